@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test (window tests on Qt's
+# offscreen platform).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/installer-dependances.sh
+bash scripts/construire.sh
+ctest --test-dir build --output-on-failure

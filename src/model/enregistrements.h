@@ -1,0 +1,82 @@
+// The text-record format shared by the sheet files and both parameter files:
+// records ended by CR LF, items separated by a comma, texts between double
+// quotes written unchanged, numbers with "." as decimal point, Windows-1252
+// on disk and UTF-8 in memory.
+#pragma once
+
+#include "model/resultat.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace cadraxis {
+
+// Windows-1252 bytes to UTF-8. Every byte has a meaning (the five unassigned
+// ones map to the control characters of the same number), so this never fails.
+std::string depuisWindows1252(std::string_view octets);
+
+// UTF-8 to Windows-1252; fails on a character the code page cannot hold or
+// on invalid UTF-8.
+Resultat<std::string> versWindows1252(std::string_view utf8);
+
+// Reads items one after the other, whatever their spread over lines. Each
+// read fails (returns an error) on a missing item, on a non-number where a
+// number is due and on a number that does not fit its field.
+class LecteurEnregistrements {
+public:
+    // `octets` is the file content in Windows-1252.
+    explicit LecteurEnregistrements(std::string octets);
+
+    Resultat<std::string> lireTexte();
+    Resultat<std::int16_t> lireEntier16();
+    Resultat<double> lireReel();
+
+    // True when nothing but blanks and line ends is left: the "while not at
+    // end of file" test of the readers, tolerant of blank lines at the end.
+    bool fin() const;
+
+private:
+    void sauterBlancs();
+    void consommerSeparateur();
+    Resultat<std::string> lireNombreBrut();
+
+    std::string octets_;
+    std::size_t pos_ = 0;
+};
+
+// Builds the bytes of a file record by record.
+class EcrivainEnregistrements {
+public:
+    void texte(std::string_view utf8);
+    void entier(std::int64_t v);
+    void reel(double v);
+    // Ends the current record with CR LF.
+    void finEnregistrement();
+
+    // The file's bytes, or the first error met (a text that Windows-1252
+    // cannot hold).
+    Resultat<std::string> octets() const;
+
+private:
+    void separer();
+
+    std::string octets_;
+    bool debutEnregistrement_ = true;
+    std::string erreur_;
+};
+
+// Whole file as bytes; an error when it cannot be opened or read.
+Resultat<std::string> lireFichier(const std::filesystem::path& chemin);
+
+// Writes `octets` to a temporary file in the target's directory, flushes it
+// and only then renames it over the target: a failure at any step leaves the
+// previous file as it was.
+Statut ecrireFichierAtomique(const std::filesystem::path& chemin, std::string_view octets);
+
+// The entry of `repertoire` whose name equals `nom` without regard to case,
+// or `repertoire / nom` when none does.
+std::filesystem::path trouverSansCasse(const std::filesystem::path& repertoire, const std::string& nom);
+
+}  // namespace cadraxis

@@ -1,0 +1,103 @@
+#include "model/fichier_fiche.h"
+
+#include "model/enregistrements.h"
+
+namespace cadraxis {
+
+namespace {
+
+// Reads one item into a field; stops at the first error.
+struct Lecture {
+    LecteurEnregistrements& lecteur;
+    Statut statut;
+
+    void texte(std::string& champ)
+    {
+        if (!statut) return;
+        auto r = lecteur.lireTexte();
+        if (r) champ = *r;
+        else statut = r.erreur();
+    }
+    void entier(std::int16_t& champ)
+    {
+        if (!statut) return;
+        auto r = lecteur.lireEntier16();
+        if (r) champ = *r;
+        else statut = r.erreur();
+    }
+};
+
+template <class Visiteur, class Ligne>
+void visiterLigne(Visiteur& v, Ligne& l)
+{
+    v.texte(l.Desig);
+    v.texte(l.TypeOuv);
+    v.entier(l.Qu);
+    v.entier(l.Haut);
+    v.entier(l.Larg);
+    v.entier(l.Four);
+    v.texte(l.Rem);
+    v.entier(l.LgBAT);
+    v.entier(l.LgMD);
+    v.entier(l.LgTDH);
+    v.entier(l.LgTDB);
+    v.entier(l.LgTO);
+    v.entier(l.LgEMB);
+}
+
+}  // namespace
+
+Statut LitFicheOctets(const std::string& octets, Fiche& fiche)
+{
+    LecteurEnregistrements lecteur(octets);
+    if (lecteur.fin()) return Erreur{"Fichier de fiche vide."};
+    while (!lecteur.fin()) {
+        auto nb = lecteur.lireEntier16();
+        if (!nb) return nb.erreur();
+        if (*nb < 0 || *nb > MaxLignes)
+            return Erreur{"Nombre de lignes hors limites (0 à " + std::to_string(MaxLignes) + ") : " +
+                          std::to_string(*nb) + "."};
+        fiche.NbLignes = *nb;
+        Lecture lecture{lecteur, {}};
+        lecture.texte(fiche.Clients);
+        lecture.texte(fiche.Essence);
+        lecture.texte(fiche.DateFab);
+        for (int i = 1; i <= fiche.NbLignes && lecture.statut; ++i) visiterLigne(lecture, fiche.Lignes[i]);
+        if (!lecture.statut) return lecture.statut;
+    }
+    return {};
+}
+
+Statut LitFiche(const std::filesystem::path& chemin, Fiche& fiche)
+{
+    auto octets = lireFichier(chemin);
+    if (!octets) return octets.erreur();
+    return LitFicheOctets(*octets, fiche);
+}
+
+Resultat<std::string> octetsFiche(const Fiche& fiche)
+{
+    struct Ecriture {
+        EcrivainEnregistrements& e;
+        void texte(const std::string& s) { e.texte(s); e.finEnregistrement(); }
+        void entier(std::int16_t v) { e.entier(v); e.finEnregistrement(); }
+    };
+    EcrivainEnregistrements e;
+    e.entier(fiche.NbLignes);
+    e.texte(fiche.Clients);
+    e.texte(fiche.Essence);
+    e.texte(fiche.DateFab);
+    e.finEnregistrement();
+    Ecriture ecriture{e};
+    for (int i = 1; i <= fiche.NbLignes && i <= MaxLignes; ++i) visiterLigne(ecriture, fiche.Lignes[i]);
+    return e.octets();
+}
+
+Statut EcritFiche(const std::filesystem::path& chemin, const Fiche& fiche)
+{
+    auto octets = octetsFiche(fiche);
+    if (!octets) return octets.erreur();
+    return ecrireFichierAtomique(chemin, *octets);
+}
+
+}  // namespace cadraxis

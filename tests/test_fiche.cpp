@@ -1,0 +1,204 @@
+#include "model/enregistrements.h"
+#include "model/fiche.h"
+#include "model/fichier_fiche.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace cadraxis;
+
+namespace {
+
+LigneFiche ligne(const char* desig, const char* code, int qu, int haut, int larg, int four, const char* rem)
+{
+    LigneFiche l;
+    l.Desig = desig;
+    l.TypeOuv = code;
+    l.Qu = static_cast<std::int16_t>(qu);
+    l.Haut = static_cast<std::int16_t>(haut);
+    l.Larg = static_cast<std::int16_t>(larg);
+    l.Four = static_cast<std::int16_t>(four);
+    l.Rem = rem;
+    l.LgBAT = l.LgMD = l.LgTDH = l.LgTDB = l.LgTO = 68;
+    l.LgEMB = 40;
+    return l;
+}
+
+const char* kUneLigne =
+    "1,\"\",\"CHENE\",\"\"\r\n\"PF-1V D\"\r\n\"PF1V\"\r\n2\r\n2150\r\n900\r\n0\r\n\"\"\r\n68\r\n68\r\n68\r\n68\r\n68\r\n68\r\n";
+
+}  // namespace
+
+TEST(TypesOuverture, TableDesBoutons)
+{
+    int actifs = 0;
+    for (const auto& t : TypesOuverture)
+        if (!t.code.empty()) ++actifs;
+    EXPECT_EQ(actifs, 18);
+    ASSERT_NE(typeParBouton("Cmd_CH1V_Abattant"), nullptr);
+    EXPECT_EQ(typeParBouton("Cmd_CH1V_Abattant")->code, "CH1V");
+    EXPECT_EQ(typeParBouton("Cmd_CH1V_Abattant")->designation, "ABATTANT");
+    EXPECT_TRUE(typeParBouton("Cmd_CH1V_OBga")->oscilloBattant);
+    EXPECT_EQ(typeParBouton("Cmd_PF3VfixeGa")->code, "PF3F");
+    EXPECT_TRUE(typeParBouton("Cmd_Coulissant")->code.empty());
+    EXPECT_EQ(typeParBouton("Cmd_Inconnu"), nullptr);
+}
+
+TEST(TypesOuverture, TestsSurLesCodes)
+{
+    struct Cas { const char* code; bool pf, pf3, cr3, un, trois, v1, v2, v3, f3; };
+    const Cas cas[] = {
+        {"PF1V", 1, 0, 0, 1, 0, 1, 0, 0, 0}, {"PF2V", 1, 0, 0, 0, 0, 0, 1, 0, 0}, {"PF3V", 1, 1, 0, 0, 1, 0, 0, 1, 0},
+        {"PF3F", 1, 1, 0, 0, 1, 0, 0, 0, 1}, {"CR2V", 0, 0, 0, 0, 0, 0, 1, 0, 0}, {"CR3V", 0, 0, 1, 0, 1, 0, 0, 1, 0},
+        {"CR3F", 0, 0, 1, 0, 1, 0, 0, 0, 1}, {"CH1V", 0, 0, 0, 1, 0, 1, 0, 0, 0}, {"CH1B", 0, 0, 0, 1, 0, 0, 0, 0, 0},
+        {"FIXE", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        // Exact comparisons: lower case or a trailing blank pass nothing.
+        {"pf1v", 0, 0, 0, 1, 0, 0, 0, 0, 0}, {"PF1V ", 1, 0, 0, 1, 0, 0, 0, 0, 0}, {"", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(estPorteFenetre(c.code), c.pf);
+        EXPECT_EQ(estPorteFenetre3Vantaux(c.code), c.pf3);
+        EXPECT_EQ(estCroisee3Vantaux(c.code), c.cr3);
+        EXPECT_EQ(estUnVantail(c.code), c.un);
+        EXPECT_EQ(estTroisVantaux(c.code), c.trois);
+        EXPECT_EQ(finitPar1V(c.code), c.v1);
+        EXPECT_EQ(finitPar2V(c.code), c.v2);
+        EXPECT_EQ(finitPar3V(c.code), c.v3);
+        EXPECT_EQ(finitPar3F(c.code), c.f3);
+    }
+}
+
+TEST(Fiche, Nouveau)
+{
+    Fiche f;
+    f.NbLignes = 3;
+    f.Clients = "X";
+    f.Essence = "SIPO";
+    f.DateFab = "1/1/2026";
+    f.FichierEnCours = "a.FIC";
+    f.FicheChargee = f.OuvrirDemo = 1;
+    f.NbOuvertures = 4;
+    f.NbVantaux = 7;
+    f.Lignes[1].Desig = "gardée";
+    Nouveau(f);
+    EXPECT_EQ(f.NbLignes, 0);
+    EXPECT_EQ(f.Essence, "PPPP");
+    EXPECT_EQ(f.Clients, "");
+    EXPECT_EQ(f.DateFab, "");
+    EXPECT_EQ(f.FichierEnCours, "");
+    EXPECT_EQ(f.FicheChargee, 0);
+    EXPECT_EQ(f.OuvrirDemo, 0);
+    EXPECT_EQ(f.NbOuvertures, 0);
+    EXPECT_EQ(f.NbVantaux, 0);
+    EXPECT_EQ(f.Lignes[1].Desig, "gardée");  // line slots are not cleared
+}
+
+TEST(FichierFiche, ExempleDUneLigne)
+{
+    Fiche f;
+    f.NbLignes = 1;
+    f.Essence = "CHENE";
+    f.Lignes[1] = ligne("PF-1V D", "PF1V", 2, 2150, 900, 0, "");
+    f.Lignes[1].LgEMB = 68;
+    EXPECT_EQ(*octetsFiche(f), kUneLigne);
+
+    Fiche relue;
+    ASSERT_TRUE(LitFicheOctets(kUneLigne, relue));
+    EXPECT_EQ(relue.NbLignes, 1);
+    EXPECT_EQ(relue.Essence, "CHENE");
+    EXPECT_EQ(relue.Lignes[1], f.Lignes[1]);
+}
+
+TEST(FichierFiche, AllerRetourParLeDisque)
+{
+    auto d = std::filesystem::temp_directory_path() / ("cadraxis_fiche_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    Fiche f;
+    f.NbLignes = 3;
+    f.Clients = "Dupont, Léa & Cie";
+    f.Essence = "PIN DE CAROLINE";
+    f.DateFab = "13/12/2026";
+    f.Lignes[1] = ligne("PF-1V D", "PF1V", 1, 2150, 900, 1, "cuisine, côté rue");
+    f.Lignes[2] = ligne("CH-FIXE", "FIXE", 2, 600, 500, 0, "prix 20 €");
+    f.Lignes[3] = ligne("ma désignation", "CR3F", 1, -5, 32767, -32768, "");
+    ASSERT_TRUE(EcritFiche(d / "essai.FIC", f));
+    Fiche relue;
+    ASSERT_TRUE(LitFiche(d / "essai.FIC", relue));
+    EXPECT_EQ(relue.NbLignes, 3);
+    EXPECT_EQ(relue.Clients, f.Clients);
+    EXPECT_EQ(relue.Essence, f.Essence);
+    EXPECT_EQ(relue.DateFab, f.DateFab);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(relue.Lignes[i], f.Lignes[i]) << i;
+
+    // A sheet of 0 lines is its header alone.
+    Fiche vide;
+    ASSERT_TRUE(EcritFiche(d / "vide.FIC", vide));
+    EXPECT_EQ(*lireFichier(d / "vide.FIC"), "0,\"\",\"\",\"\"\r\n");
+    relue.NbLignes = 5;
+    ASSERT_TRUE(LitFiche(d / "vide.FIC", relue));
+    EXPECT_EQ(relue.NbLignes, 0);
+
+    // A text the code page cannot hold is refused and the file kept.
+    f.Clients = "→";
+    EXPECT_FALSE(EcritFiche(d / "essai.FIC", f));
+    ASSERT_TRUE(LitFiche(d / "essai.FIC", relue));
+    EXPECT_EQ(relue.Clients, "Dupont, Léa & Cie");
+    std::filesystem::remove_all(d);
+}
+
+TEST(FichierFiche, ItemsRearrangesSurLesLignes)
+{
+    const char* compact = "1,\"\",\"CHENE\",\"\"\r\n\"PF-1V D\",\"PF1V\",2,2150,900,0,\"\",68,68,68,68,68,68\r\n";
+    Fiche a, b;
+    ASSERT_TRUE(LitFicheOctets(kUneLigne, a));
+    ASSERT_TRUE(LitFicheOctets(compact, b));
+    EXPECT_EQ(a.Lignes[1], b.Lignes[1]);
+}
+
+TEST(FichierFiche, PlusieursBlocsLaissentLeDernier)
+{
+    std::string deux = std::string(kUneLigne) + "0,\"B\",\"SIPO\",\"d\"\r\n";
+    Fiche f;
+    ASSERT_TRUE(LitFicheOctets(deux, f));
+    EXPECT_EQ(f.NbLignes, 0);
+    EXPECT_EQ(f.Clients, "B");
+    EXPECT_EQ(f.Essence, "SIPO");
+}
+
+TEST(FichierFiche, EchecsEtEtatLaisse)
+{
+    struct Cas { std::string octets; const char* quoi; };
+    std::string cinquanteEtUne = "51,\"\",\"\",\"\"\r\n";
+    for (int i = 0; i < 51; ++i) cinquanteEtUne += "\"a\",\"PF1V\",1,1,1,0,\"\",1,1,1,1,1,1\r\n";
+    const Cas cas[] = {
+        {cinquanteEtUne, "51 lignes"},
+        {"-1,\"\",\"\",\"\"\r\n", "nombre de lignes négatif"},
+        {"", "fichier vide"},
+        {"1,\"\",\"CHENE\",\"\"\r\n\"PF-1V D\"\r\n\"PF1V\"\r\n2\r\n", "fin de fichier"},
+        {"1,\"\",\"CHENE\",\"\"\r\n\"PF-1V D\"\r\n\"PF1V\"\r\ndeux\r\n", "pas un nombre"},
+        {"1,\"\",\"CHENE\",\"\"\r\n\"PF-1V D\"\r\n\"PF1V\"\r\n2\r\n40000\r\n", "hors limites"},
+    };
+    for (const auto& c : cas) {
+        Fiche f;
+        EXPECT_FALSE(LitFicheOctets(c.octets, f)) << c.quoi;
+    }
+
+    // What was read before the failing item stays in the sheet.
+    Fiche f;
+    f.Lignes[1].Haut = 777;
+    ASSERT_FALSE(LitFicheOctets("1,\"L\xE9" "a\",\"CHENE\",\"\"\r\n\"PF-1V D\"\r\n\"PF1V\"\r\n2\r\nhaut\r\n", f));
+    EXPECT_EQ(f.NbLignes, 1);
+    EXPECT_EQ(f.Clients, "Léa");
+    EXPECT_EQ(f.Lignes[1].Qu, 2);
+    EXPECT_EQ(f.Lignes[1].Haut, 777);
+
+    // A refused line count is not stored.
+    Fiche g;
+    g.NbLignes = 4;
+    ASSERT_FALSE(LitFicheOctets(cinquanteEtUne, g));
+    EXPECT_EQ(g.NbLignes, 4);
+
+    EXPECT_FALSE(LitFiche("/nonexistent/dir/x.FIC", g));
+}
