@@ -1,0 +1,41 @@
+// The standard dialogs the windows use: message box, input box, open and
+// save file dialogs, print dialog. Windows reach them only through this
+// interface, so tests script the answers (DialoguesScriptes).
+#pragma once
+
+#include "platform/surface_dessin.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace cadraxis {
+
+class Dialogues {
+public:
+    virtual ~Dialogues() = default;
+
+    // Modal message box with one OK button and the exclamation icon.
+    virtual void message(const std::string& texte, const std::string& titre) = 0;
+
+    // Input box at (x, y) in screen twips; the empty text when cancelled.
+    virtual std::string saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
+                               int xTwips, int yTwips) = 0;
+
+    struct FichierChoisi {
+        std::string chemin;  // full path
+        std::string titre;   // file name without directory
+    };
+    // `filtre` is a list "description|pattern|description|pattern|...",
+    // the first choice preselected. nullopt when cancelled.
+    virtual std::optional<FichierChoisi> ouvrirFichier(const std::string& titre, const std::string& filtre,
+                                                       const std::string& repertoireInitial) = 0;
+    virtual std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,
+                                                            const std::string& repertoireInitial) = 0;
+
+    // Print dialog with one copy proposed; the surface of the chosen printer
+    // (A4, 300 dots per inch), or nullptr when cancelled.
+    virtual std::unique_ptr<SurfaceDessin> choisirImprimante() = 0;
+};
+
+}  // namespace cadraxis

@@ -1,0 +1,85 @@
+#include "platform/dialogues_scriptes.h"
+
+namespace cadraxis {
+
+// Forwards to a recording surface that the script keeps.
+class DialoguesScriptes::SurfaceImprimee : public SurfaceDessin {
+public:
+    explicit SurfaceImprimee(std::shared_ptr<SurfaceEnregistree> s) : s_(std::move(s)) {}
+    double CurrentX() const override { return s_->CurrentX(); }
+    double CurrentY() const override { return s_->CurrentY(); }
+    void setCurrentX(double x) override { s_->setCurrentX(x); }
+    void setCurrentY(double y) override { s_->setCurrentY(y); }
+    void ecrire(const std::string& t) override { s_->ecrire(t); }
+    void setFont(const std::string& n) override { s_->setFont(n); }
+    void setFontSize(double p) override { s_->setFontSize(p); }
+    double FontSize() const override { return s_->FontSize(); }
+    void setFontBold(bool g) override { s_->setFontBold(g); }
+    void setFontItalic(bool i) override { s_->setFontItalic(i); }
+    void setDrawWidth(int l) override { s_->setDrawWidth(l); }
+    void ligne(double a, double b, double c, double d) override { s_->ligne(a, b, c, d); }
+    void boite(double a, double b, double c, double d) override { s_->boite(a, b, c, d); }
+    void effacer() override { s_->effacer(); }
+    void finDocument() override { s_->finDocument(); }
+
+private:
+    std::shared_ptr<SurfaceEnregistree> s_;
+};
+
+void DialoguesScriptes::message(const std::string& texte, const std::string& titre)
+{
+    messages.push_back({texte, titre});
+}
+
+std::string DialoguesScriptes::saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
+                                      int xTwips, int yTwips)
+{
+    saisies.push_back({invite, titre, defaut, xTwips, yTwips});
+    if (reponsesSaisie.empty()) return {};
+    std::string r = reponsesSaisie.front();
+    reponsesSaisie.pop_front();
+    return r;
+}
+
+namespace {
+template <class File>
+std::optional<Dialogues::FichierChoisi> prendre(File& file)
+{
+    if (file.empty()) return std::nullopt;
+    auto r = file.front();
+    file.pop_front();
+    return r;
+}
+}  // namespace
+
+std::optional<Dialogues::FichierChoisi> DialoguesScriptes::ouvrirFichier(const std::string& titre,
+                                                                         const std::string& filtre,
+                                                                         const std::string& repertoireInitial)
+{
+    demandesOuvrir.push_back({titre, filtre, repertoireInitial});
+    return prendre(reponsesOuvrir);
+}
+
+std::optional<Dialogues::FichierChoisi> DialoguesScriptes::enregistrerFichier(const std::string& titre,
+                                                                              const std::string& filtre,
+                                                                              const std::string& repertoireInitial)
+{
+    demandesEnregistrer.push_back({titre, filtre, repertoireInitial});
+    return prendre(reponsesEnregistrer);
+}
+
+std::unique_ptr<SurfaceDessin> DialoguesScriptes::choisirImprimante()
+{
+    ++demandesImprimer;
+    if (reponsesImprimer.empty() || !reponsesImprimer.front()) {
+        if (!reponsesImprimer.empty()) reponsesImprimer.pop_front();
+        return nullptr;
+    }
+    reponsesImprimer.pop_front();
+    auto s = std::make_shared<SurfaceEnregistree>();
+    gardees_.push_back(s);
+    impressions.push_back(s.get());
+    return std::make_unique<SurfaceImprimee>(s);
+}
+
+}  // namespace cadraxis

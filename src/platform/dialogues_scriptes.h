@@ -1,0 +1,56 @@
+// Dialogs answered from a script, for tests: each call takes the next answer
+// of its kind and records what was asked.
+#pragma once
+
+#include "platform/dialogues.h"
+#include "platform/surface_enregistree.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace cadraxis {
+
+class DialoguesScriptes : public Dialogues {
+public:
+    struct Message {
+        std::string texte, titre;
+    };
+    struct Demande {
+        std::string titre, filtre, repertoire;
+    };
+    struct Saisie {
+        std::string invite, titre, defaut;
+        int x = 0, y = 0;
+    };
+
+    // Answers, taken in order; when a queue is empty the dialog is cancelled.
+    std::deque<std::string> reponsesSaisie;
+    std::deque<std::optional<FichierChoisi>> reponsesOuvrir;
+    std::deque<std::optional<FichierChoisi>> reponsesEnregistrer;
+    std::deque<bool> reponsesImprimer;  // true: a printer is chosen
+
+    // What was asked.
+    std::vector<Message> messages;
+    std::vector<Saisie> saisies;
+    std::vector<Demande> demandesOuvrir, demandesEnregistrer;
+    int demandesImprimer = 0;
+    // Every page "printed", recorded.
+    std::vector<SurfaceEnregistree*> impressions;
+
+    void message(const std::string& texte, const std::string& titre) override;
+    std::string saisie(const std::string& invite, const std::string& titre, const std::string& defaut, int xTwips,
+                       int yTwips) override;
+    std::optional<FichierChoisi> ouvrirFichier(const std::string& titre, const std::string& filtre,
+                                               const std::string& repertoireInitial) override;
+    std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,
+                                                    const std::string& repertoireInitial) override;
+    std::unique_ptr<SurfaceDessin> choisirImprimante() override;
+
+private:
+    // Printed surfaces outlive the print sequence so tests can inspect them.
+    class SurfaceImprimee;
+    std::vector<std::shared_ptr<SurfaceEnregistree>> gardees_;
+};
+
+}  // namespace cadraxis

@@ -1,0 +1,18 @@
+// Screen metrics: the usable area of the screen in twips and the scales that
+// fit every window, designed for a usable area of 15300 x 11000 twips.
+#pragma once
+
+#include <cstdint>
+
+namespace cadraxis {
+
+struct MetriquesEcran {
+    double twipsParPixelX = 15;  // as the platform gives them
+    double twipsParPixelY = 15;
+    std::int16_t LargeurEcran = 15300;  // usable width, twips
+    std::int16_t HauteurEcran = 11000;  // usable height, twips
+    double EchelleX = 1;                // LargeurEcran / 15300
+    double EchelleY = 1;                // HauteurEcran / 11000
+};
+
+}  // namespace cadraxis

@@ -1,0 +1,46 @@
+// A drawing surface in sheet units (twips of the printed page, 1440 per inch,
+// x to the right, y downwards). The sheet window, the printer, a PDF file and
+// the tests' recording surface offer the same operations, so one drawing
+// routine per sheet serves them all. No toolkit type appears here.
+#pragma once
+
+#include <string>
+
+namespace cadraxis {
+
+class SurfaceDessin {
+public:
+    virtual ~SurfaceDessin() = default;
+
+    // Current position: a text is written with the top-left corner of its
+    // first character cell there; afterwards the position moves to the start
+    // of the next text line.
+    virtual double CurrentX() const = 0;
+    virtual double CurrentY() const = 0;
+    virtual void setCurrentX(double x) = 0;
+    virtual void setCurrentY(double y) = 0;
+
+    // Writes a text (UTF-8) at the current position in the current font.
+    virtual void ecrire(const std::string& texte) = 0;
+
+    virtual void setFont(const std::string& nom) = 0;
+    // Size in points; FontSize() gives the size actually obtained.
+    virtual void setFontSize(double points) = 0;
+    virtual double FontSize() const = 0;
+    virtual void setFontBold(bool gras) = 0;
+    virtual void setFontItalic(bool italique) = 0;
+    // Pen width in device pixels: 1 thin, 3 thick.
+    virtual void setDrawWidth(int largeur) = 0;
+
+    // Segment with both ends drawn, in black.
+    virtual void ligne(double x1, double y1, double x2, double y2) = 0;
+    // Rectangle outline with opposite corners, in black, never filled.
+    virtual void boite(double x1, double y1, double x2, double y2) = 0;
+
+    // Erases the drawing (window surfaces); nothing on a printer.
+    virtual void effacer() = 0;
+    // Ends the document and sends it (printer and PDF); nothing on a window.
+    virtual void finDocument() = 0;
+};
+
+}  // namespace cadraxis
