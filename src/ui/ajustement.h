@@ -5,6 +5,7 @@
 
 #include "platform/ecran.h"
 
+#include <QRectF>
 #include <QString>
 
 class QWidget;
@@ -27,5 +28,9 @@ void placerTwips(QWidget& controle, double gauche, double haut, double largeur, 
 // Fits a window and every control placed with placerTwips, from their design
 // values (never from already scaled ones).
 void ajusterFenetre(QWidget& fenetre, const MetriquesEcran& metriques, GenreFenetre genre);
+
+// A control's geometry in twips as last laid out (design values before the
+// window is fitted, scaled ones after); empty for a control never placed.
+QRectF geometrieTwips(const QWidget& controle);
 
 }  // namespace cadraxis

@@ -1,0 +1,7 @@
+# Application shell: home window, navigation, screen fitting, sheet windows.
+# test_ui_main.cpp supplies main() (a QApplication around the tests), which
+# takes the place of the one gtest_main would give.
+cadraxis_test(test_ui_shell
+  SOURCES test_ui_main.cpp test_ui_ajustement.cpp
+  LIBS cadraxis_ui cadraxis_platform Qt6::Test
+  QT)
