@@ -1,0 +1,118 @@
+#include "cibles.h"
+
+#include "calc/calcul_debit.h"
+#include "calc/calcul_fabrication.h"
+#include "calc/calcul_prix.h"
+#include "model/enregistrements.h"
+#include "model/etat.h"
+#include "model/fichier_fiche.h"
+#include "platform/surface_enregistree.h"
+#include "sheets/feuilles.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace cadraxis::fuzz {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The application directory of this process: Fiches and Config, with the
+// parameter files rewritten for every input. /dev/shm keeps it in memory.
+const fs::path& repertoireApplication()
+{
+    static const fs::path rep = [] {
+        std::error_code ec;
+        fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        fs::path r = base / ("cadraxis_fuzz_" + std::to_string(::getpid()));
+        fs::create_directories(r / "Config");
+        fs::create_directories(r / "Fiches");
+        return r;
+    }();
+    return rep;
+}
+
+const std::string& fichierLivre(const char* nom)
+{
+    // The shipped files, read once; the build gives their directory.
+    static std::string fab = *lireFichier(fs::path(CADRAXIS_DATA_DIR) / "Config" / "ParamQVM.cfg");
+    static std::string prix = *lireFichier(fs::path(CADRAXIS_DATA_DIR) / "Config" / "PrixQVM.cfg");
+    return std::string_view(nom) == "ParamQVM.cfg" ? fab : prix;
+}
+
+void ecrireSimplement(const fs::path& chemin, std::string_view octets)
+{
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+}
+
+// Positions handed to a painter must be numbers: an infinite or NaN
+// coordinate is a fault of the sheet, whatever the toolkit does with it.
+std::string verifierPage(const SurfaceEnregistree& s, const char* feuille)
+{
+    for (const auto& t : s.textes)
+        if (!std::isfinite(t.x) || !std::isfinite(t.y) || !std::isfinite(t.police.taille) || t.police.taille <= 0)
+            return std::string("position ou taille de texte invalide sur la feuille ") + feuille + " : " + t.texte;
+    for (const auto& t : s.traits)
+        if (!std::isfinite(t.x1) || !std::isfinite(t.y1) || !std::isfinite(t.x2) || !std::isfinite(t.y2))
+            return std::string("trait invalide sur la feuille ") + feuille;
+    return {};
+}
+
+}  // namespace
+
+std::string verifierCheminComplet(std::string_view octets)
+{
+    // Up to three parts: sheet, fabrication parameters, prices.
+    std::string_view parties[3];
+    int nbParties = 0;
+    while (nbParties < 3) {
+        auto sep = nbParties < 2 ? octets.find(SeparateurParties) : std::string_view::npos;
+        parties[nbParties++] = octets.substr(0, sep);
+        if (sep == std::string_view::npos) break;
+        octets.remove_prefix(sep + SeparateurParties.size());
+    }
+    const fs::path& app = repertoireApplication();
+    ecrireSimplement(app / "Config" / "ParamQVM.cfg", nbParties > 1 ? parties[1] : fichierLivre("ParamQVM.cfg"));
+    ecrireSimplement(app / "Config" / "PrixQVM.cfg", nbParties > 2 ? parties[2] : fichierLivre("PrixQVM.cfg"));
+
+    Etat etat;
+    etat.repertoireApplication = app;
+    // A sheet that does not read is refused by the open command: nothing is
+    // computed or drawn.
+    if (!LitFicheOctets(std::string(parties[0]), etat.fiche)) return {};
+    etat.fiche.FicheChargee = 1;
+    etat.fiche.FichierEnCours = "ESSAI.FIC";
+
+    // Each sheet window computes at load and goes on after a failure that
+    // the calculation reported: it draws whatever the rows hold.
+    SurfaceEnregistree surface;
+    Sortie sortie{surface, 1, 1.0, ','};
+    auto dessiner = [&](Feuille f, const char* nom) {
+        surface.effacer();
+        dessinerFeuille(f, etat, sortie);
+        return verifierPage(surface, nom);
+    };
+
+    (void)CalculFabrication(etat);
+    preparerFicheFabrication(etat, ',');
+    if (auto faute = dessiner(Feuille::Fabrication, "de fabrication"); !faute.empty()) return faute;
+
+    (void)CalculFabrication(etat);
+    (void)CalculDebit(etat);
+    if (auto faute = dessiner(Feuille::Debit, "de débit"); !faute.empty()) return faute;
+
+    (void)CalculFabrication(etat);
+    (void)CalculDebit(etat);
+    if (auto faute = dessiner(Feuille::Quincaillerie, "de quincailleries"); !faute.empty()) return faute;
+
+    (void)CalculFabrication(etat);
+    (void)CalculPrix(etat);
+    if (auto faute = dessiner(Feuille::Prix, "des prix"); !faute.empty()) return faute;
+    return {};
+}
+
+}  // namespace cadraxis::fuzz
