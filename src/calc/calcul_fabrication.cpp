@@ -1,0 +1,314 @@
+// The fabrication calculation. Three passes over the lines of the sheet:
+// the deductions of every line (first pass), then per line the dimensions
+// and the bill of materials (second pass), then the copies kept for the
+// fabrication sheet and the sheet totals (third pass).
+//
+// Integer arithmetic is the workshop's 16-bit arithmetic (Entier16): a
+// result out of range stops the run. Divisions are taken in doubles, round()
+// is to nearest with ties to even, floor() only where the rules ask for it.
+// Nothing is rolled back on failure: rows finished keep their new values, the
+// row in progress keeps what was set in it before the error, later rows and
+// the totals keep the previous run's values.
+#include "calc/calcul_fabrication.h"
+
+#include "model/nombres.h"
+
+#include <array>
+#include <cmath>
+
+namespace cadraxis {
+
+namespace {
+
+Entier16 operator""_e(unsigned long long v) { return Entier16(static_cast<std::int64_t>(v)); }
+
+// One line's inputs and the parameters it uses, as checked 16-bit values.
+struct Valeurs {
+    Entier16 Qu, Haut, Larg, Four, LgBAT, LgMD, LgTDH, LgTDB, LgTO, LgEMB;
+    Entier16 sw5, sw6, sw8, rw1, rw2, rw3, rw4, rw5, rw6, rw7, rw8;
+    Entier16 mw1, mw2, mw3, mw4, mw5, lppfw, NbTOpfw, FeuilOuvOBw;
+};
+
+Valeurs valeurs(const LigneFiche& l, const ParamFab& p)
+{
+    return Valeurs{l.Qu,    l.Haut,  l.Larg,  l.Four,  l.LgBAT, l.LgMD,  l.LgTDH,   l.LgTDB,   l.LgTO,
+                   l.LgEMB, p.sw5,   p.sw6,   p.sw8,   p.rw1,   p.rw2,   p.rw3,     p.rw4,     p.rw5,
+                   p.rw6,   p.rw7,   p.rw8,   p.mw1,   p.mw2,   p.mw3,   p.mw4,     p.mw5,     p.lppfw,
+                   p.NbTOpfw, p.FeuilOuvOBw};
+}
+
+// What each line's width, height and hardware lose to the frame, the plays
+// and the rebates (mm).
+struct Deductions {
+    Entier16 DedHaut, DedBas, DedCote, DedMDPF, DedMD, DedVitrFixe, DedCremPF, DedCrem;
+    Entier16 DedPilette, DedPilF, Ded3V, Ded3F, Ded2V, Ded1V;
+};
+
+// All fourteen, in this order, for every line: an overflow in any of them is
+// an error even when the line's code does not use it.
+Deductions deductions(const Valeurs& v)
+{
+    Deductions d;
+    d.DedHaut = v.LgTDH + v.rw5 - v.rw1 - v.rw2;
+    d.DedBas = v.LgTDB + v.rw6 - v.rw1 - v.rw2;
+    d.DedCote = v.LgMD + v.rw3 - v.rw1 - v.rw2;
+    d.DedMDPF = v.sw6 + v.rw2 + v.LgTDH - v.rw6 - v.rw1;
+    d.DedMD = v.LgTDB + v.LgTDH - 2_e * v.rw1;
+    d.DedVitrFixe = 2_e * (v.LgMD - v.rw1);
+    d.DedCremPF = d.DedHaut + v.sw6 + 2_e * v.rw2;
+    d.DedCrem = d.DedHaut + d.DedBas + 2_e * v.rw2;
+    // Pilette: the intermediate jamb of three-leaf units.
+    d.DedPilette = v.sw8 + v.rw8 + v.rw3 - 2_e * v.rw1 - 2_e * v.rw2;
+    d.DedPilF = d.DedPilette - v.rw8;
+    d.Ded3V = 2_e * d.DedCote + d.DedPilette + v.rw4 + v.LgEMB + 6_e * v.LgBAT - v.sw5;
+    d.Ded3F = 2_e * d.DedCote + d.DedPilF + v.rw4 + v.LgEMB + 6_e * v.LgBAT - v.rw3 - v.sw5;
+    d.Ded2V = 2_e * d.DedCote + v.rw4 + v.LgEMB + 4_e * v.LgBAT - v.sw5;
+    d.Ded1V = 2_e * d.DedCote + v.rw8 + 2_e * v.LgBAT - v.rw3;
+    return d;
+}
+
+// Sets to 0 every field this calculation writes, leaving the cost fields and
+// the fabrication-sheet texts alone.
+void effacer(ResultatLigne& r)
+{
+    r.ArasTO = 0;
+    r.HtOuvrant = r.LongBAT = r.LongMD = r.ArasMD = r.LongEMB = 0;
+    r.HtVitrage = r.LgVitrage = 0;
+    r.NbMD = r.NbTD = r.NbBAT = r.NbPIL = r.NbEMB = r.NbPA = r.NbTO = r.NbPAN = 0;
+    r.NbFM = r.NbFH = r.NbFB = 0;
+    r.DebMD = r.DebTD = r.DebBAT = r.DebPIL = r.DebEMB = r.DebPA = r.DebTO = 0;
+    r.DebFM = r.DebFH = r.DebFB = r.DebPAN = 0;
+    r.NbVitrages = 0;
+    r.SurfVitrage = 0;
+    r.HtCrem = r.Crem = r.Prol = r.CremGroupe = r.ProlGroupe = 0;
+    r.NbCrem = r.NbProl = r.NbTravParc = 0;
+    r.NbBATFab = r.NbMDFab = r.NbTOFab = r.NbPILFab = 0;
+}
+
+// Cremone size and extension-rod size chosen by the cremone height (mm).
+struct Quincaillerie {
+    std::int16_t crem, prol;
+};
+Quincaillerie parHauteurCremone(std::int16_t htCrem)
+{
+    struct Bande {
+        int jusqua;
+        Quincaillerie q;
+    };
+    static constexpr Bande bandes[] = {
+        {450, {1, 0}},       {600, {200, 370}},   {850, {250, 370}},   {1100, {400, 370}},
+        {1350, {500, 620}},  {1600, {600, 620}},  {1850, {600, 870}},  {2100, {980, 620}},
+        {2350, {980, 870}},  {2600, {980, 1120}}, {3000, {980, 1370}},
+    };
+    for (const Bande& b : bandes)
+        if (htCrem <= b.jusqua) return b.q;
+    return {0, 0};
+}
+
+// Dimensions and bill of materials of one line, written field by field into
+// its row (already cleared), in the order the rules depend on each other.
+void calculeLigne(const LigneFiche& ligne, const Valeurs& v, const Deductions& d, const ParamPrix& prix,
+                  ResultatLigne& r)
+{
+    const std::string_view code = ligne.TypeOuv;
+    const bool pf = estPorteFenetre(code);
+    const bool unVantail = estUnVantail(code);
+    const bool troisVantaux = estTroisVantaux(code);
+    const bool fixe = estFixe(code);
+    const bool ob = estOscilloBattant(code);
+
+    // Shoulder length of the leaf rails (arasement).
+    if (finitPar2V(code))
+        r.ArasTO = (v.Larg - d.Ded2V) / 2.0;
+    else if (finitPar3V(code))
+        r.ArasTO = std::floor((v.Larg - d.Ded3V) / 3.0);
+    else if (finitPar3F(code))
+        r.ArasTO = std::floor((v.Larg - d.Ded3F) / 3.0);
+    else if (finitPar1V(code))
+        r.ArasTO = Entier16(v.Larg - d.Ded1V);
+    else if (ob)
+        // The tilt-and-turn leaf is wider by its own rebate instead of the
+        // ordinary sash rebate, on each side.
+        r.ArasTO = Entier16(v.Larg + 2_e * v.FeuilOuvOBw - d.Ded1V - 2_e * v.rw2);
+    // FIXE, and any code outside the ten: 0.
+
+    // Leaf height, glass height, frame-jamb shoulder.
+    if (pf) {
+        r.HtOuvrant = v.Haut - d.DedHaut - v.sw6;
+        r.HtVitrage = v.Haut + 4_e * v.rw7 - d.DedHaut - v.sw6 - 3_e * v.LgTO - v.lppfw;
+        r.ArasMD = v.Haut - d.DedMDPF;
+    } else {
+        r.HtOuvrant = v.Haut - d.DedHaut - d.DedBas;
+        r.HtVitrage = v.Haut + 2_e * v.rw7 - d.DedHaut - d.DedBas - 2_e * v.LgTO;
+        r.ArasMD = v.Haut - d.DedMD;
+    }
+    if (ob) {
+        r.HtOuvrant = Entier16(r.HtOuvrant) + 2_e * v.FeuilOuvOBw - 2_e * v.rw2;
+        r.HtVitrage =
+            v.Haut + 2_e * v.rw7 + 2_e * v.FeuilOuvOBw - d.DedHaut - d.DedBas - 2_e * v.LgTO - 2_e * v.rw2;
+    }
+    if (fixe) {
+        r.HtOuvrant = 0;
+        r.HtVitrage = v.Haut - d.DedMD;
+    }
+
+    r.LongMD = v.Haut;
+    r.LongBAT = r.HtOuvrant;
+
+    r.LgVitrage = fixe ? static_cast<double>(v.Larg - d.DedVitrFixe) : r.ArasTO + (2_e * v.rw7).valeur() - 1;
+
+    if (!fixe && !unVantail) r.LongEMB = Entier16(r.LongBAT) - 2_e * v.rw2;
+
+    // Pieces: counts, and cutting lengths in cm (each half divided on its
+    // own, the sum rounded once).
+    r.NbMD = 2_e * v.Qu;
+    r.DebMD = arrondi16(v.Haut / 10.0 + v.mw1 / 10.0);
+
+    r.NbTD = pf ? v.Qu : 2_e * v.Qu;  // a French door has no bottom frame rail
+    r.DebTD = arrondi16(v.Larg / 10.0 + v.mw2 / 10.0);
+
+    if (troisVantaux)
+        r.NbBAT = 6_e * v.Qu;
+    else if (finitPar2V(code))
+        r.NbBAT = 4_e * v.Qu;
+    else if (unVantail)
+        r.NbBAT = 2_e * v.Qu;
+    r.DebBAT = arrondi16(r.LongBAT / 10.0 + v.mw3 / 10.0);
+
+    if (troisVantaux) {
+        r.NbPIL = v.Qu;
+        r.DebPIL = r.DebMD;
+    }
+
+    if (!fixe && !unVantail) {
+        r.NbEMB = v.Qu;
+        r.DebEMB = arrondi16(r.LongEMB / 10.0 + v.mw5 / 10.0);
+    }
+
+    if (!pf) {  // sill piece (pièce d'appui)
+        r.NbPA = v.Qu;
+        r.DebPA = arrondi16(v.Larg / 10.0 + v.mw2 / 10.0);
+    }
+
+    if (estPorteFenetre3Vantaux(code))
+        r.NbTO = v.Qu * (3_e * v.NbTOpfw + 6_e);
+    else if (code == "PF2V")
+        r.NbTO = v.Qu * (2_e * v.NbTOpfw + 4_e);
+    else if (code == "PF1V")
+        r.NbTO = v.Qu * (v.NbTOpfw + 2_e);
+    else if (estCroisee3Vantaux(code))
+        r.NbTO = 6_e * v.Qu;
+    else if (code == "CR2V")
+        r.NbTO = 4_e * v.Qu;
+    else if (code == "CH1V" || ob)
+        r.NbTO = 2_e * v.Qu;
+    if (!fixe) r.DebTO = arrondi16(r.ArasTO / 10.0 + (2_e * v.LgBAT + v.mw4) / 10.0);
+
+    // Lower panels of French doors, in mm.
+    if (estPorteFenetre3Vantaux(code))
+        r.NbPAN = 3_e * v.Qu;
+    else if (code == "PF2V")
+        r.NbPAN = 2_e * v.Qu;
+    else if (code == "PF1V")
+        r.NbPAN = v.Qu;
+    if (pf) r.DebPAN = verifie16(static_cast<std::int64_t>(std::floor(r.ArasTO + (2_e * v.rw7).valeur())));
+
+    // Furring sets count for the whole line, not per opening.
+    if (v.Four != 0) {
+        r.NbFM = 2_e * v.Four;
+        r.DebFM = arrondi16(v.Haut / 10.0 + (pf ? 10 : 4));
+        r.NbFH = v.Four;
+        r.DebFH = arrondi16(v.Larg / 10.0 + 8);
+        if (!pf) {
+            r.NbFB = v.Four;
+            r.DebFB = arrondi16(v.Larg / 10.0 + 12);
+        }
+    }
+
+    // Glazing: one pane per leaf, billed at least at the minimum area.
+    if (troisVantaux)
+        r.NbVitrages = 3_e * v.Qu;
+    else if (finitPar2V(code))
+        r.NbVitrages = 2_e * v.Qu;
+    else if (unVantail || fixe)
+        r.NbVitrages = v.Qu;
+    const double minimum = prix.PEvit484w;
+    if (minimum > r.HtVitrage * r.LgVitrage / 1000000.0)
+        r.SurfVitrage = r.NbVitrages * minimum;
+    else
+        r.SurfVitrage = r.NbVitrages * r.HtVitrage * r.LgVitrage / 1000000.0;
+
+    // Cremone (espagnolette bolt) and extension rods.
+    if (finitPar3V(code)) {
+        r.NbCrem = 2_e * v.Qu;
+        r.NbProl = 2_e * v.Qu;
+    } else {
+        r.NbCrem = v.Qu;
+        r.NbProl = v.Qu;
+    }
+    r.HtCrem = pf ? v.Haut - d.DedCremPF : v.Haut - d.DedCrem;
+    if (fixe) {
+        r.HtCrem = 0;
+        r.Crem = 0;
+        r.Prol = 0;
+        r.NbCrem = 0;
+    } else {
+        const Quincaillerie q = parHauteurCremone(r.HtCrem);
+        r.Crem = q.crem;
+        r.Prol = q.prol;
+    }
+    r.CremGroupe = r.Crem;
+    r.ProlGroupe = r.Prol;
+
+    // Horizontal glazing beads (parcloses): two per pane, and two more per
+    // pane for each extra rail of a French door.
+    r.NbTravParc = pf ? Entier16(r.NbVitrages) * (2_e * v.NbTOpfw + 2_e) : 2_e * Entier16(r.NbVitrages);
+}
+
+}  // namespace
+
+Statut CalculFabrication(Etat& etat)
+{
+    Fiche& fiche = etat.fiche;
+    const int n = fiche.NbLignes;
+    if (n == 0) return {};
+    if (n < 0 || n > MaxLignes) return Erreur{MessageErreurCalcul};
+
+    // Both files are re-read at every run; a failing item leaves the items
+    // read before it with their new values.
+    if (!LitParamFab(cheminParamFab(etat.repertoireApplication), etat.paramFab)) return Erreur{MessageErreurCalcul};
+    if (!LitParamPrix(cheminParamPrix(etat.repertoireApplication), etat.paramPrix))
+        return Erreur{MessageErreurCalcul};
+
+    try {
+        std::array<Deductions, MaxLignes + 1> ded{};
+        for (int i = 1; i <= n; ++i) ded[i] = deductions(valeurs(fiche.Lignes[i], etat.paramFab));
+
+        for (int i = 1; i <= n; ++i) {
+            ResultatLigne& r = etat.resultats[i];
+            effacer(r);
+            calculeLigne(fiche.Lignes[i], valeurs(fiche.Lignes[i], etat.paramFab), ded[i], etat.paramPrix, r);
+        }
+
+        // The totals are summed aside and stored at the end, so that an
+        // overflow here leaves the previous run's totals, as any earlier
+        // failure does.
+        Entier16 ouvertures = 0_e, vantaux = 0_e;
+        for (int i = 1; i <= n; ++i) {
+            ResultatLigne& r = etat.resultats[i];
+            r.NbBATFab = r.NbBAT;
+            r.NbMDFab = r.NbMD;
+            r.NbTOFab = r.NbTO;
+            r.NbPILFab = r.NbPIL;
+            if (!estFixe(fiche.Lignes[i].TypeOuv)) vantaux += Entier16(r.NbVitrages);
+            ouvertures += Entier16(fiche.Lignes[i].Qu);
+        }
+        fiche.NbOuvertures = ouvertures;
+        fiche.NbVantaux = vantaux;
+    } catch (const Depassement16&) {
+        return Erreur{MessageErreurCalcul};
+    }
+    return {};
+}
+
+}  // namespace cadraxis

@@ -1,0 +1,275 @@
+// The cost calculation: wood volumes per category over the whole sheet, and
+// per line the cost of one opening (wood, glass, hardware, seals, labour,
+// sale price, and the two extras: furring and 44/2/6/4 glazing).
+//
+// Amounts are currency (Montant): every conversion from a double is to the
+// nearest ten-thousandth, ties to even, and sums of amounts are exact. In each
+// formula the bracketed quotients are computed first and the products are
+// then taken from left to right, as the workshop's figures were established.
+//
+// Limits. The figures of a line divide by its quantity, so a line whose
+// quantity is below 1 cannot be priced: the calculation refuses the sheet
+// with a message naming the line, and changes nothing. The integer products
+// and sums (count x length, the outline of an opening, the seal and furring
+// lengths) are taken in 64 bits rather than 16: within the 16-bit range the
+// results are the same, and beyond it (a three-leaf French door 2250 x 2600)
+// they are right instead of failing. An amount too large for the currency
+// type (absurd prices) also refuses the sheet. In every refusal the previous
+// results are kept as they were.
+#include "calc/calcul_prix.h"
+
+#include "model/nombres.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace cadraxis {
+
+namespace {
+
+using I = std::int64_t;
+
+// Price and loss (%) of the sheet's wood species; false for a text that
+// names none of the six species (the empty text prices as NIANGON).
+struct PrixEssence {
+    double px, pe;
+};
+bool prixEssence(const std::string& essence, const ParamPrix& p, PrixEssence& r)
+{
+    if (essence == "NIANGON" || essence.empty()) r = {p.PXniangonw, p.PEniangonw};
+    else if (essence == "SIPO") r = {p.PXsipow, p.PEsipow};
+    else if (essence == "PIN DE CAROLINE") r = {p.PXpincarolw, p.PEpincarolw};
+    else if (essence == "CHENE") r = {p.PXchenew, p.PEchenew};
+    else if (essence == "MERANTI") r = {p.PXmerantiw, p.PEmerantiw};
+    else if (essence == "AUTRES") r = {p.PXautrew, p.PEautrew};
+    else return false;
+    return true;
+}
+
+// Volume of `nb` pieces of `deb` cm, `largeur` mm wide (plus the cutting
+// oversize), `epaisseur` mm thick, in m³.
+double volume(std::int16_t nb, std::int16_t deb, std::int16_t largeur, std::int16_t surcote, std::int16_t epaisseur)
+{
+    return (I{nb} * deb / 100.0) * ((I{largeur} + surcote) / 1000.0) * (epaisseur / 1000.0);
+}
+
+Montant prixCremone(std::int16_t crem, const ParamPrix& p)
+{
+    switch (crem) {
+    case 200: return cur(p.PXcr20w);
+    case 250: return cur(p.PXcr25w);
+    case 400: return cur(p.PXcr40w);
+    case 500: return cur(p.PXcr50w);
+    case 600: return cur(p.PXcr60w);
+    case 980: return cur(p.PXcr98w);
+    default: return {};  // code 1 (small leaf) and 0: no cremone
+    }
+}
+
+Montant prixProlongateur(std::int16_t prol, const ParamPrix& p)
+{
+    switch (prol) {
+    case 370: return cur(p.PXpr37w);
+    case 620: return cur(p.PXpr62w);
+    case 870: return cur(p.PXpr87w);
+    case 1120: return cur(p.PXpr112w);
+    case 1370: return cur(p.PXpr137w);
+    default: return {};
+    }
+}
+
+// Hinges (fiches) per leaf by the leaf height, mm.
+std::int16_t fichesParVantail(std::int16_t htOuvrant)
+{
+    if (htOuvrant <= 839) return 2;
+    if (htOuvrant <= 1409) return 3;
+    if (htOuvrant <= 1959) return 4;
+    return 5;
+}
+
+// Outline factors of one opening: A x Haut + B x Larg is roughly the length
+// of its pieces; n is its number of lower panels.
+struct Contour {
+    int a, b, panneaux;
+};
+Contour contour(std::string_view code)
+{
+    if (estPorteFenetre3Vantaux(code)) return {10, 4, 3};
+    if (code == "PF2V") return {7, 4, 2};
+    if (code == "PF1V") return {4, 4, 1};
+    if (estCroisee3Vantaux(code)) return {10, 5, 0};
+    if (code == "CR2V") return {7, 5, 0};
+    if (code == "CH1V" || code == "CH1B") return {4, 5, 0};
+    if (code == "FIXE") return {2, 2, 0};
+    return {0, 0, 0};
+}
+
+// Labour hours of one opening.
+int heures(std::string_view code)
+{
+    if (estPorteFenetre3Vantaux(code)) return 32;
+    if (code == "PF2V") return 24;
+    if (code == "PF1V") return 20;
+    if (estCroisee3Vantaux(code)) return 26;
+    if (code == "CR2V") return 16;
+    if (code == "CH1V" || code == "CH1B") return 11;
+    if (code == "FIXE") return 6;
+    return 0;
+}
+
+// Seal length of one opening, mm.
+I longueurJoints(const LigneFiche& l)
+{
+    const std::string_view code = l.TypeOuv;
+    if (estTroisVantaux(code)) return 5 * I{l.Haut} + 2 * I{l.Larg};
+    if (finitPar2V(code)) return 3 * I{l.Haut} + 2 * I{l.Larg};
+    if (estUnVantail(code)) return 2 * I{l.Haut} + 2 * I{l.Larg};
+    return 0;
+}
+
+void effacerCouts(ResultatLigne& r)
+{
+    r.VolBois = 0;
+    r.PxBois = r.PxVitre = r.PxCrem = r.PxProl = Montant{};
+    r.FichesVantail = 0;
+    r.PxFiches = r.PxSeuil = r.PxQuinc = r.PxJoints = r.PxTotMP = r.PxFabr = r.PxVente = r.PxPVFour = r.PxPVStad =
+        Montant{};
+}
+
+// Adds the line's pieces to the category volumes.
+void ajouterVolumes(const LigneFiche& l, const ResultatLigne& r, const ParamFab& f, TotauxPrix& t)
+{
+    struct Categorie {
+        double& cube;
+        std::int16_t nb, deb, largeur, epaisseur;
+    };
+    const Categorie categories[] = {
+        {t.CubeMD, r.NbMD, r.DebMD, l.LgMD, f.EPBw},      {t.CubeTD, r.NbTD, r.DebTD, l.LgTDH, f.EPBw},
+        {t.CubePIL, r.NbPIL, r.DebPIL, f.sw8, f.EPBw},    {t.CubePA, r.NbPA, r.DebPA, f.lpaw, f.EPBw},
+        {t.CubeBAT, r.NbBAT, r.DebBAT, l.LgBAT, f.EPBw},  {t.CubeEMB, r.NbEMB, r.DebEMB, l.LgEMB, f.EPBw},
+        {t.CubeTO, r.NbTO, r.DebTO, l.LgTO, f.EPBw},      {t.CubeFM, r.NbFM, r.DebFM, f.lfdw, f.EPBfw},
+        {t.CubeFH, r.NbFH, r.DebFH, f.lfdw, f.EPBfw},     {t.CubeFB, r.NbFB, r.DebFB, f.lfdw, f.EPBfw},
+    };
+    for (const Categorie& c : categories)
+        if (c.nb != 0) c.cube += volume(c.nb, c.deb, c.largeur, f.SLw, c.epaisseur);
+    // Lower panels: DebPAN is in mm, with 50 mm added for the tenons.
+    if (r.NbPAN != 0)
+        t.CubePAN += (I{r.NbPAN} * (I{r.DebPAN} + 50) / 1000.0) * ((I{f.lppfw} + f.SLw) / 1000.0) *
+                     (f.EPBpanw / 1000.0);
+}
+
+void calculeCouts(const LigneFiche& l, const ParamFab& f, const ParamPrix& p, double prixBois, double perteBois,
+                  ResultatLigne& r)
+{
+    const std::string_view code = l.TypeOuv;
+    const bool pf = estPorteFenetre(code);
+    const bool fixe = estFixe(code);
+    const double miseAJour = 1 + p.MjTarifw / 100;
+
+    const Contour c = contour(code);
+    const double panneaux = (I{c.panneaux} * (I{r.DebPAN} + 50) / 1000.0) * (f.EPBpanw / 1000.0) *
+                            ((I{f.lppfw} + f.SLw) / 1000.0);
+    r.VolBois = ((c.a * I{l.Haut} + c.b * I{l.Larg}) / 1000.0) * 0.08 * (f.EPBw / 1000.0) + panneaux;
+
+    r.PxBois = cur(r.VolBois * (prixBois + perteBois) * ((100 + p.PEboisw) / 100) * miseAJour);
+
+    const double surfaceParOuverture = r.SurfVitrage / l.Qu;
+    r.PxVitre = cur(surfaceParOuverture * p.PXvit484w * ((100 + p.PEvitrw) / 100) * miseAJour);
+
+    r.PxCrem = prixCremone(r.Crem, p);
+    r.PxProl = prixProlongateur(r.Prol, p);
+    if (estOscilloBattant(code)) {
+        // Tilt-and-turn hardware: a fixed price, not a parameter.
+        r.PxCrem = cur(310);
+        r.PxProl = Montant{};
+    }
+
+    if (!fixe) {
+        r.FichesVantail = fichesParVantail(r.HtOuvrant);
+        r.PxFiches = cur(r.FichesVantail * (static_cast<double>(r.NbVitrages) / l.Qu) * p.PXfic30w);
+    }
+
+    if (pf) r.PxSeuil = cur((l.Larg / 1000.0) * p.PXseuilw * 1.3);
+
+    // Every opening also carries two 319 keepers and one 322 keeper.
+    const Montant s = r.PxCrem + r.PxProl + r.PxFiches + r.PxSeuil + cur(2 * p.PXg319w) + cur(p.PXg322w);
+    r.PxQuinc = cur(s.reel() * ((100 + p.PEquincw) / 100) * miseAJour);
+
+    // The seals take the hardware margin.
+    r.PxJoints = cur((longueurJoints(l) / 1000.0) * p.PXjointsw * ((100 + p.PEquincw) / 100) * miseAJour);
+
+    if (fixe) {
+        r.PxJoints = Montant{};
+        r.PxQuinc = Montant{};
+    }
+
+    // Labour at the workshop's fixed rate of 9 per hour.
+    r.PxFabr = cur(9 * heures(code) * miseAJour);
+
+    r.PxTotMP = r.PxBois + r.PxVitre + r.PxQuinc + r.PxJoints;
+    r.PxVente = r.PxTotMP + r.PxFabr;
+
+    const I fourrure = pf ? 2 * I{l.Haut} + l.Larg : 2 * I{l.Haut} + 2 * I{l.Larg};
+    r.PxPVFour = cur((fourrure / 1000.0) * p.PXfourmlw);
+
+    // The glass margin applies to the 44/2/6/4 extra, the general update
+    // does not.
+    r.PxPVStad = cur(surfaceParOuverture * (p.PXvit44w - p.PXvit484w) * ((100 + p.PEvitrw) / 100));
+}
+
+}  // namespace
+
+Statut CalculPrix(Etat& etat)
+{
+    const Fiche& fiche = etat.fiche;
+    const int n = fiche.NbLignes;
+    if (n == 0) return {};
+    if (n < 0 || n > MaxLignes) return Erreur{"Fiche non valide : les prix ne peuvent pas être calculés."};
+
+    for (int i = 1; i <= n; ++i)
+        if (fiche.Lignes[i].Qu < 1)
+            return Erreur{"Quantité nulle ou négative à la ligne " + std::to_string(i) +
+                          " : les prix ne peuvent pas être calculés."};
+
+    // Computed aside and stored only when the whole sheet is priced.
+    TotauxPrix totaux = etat.totaux;
+    TableResultats resultats = etat.resultats;
+
+    PrixEssence bois;
+    if (prixEssence(fiche.Essence, etat.paramPrix, bois)) {
+        totaux.PrixBois = bois.px;
+        totaux.PerteBois = bois.px * bois.pe / 100;
+    }
+    // Any other species text keeps the previous price and loss.
+
+    totaux.CubeMD = totaux.CubeTD = totaux.CubePIL = totaux.CubePA = totaux.CubeBAT = totaux.CubeEMB = 0;
+    totaux.CubeTO = totaux.CubeFM = totaux.CubeFH = totaux.CubeFB = totaux.CubePAN = 0;
+    totaux.CubeTotal = totaux.CubeDormOuv = totaux.CubePanneaux = totaux.CubeFourrures = 0;
+
+    int i = 1;
+    try {
+        for (; i <= n; ++i) {
+            ResultatLigne& r = resultats[i];
+            effacerCouts(r);
+            ajouterVolumes(fiche.Lignes[i], r, etat.paramFab, totaux);
+            calculeCouts(fiche.Lignes[i], etat.paramFab, etat.paramPrix, totaux.PrixBois, totaux.PerteBois, r);
+        }
+    } catch (const std::range_error&) {
+        return Erreur{"Prix hors limites à la ligne " + std::to_string(i) +
+                      " : vérifiez les paramètres de prix."};
+    }
+
+    TotauxPrix& t = totaux;
+    t.CubeTotal = arrondi3(t.CubeMD + t.CubeTD + t.CubePIL + t.CubePA + t.CubeBAT + t.CubeEMB + t.CubeTO + t.CubeFM +
+                           t.CubeFH + t.CubeFB + t.CubePAN);
+    t.CubeDormOuv = arrondi3(t.CubeMD + t.CubeTD + t.CubePIL + t.CubePA + t.CubeBAT + t.CubeEMB + t.CubeTO);
+    t.CubePanneaux = arrondi3(t.CubePAN);
+    t.CubeFourrures = arrondi3(t.CubeFM + t.CubeFH + t.CubeFB);
+
+    etat.totaux = totaux;
+    etat.resultats = std::move(resultats);
+    return {};
+}
+
+}  // namespace cadraxis

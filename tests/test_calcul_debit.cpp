@@ -1,0 +1,183 @@
+// The cutting-list grouping: merge by equal length, then the exact
+// diminishing-gap insertion sort over positions 0..NbLignes.
+#include "calc/calcul_debit.h"
+
+#include "calc/calcul_fabrication.h"
+#include "calcul_commun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <vector>
+
+using namespace cadraxis;
+using namespace cadraxis::essai;
+
+namespace {
+
+using Champ = std::int16_t ResultatLigne::*;
+
+// A state holding n lines (their content does not matter to the grouping)
+// and the given column values in rows 1..n.
+Etat etatAvec(Champ cle, const std::vector<int>& cles, Champ compagnon, const std::vector<int>& compagnons)
+{
+    Etat etat;
+    etat.fiche.NbLignes = static_cast<std::int16_t>(cles.size());
+    for (std::size_t i = 0; i < cles.size(); ++i) {
+        etat.resultats[i + 1].*cle = static_cast<std::int16_t>(cles[i]);
+        etat.resultats[i + 1].*compagnon = static_cast<std::int16_t>(compagnons[i]);
+    }
+    return etat;
+}
+
+std::vector<int> colonne(const Etat& etat, Champ champ)
+{
+    std::vector<int> v;
+    for (int i = 0; i <= etat.fiche.NbLignes; ++i) v.push_back(etat.resultats[i].*champ);
+    return v;
+}
+
+using V = std::vector<int>;
+
+}  // namespace
+
+TEST(Debit, ListesDeReference)
+{
+    Etat etat = etatAvec(&ResultatLigne::DebMD, {127, 217, 137, 127, 62}, &ResultatLigne::NbMD, {4, 2, 2, 2, 2});
+    ASSERT_TRUE(CalculDebit(etat));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::DebMD), (V{0, 0, 62, 127, 137, 217}));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::NbMD), (V{0, 0, 2, 6, 2, 2}));
+
+    // Extension rods: a fixed frame's size 0 keeps its count in a row.
+    etat = etatAvec(&ResultatLigne::ProlGroupe, {620, 0, 370}, &ResultatLigne::NbProl, {1, 2, 1});
+    ASSERT_TRUE(CalculDebit(etat));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::ProlGroupe), (V{0, 0, 370, 620}));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::NbProl), (V{0, 2, 1, 1}));
+}
+
+TEST(Debit, ClesEgalesDansLOrdreDuTriExact)
+{
+    // Leaf heights are sorted, not merged. Three fixed frames (height 0)
+    // keep the order this sort gives them, which is not the order of a
+    // stable sort: overall heights 600, 800, 700.
+    Etat etat = etatAvec(&ResultatLigne::HtOuvrant, {0, 1174, 0, 936, 0}, &ResultatLigne::LongMD,
+                         {600, 1250, 700, 1000, 800});
+    ASSERT_TRUE(CalculDebit(etat));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::HtOuvrant), (V{0, 0, 0, 0, 936, 1174}));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::LongMD), (V{0, 600, 800, 700, 1000, 1250}));
+}
+
+TEST(Debit, LaPositionZeroPrendPartAuTri)
+{
+    // One line compares with position 0 only; a negative length (absurd
+    // dimensions) goes there and is no longer listed, and stays there.
+    Etat etat = etatAvec(&ResultatLigne::DebTO, {-5}, &ResultatLigne::NbTO, {3});
+    ASSERT_TRUE(CalculDebit(etat));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::DebTO), (V{-5, 0}));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::NbTO), (V{3, 0}));
+
+    etat.resultats[1].DebTO = 58;
+    etat.resultats[1].NbTO = 8;
+    ASSERT_TRUE(CalculDebit(etat));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::DebTO), (V{-5, 58}));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::NbTO), (V{3, 8}));
+}
+
+TEST(Debit, MemeLongueurPartout)
+{
+    Etat etat = etatAvec(&ResultatLigne::DebBAT, {119, 119, 119, 119}, &ResultatLigne::NbBAT, {8, 4, 4, 2});
+    ASSERT_TRUE(CalculDebit(etat));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::DebBAT), (V{0, 0, 0, 0, 119}));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::NbBAT), (V{0, 0, 0, 0, 18}));
+}
+
+TEST(Debit, CinquanteLignesGroupeesEtTriees)
+{
+    // Every list ends ascending, with one entry per distinct non-zero length
+    // carrying the sum of its counts; companions move with their keys.
+    const Champ paires[][2] = {
+        {&ResultatLigne::DebMD, &ResultatLigne::NbMD},       {&ResultatLigne::DebTD, &ResultatLigne::NbTD},
+        {&ResultatLigne::DebBAT, &ResultatLigne::NbBAT},     {&ResultatLigne::DebEMB, &ResultatLigne::NbEMB},
+        {&ResultatLigne::DebPA, &ResultatLigne::NbPA},       {&ResultatLigne::DebTO, &ResultatLigne::NbTO},
+        {&ResultatLigne::DebFM, &ResultatLigne::NbFM},       {&ResultatLigne::DebFH, &ResultatLigne::NbFH},
+        {&ResultatLigne::DebFB, &ResultatLigne::NbFB},       {&ResultatLigne::CremGroupe, &ResultatLigne::NbCrem},
+        {&ResultatLigne::ProlGroupe, &ResultatLigne::NbProl}, {&ResultatLigne::DebPIL, &ResultatLigne::NbPIL},
+        {&ResultatLigne::DebPAN, &ResultatLigne::NbPAN},
+    };
+    std::mt19937 alea(7);
+    Etat etat;
+    etat.fiche.NbLignes = MaxLignes;
+    for (int i = 1; i <= MaxLignes; ++i)
+        for (const auto& p : paires) {
+            etat.resultats[i].*p[0] = static_cast<std::int16_t>(alea() % 12 * 10);
+            etat.resultats[i].*p[1] = static_cast<std::int16_t>(1 + alea() % 9);
+        }
+    const Etat avant = etat;
+    ASSERT_TRUE(CalculDebit(etat));
+
+    for (const auto& p : paires) {
+        std::map<int, int> attendu, obtenu;
+        for (int i = 1; i <= MaxLignes; ++i)
+            if (avant.resultats[i].*p[0] != 0) attendu[avant.resultats[i].*p[0]] += avant.resultats[i].*p[1];
+        const V cles = colonne(etat, p[0]);
+        EXPECT_TRUE(std::is_sorted(cles.begin(), cles.end()));
+        for (int i = 0; i <= MaxLignes; ++i)
+            if (etat.resultats[i].*p[0] != 0) {
+                EXPECT_EQ(obtenu.count(etat.resultats[i].*p[0]), 0u);
+                obtenu[etat.resultats[i].*p[0]] = etat.resultats[i].*p[1];
+            }
+        EXPECT_EQ(obtenu, attendu);
+    }
+}
+
+TEST(Debit, CopiesEtTailleDesCremonesIntactes)
+{
+    RepertoireApp app;
+    app.ecrire(paramFabReference(), paramPrixReference());
+    Etat etat;
+    etat.repertoireApplication = app.chemin();
+    remplir(etat.fiche, {ligne("CR2V", 2, 1250, 1200), ligne("PF2V", 1, 2150, 1400, 1), ligne("CR2V", 1, 1250, 1200)});
+    ASSERT_TRUE(CalculFabrication(etat));
+    const TableResultats avant = etat.resultats;
+    ASSERT_TRUE(CalculDebit(etat));
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const ResultatLigne& a = avant[i];
+        const ResultatLigne& r = etat.resultats[i];
+        EXPECT_EQ(r.Crem, a.Crem);
+        EXPECT_EQ(r.Prol, a.Prol);
+        EXPECT_EQ(r.NbBATFab, a.NbBATFab);
+        EXPECT_EQ(r.NbMDFab, a.NbMDFab);
+        EXPECT_EQ(r.NbTOFab, a.NbTOFab);
+        EXPECT_EQ(r.NbPILFab, a.NbPILFab);
+        EXPECT_EQ(r.NbVitrages, a.NbVitrages);
+        EXPECT_EQ(r.NbTravParc, a.NbTravParc);
+        EXPECT_EQ(r.ArasTO, a.ArasTO);
+    }
+    // The two windows merged: 6 battants of 119 cm, longest last.
+    EXPECT_EQ(colonne(etat, &ResultatLigne::DebBAT), (V{0, 0, 119, 211}));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::NbBAT), (V{0, 0, 12, 4}));
+}
+
+TEST(Debit, CompteFusionneHorsLimitesRefuse)
+{
+    Etat etat = etatAvec(&ResultatLigne::DebMD, {127, 62, 127}, &ResultatLigne::NbMD, {20000, 2, 20000});
+    const Statut s = CalculDebit(etat);
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.erreur().message, MessageErreurCalcul);
+    // Nothing half grouped: the per-line values stay.
+    EXPECT_EQ(colonne(etat, &ResultatLigne::DebMD), (V{0, 127, 62, 127}));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::NbMD), (V{0, 20000, 2, 20000}));
+}
+
+TEST(Debit, SansFicheRienNeBouge)
+{
+    Etat etat;
+    etat.resultats[1].DebMD = 5;
+    etat.resultats[0].DebMD = 9;
+    ASSERT_TRUE(CalculDebit(etat));
+    EXPECT_EQ(etat.resultats[1].DebMD, 5);
+    EXPECT_EQ(etat.resultats[0].DebMD, 9);
+}

@@ -1,0 +1,390 @@
+// The fabrication calculation: dimensions and bill of materials per line,
+// the sheet totals, and what a failure leaves behind.
+#include "calc/calcul_fabrication.h"
+
+#include "calcul_commun.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace cadraxis;
+using namespace cadraxis::essai;
+
+namespace {
+
+class Fabrication : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app.ecrire(paramFabReference(), paramPrixReference());
+        etat.repertoireApplication = app.chemin();
+    }
+
+    RepertoireApp app;
+    Etat etat;
+};
+
+}  // namespace
+
+TEST_F(Fabrication, DimensionsDeReference)
+{
+    struct Cas {
+        LigneFiche ligne;
+        double ArasTO;
+        int HtOuvrant;
+        double HtVitrage;
+        int ArasMD, LongMD;
+        double LgVitrage;
+        int LongEMB;
+    };
+    const Cas cas[] = {
+        {ligne("CR2V", 2, 1250, 1200), 444, 1174, 1090, 1158, 1250, 475, 1150},
+        {ligne("PF2V", 1, 2150, 1400, 1), 544, 2092, 1582, 2076, 2150, 575, 2068},
+        {ligne("CR3V", 1, 1350, 1800), 444, 1274, 1190, 1258, 1350, 475, 1250},
+        {ligne("CH1B", 1, 1000, 700), 520, 936, 852, 908, 1000, 551, 0},
+        {ligne("FIXE", 1, 600, 500), 0, 0, 508, 508, 600, 408, 0},
+        // An odd width left over for two leaves: half millimetres.
+        {ligne("CR2V", 1, 1250, 1201), 444.5, 1174, 1090, 1158, 1250, 475.5, 1150},
+        // A third that is not whole: the millimetre below.
+        {ligne("CR3V", 1, 1350, 1802), 444, 1274, 1190, 1258, 1350, 475, 1250},
+    };
+    etat.fiche.NbLignes = 0;
+    for (const Cas& c : cas) etat.fiche.Lignes[++etat.fiche.NbLignes] = c.ligne;
+    ASSERT_TRUE(CalculFabrication(etat));
+
+    for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
+        const Cas& c = cas[i - 1];
+        const ResultatLigne& r = etat.resultats[i];
+        SCOPED_TRACE(c.ligne.TypeOuv + " " + std::to_string(c.ligne.Haut) + " x " + std::to_string(c.ligne.Larg));
+        EXPECT_EQ(r.ArasTO, c.ArasTO);
+        EXPECT_EQ(r.HtOuvrant, c.HtOuvrant);
+        EXPECT_EQ(r.LongBAT, c.HtOuvrant);
+        EXPECT_EQ(r.HtVitrage, c.HtVitrage);
+        EXPECT_EQ(r.ArasMD, c.ArasMD);
+        EXPECT_EQ(r.LongMD, c.LongMD);
+        EXPECT_EQ(r.LgVitrage, c.LgVitrage);
+        EXPECT_EQ(r.LongEMB, c.LongEMB);
+    }
+}
+
+TEST_F(Fabrication, PiecesVitragesEtQuincailleriesDeReference)
+{
+    struct Piece {
+        int nb, deb;
+    };
+    struct Cas {
+        LigneFiche ligne;
+        Piece MD, TD, BAT, PIL, EMB, PA, TO, PAN, FM, FH, FB;
+        int NbVitrages;
+        double SurfVitrage;
+        int HtCrem, Crem, Prol, NbCrem, NbProl, NbTravParc;
+    };
+    const Cas cas[] = {
+        {ligne("CR2V", 2, 1250, 1200), {4, 127}, {4, 122}, {8, 119}, {0, 0}, {2, 117}, {2, 122}, {8, 58}, {0, 0},
+         {0, 0}, {0, 0}, {0, 0}, 4, 2.071, 1150, 500, 620, 2, 2, 8},
+        {ligne("PF2V", 1, 2150, 1400, 1), {2, 217}, {1, 142}, {4, 211}, {0, 0}, {1, 209}, {0, 0}, {6, 68}, {2, 576},
+         {2, 225}, {1, 148}, {0, 0}, 2, 1.8193, 2068, 980, 620, 1, 1, 8},
+        {ligne("CR3V", 1, 1350, 1800), {2, 137}, {2, 182}, {6, 129}, {1, 137}, {1, 127}, {1, 182}, {6, 58}, {0, 0},
+         {0, 0}, {0, 0}, {0, 0}, 3, 1.69575, 1250, 500, 620, 2, 2, 6},
+        {ligne("CH1B", 1, 1000, 700), {2, 102}, {2, 72}, {2, 96}, {0, 0}, {0, 0}, {1, 72}, {2, 66}, {0, 0}, {0, 0},
+         {0, 0}, {0, 0}, 1, 0.469452, 900, 400, 370, 1, 1, 2},
+        // Glass 508 x 408 is below the minimum pane: billed 0.3 m².
+        {ligne("FIXE", 1, 600, 500), {2, 62}, {2, 52}, {0, 2}, {0, 0}, {0, 0}, {1, 52}, {0, 0}, {0, 0}, {0, 0},
+         {0, 0}, {0, 0}, 1, 0.3, 0, 0, 0, 0, 1, 2},
+    };
+    etat.fiche.NbLignes = 0;
+    for (const Cas& c : cas) etat.fiche.Lignes[++etat.fiche.NbLignes] = c.ligne;
+    ASSERT_TRUE(CalculFabrication(etat));
+
+    for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
+        const Cas& c = cas[i - 1];
+        const ResultatLigne& r = etat.resultats[i];
+        SCOPED_TRACE(c.ligne.TypeOuv);
+        auto piece = [](int nb, int deb) { return std::to_string(nb) + " de " + std::to_string(deb); };
+        EXPECT_EQ(piece(r.NbMD, r.DebMD), piece(c.MD.nb, c.MD.deb));
+        EXPECT_EQ(piece(r.NbTD, r.DebTD), piece(c.TD.nb, c.TD.deb));
+        EXPECT_EQ(piece(r.NbBAT, r.DebBAT), piece(c.BAT.nb, c.BAT.deb));
+        EXPECT_EQ(piece(r.NbPIL, r.DebPIL), piece(c.PIL.nb, c.PIL.deb));
+        EXPECT_EQ(piece(r.NbEMB, r.DebEMB), piece(c.EMB.nb, c.EMB.deb));
+        EXPECT_EQ(piece(r.NbPA, r.DebPA), piece(c.PA.nb, c.PA.deb));
+        EXPECT_EQ(piece(r.NbTO, r.DebTO), piece(c.TO.nb, c.TO.deb));
+        EXPECT_EQ(piece(r.NbPAN, r.DebPAN), piece(c.PAN.nb, c.PAN.deb));
+        EXPECT_EQ(piece(r.NbFM, r.DebFM), piece(c.FM.nb, c.FM.deb));
+        EXPECT_EQ(piece(r.NbFH, r.DebFH), piece(c.FH.nb, c.FH.deb));
+        EXPECT_EQ(piece(r.NbFB, r.DebFB), piece(c.FB.nb, c.FB.deb));
+        EXPECT_EQ(r.NbVitrages, c.NbVitrages);
+        EXPECT_DOUBLE_EQ(r.SurfVitrage, c.SurfVitrage);
+        EXPECT_EQ(r.HtCrem, c.HtCrem);
+        EXPECT_EQ(r.Crem, c.Crem);
+        EXPECT_EQ(r.Prol, c.Prol);
+        EXPECT_EQ(r.CremGroupe, c.Crem);
+        EXPECT_EQ(r.ProlGroupe, c.Prol);
+        EXPECT_EQ(r.NbCrem, c.NbCrem);
+        EXPECT_EQ(r.NbProl, c.NbProl);
+        EXPECT_EQ(r.NbTravParc, c.NbTravParc);
+        // Copies kept for the fabrication sheet.
+        EXPECT_EQ(r.NbBATFab, c.BAT.nb);
+        EXPECT_EQ(r.NbMDFab, c.MD.nb);
+        EXPECT_EQ(r.NbTOFab, c.TO.nb);
+        EXPECT_EQ(r.NbPILFab, c.PIL.nb);
+    }
+    EXPECT_EQ(etat.fiche.NbOuvertures, 6);
+    EXPECT_EQ(etat.fiche.NbVantaux, 10);
+}
+
+TEST_F(Fabrication, LongueursEnCentimetresArrondiesAuPair)
+{
+    remplir(etat.fiche, {ligne("CR2V", 1, 1245, 1200), ligne("CR2V", 1, 1255, 1200)});
+    ASSERT_TRUE(CalculFabrication(etat));
+    EXPECT_EQ(etat.resultats[1].DebMD, 126);  // 124.5 + 2
+    EXPECT_EQ(etat.resultats[2].DebMD, 128);  // 125.5 + 2
+}
+
+TEST_F(Fabrication, CremoneEtProlongateurSelonLaHauteur)
+{
+    // For a window the cremone height is Haut - 100 with these parameters.
+    struct Cas {
+        const char* code;
+        int haut, larg, htCrem, crem, prol;
+    };
+    const Cas cas[] = {
+        {"CR2V", 550, 1200, 450, 1, 0},      {"CR2V", 551, 1200, 451, 200, 370},
+        {"CR2V", 1700, 1200, 1600, 600, 620}, {"CR2V", 1701, 1200, 1601, 600, 870},
+        {"CR2V", 1950, 1200, 1850, 600, 870}, {"CR2V", 1951, 1200, 1851, 980, 620},
+        {"CR2V", 3100, 1200, 3000, 980, 1370}, {"CR2V", 3101, 1200, 3001, 0, 0},
+        {"CH1V", 500, 400, 400, 1, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.haut));
+        remplir(etat.fiche, {ligne(c.code, 1, c.haut, c.larg)});
+        ASSERT_TRUE(CalculFabrication(etat));
+        const ResultatLigne& r = etat.resultats[1];
+        EXPECT_EQ(r.HtCrem, c.htCrem);
+        EXPECT_EQ(r.Crem, c.crem);
+        EXPECT_EQ(r.Prol, c.prol);
+        EXPECT_EQ(r.NbCrem, 1);
+        EXPECT_EQ(r.NbProl, 1);
+    }
+}
+
+TEST_F(Fabrication, ChassisFixe)
+{
+    remplir(etat.fiche, {ligne("FIXE", 2, 600, 500), ligne("FIXE", 3, 600, 500)});
+    ASSERT_TRUE(CalculFabrication(etat));
+    const ResultatLigne& r = etat.resultats[1];
+    EXPECT_EQ(r.ArasTO, 0);
+    EXPECT_EQ(r.HtOuvrant, 0);
+    EXPECT_EQ(r.LongBAT, 0);
+    EXPECT_EQ(r.LongEMB, 0);
+    EXPECT_EQ(r.HtVitrage, 600 - 92);
+    EXPECT_EQ(r.LgVitrage, 500 - 2 * (58 - 12));
+    EXPECT_DOUBLE_EQ(r.SurfVitrage, 0.6);  // two panes at the minimum
+    EXPECT_EQ(r.NbVitrages, 2);
+    EXPECT_EQ(r.NbTravParc, 4);
+    EXPECT_EQ(r.NbMD, 4);
+    EXPECT_EQ(r.NbTD, 4);
+    EXPECT_EQ(r.NbPA, 2);
+    EXPECT_EQ(r.NbCrem, 0);
+    EXPECT_EQ(r.NbProl, 2);
+    EXPECT_EQ(r.ProlGroupe, 0);
+    // Only fixed frames: no leaf.
+    EXPECT_EQ(etat.fiche.NbVantaux, 0);
+    EXPECT_EQ(etat.fiche.NbOuvertures, 5);
+
+    // Without a minimum every pane is billed at its own area.
+    ParamPrix prix = paramPrixReference();
+    prix.PEvit484w = 0;
+    app.ecrire(paramFabReference(), prix);
+    ASSERT_TRUE(CalculFabrication(etat));
+    EXPECT_DOUBLE_EQ(etat.resultats[1].SurfVitrage, 2 * 0.207264);
+}
+
+TEST_F(Fabrication, OscilloBattantSansSurplusDeFeuillureCommeUnChassis)
+{
+    ParamFab fab = paramFabReference();
+    fab.FeuilOuvOBw = fab.rw2;
+    app.ecrire(fab, paramPrixReference());
+    remplir(etat.fiche, {ligne("CH1B", 1, 1000, 700), ligne("CH1V", 1, 1000, 700)});
+    ASSERT_TRUE(CalculFabrication(etat));
+    EXPECT_EQ(etat.resultats[1].ArasTO, etat.resultats[2].ArasTO);
+    EXPECT_EQ(etat.resultats[1].HtOuvrant, etat.resultats[2].HtOuvrant);
+    EXPECT_EQ(etat.resultats[1].HtVitrage, etat.resultats[2].HtVitrage);
+}
+
+TEST_F(Fabrication, PorteFenetreSansPieceDAppuiNiFourrureBasse)
+{
+    // NbTOpfw extra rails per leaf: 1 as delivered, 0 makes the rails and
+    // the beads those of a window.
+    struct Cas {
+        int nbTOpfw, nbTO, nbTravParc;
+    };
+    for (const Cas c : {Cas{1, 6, 8}, Cas{0, 4, 4}}) {
+        SCOPED_TRACE(c.nbTOpfw);
+        ParamFab fab = paramFabReference();
+        fab.NbTOpfw = static_cast<std::int16_t>(c.nbTOpfw);
+        app.ecrire(fab, paramPrixReference());
+        remplir(etat.fiche, {ligne("PF1V", 2, 2150, 900, 2), ligne("CH1V", 2, 2150, 900, 2)});
+        ASSERT_TRUE(CalculFabrication(etat));
+        const ResultatLigne& pf = etat.resultats[1];
+        const ResultatLigne& ch = etat.resultats[2];
+        EXPECT_EQ(pf.NbTO, c.nbTO);
+        EXPECT_EQ(pf.NbTravParc, c.nbTravParc);
+        EXPECT_EQ(pf.NbPA, 0);
+        EXPECT_EQ(pf.DebPA, 0);
+        EXPECT_EQ(pf.NbFB, 0);
+        EXPECT_EQ(pf.NbTD, 2);
+        EXPECT_EQ(pf.NbFM, 4);  // furring counts per line, not per opening
+        EXPECT_EQ(pf.DebFM, ch.DebFM + 6);
+        EXPECT_EQ(ch.NbFB, 2);
+        EXPECT_EQ(ch.NbPA, 2);
+    }
+}
+
+TEST_F(Fabrication, CodeInconnuNAppliqueQueLesReglesSansCode)
+{
+    remplir(etat.fiche, {ligne("cr2v", 2, 1250, 1200)});
+    ASSERT_TRUE(CalculFabrication(etat));
+    const ResultatLigne& r = etat.resultats[1];
+    EXPECT_EQ(r.ArasTO, 0);
+    EXPECT_EQ(r.NbBAT, 0);
+    EXPECT_EQ(r.NbVitrages, 0);
+    EXPECT_EQ(r.NbMD, 4);
+    EXPECT_EQ(r.DebMD, 127);
+}
+
+TEST_F(Fabrication, ChaqueCalculRepartDeZero)
+{
+    remplir(etat.fiche, {ligne("PF2V", 1, 2150, 1400, 1)});
+    ASSERT_TRUE(CalculFabrication(etat));
+    ASSERT_EQ(etat.resultats[1].NbPAN, 2);
+    // Fields of the other calculations and of the sheet are not ours.
+    etat.resultats[1].PxBois = cur(12.5);
+    etat.resultats[1].TxtArasTO = "544";
+
+    etat.fiche.Lignes[1] = ligne("CR2V", 1, 1250, 1200);
+    ASSERT_TRUE(CalculFabrication(etat));
+    const ResultatLigne& r = etat.resultats[1];
+    EXPECT_EQ(r.NbPAN, 0);
+    EXPECT_EQ(r.DebPAN, 0);
+    EXPECT_EQ(r.NbFM, 0);
+    EXPECT_EQ(r.DebFH, 0);
+    EXPECT_EQ(r.NbPA, 1);
+    EXPECT_EQ(r.PxBois, cur(12.5));
+    EXPECT_EQ(r.TxtArasTO, "544");
+}
+
+TEST(FabricationSansFiche, NeLitAucunFichier)
+{
+    RepertoireApp app;  // Config is empty: both files are missing
+    Etat etat;
+    etat.repertoireApplication = app.chemin();
+    etat.paramFab.sw5 = 41;
+    etat.resultats[1].ArasTO = 123;
+    etat.fiche.NbOuvertures = 7;
+    etat.fiche.Lignes[1] = ligne("CR2V", 1, 1250, 1200);
+
+    EXPECT_TRUE(CalculFabrication(etat));
+    EXPECT_EQ(etat.paramFab.sw5, 41);
+    EXPECT_EQ(etat.resultats[1].ArasTO, 123);
+    EXPECT_EQ(etat.fiche.NbOuvertures, 7);
+}
+
+TEST(FabricationParametres, FichierAbsentOuIncompletLaisseLesLignes)
+{
+    // What each file holds; nullptr: the file is missing. The price file cut
+    // after its third statement fails in the fourth.
+    std::string prixComplet = *octetsParamPrix(paramPrixReference());
+    std::size_t fin3 = 0;
+    for (int k = 0; k < 3; ++k) fin3 = prixComplet.find("\r\n", fin3) + 2;
+    const std::string prixCoupe = prixComplet.substr(0, fin3);
+    const std::string fabComplet = *octetsParamFab(paramFabReference());
+
+    struct Cas {
+        const char* nom;
+        const std::string* fab;
+        const std::string* prix;
+        bool fabLu;          // ParamFab holds the file's values afterwards
+        bool niangonLu;      // PXniangonw (first statement) read
+        bool vitrageLu;      // PXvit484w (fourth statement) read
+    };
+    const Cas cas[] = {
+        {"prix absent", &fabComplet, nullptr, true, false, false},
+        {"prix coupe", &fabComplet, &prixCoupe, true, true, false},
+        {"fabrication absente", nullptr, &prixComplet, false, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RepertoireApp app;
+        auto ecrire = [](const std::filesystem::path& chemin, const std::string& octets) {
+            std::ofstream(chemin, std::ios::binary) << octets;
+        };
+        if (c.fab) ecrire(app.paramFab(), *c.fab);
+        if (c.prix) ecrire(app.paramPrix(), *c.prix);
+
+        Etat etat;
+        etat.repertoireApplication = app.chemin();
+        etat.paramPrix.PXniangonw = -1;
+        etat.paramPrix.PXvit484w = -1;
+        remplir(etat.fiche, {ligne("CR2V", 2, 1250, 1200)});
+        etat.resultats[1].ArasTO = -7;
+        etat.resultats[1].NbMD = -7;
+        etat.fiche.NbOuvertures = 99;
+
+        const Statut s = CalculFabrication(etat);
+        ASSERT_FALSE(s);
+        EXPECT_EQ(s.erreur().message, "Fichiers paramètres configuration non valide !");
+        EXPECT_EQ(etat.paramFab == paramFabReference(), c.fabLu);
+        EXPECT_EQ(etat.paramPrix.PXniangonw, c.niangonLu ? 900 : -1);
+        EXPECT_EQ(etat.paramPrix.PXvit484w, c.vitrageLu ? 40 : -1);
+        EXPECT_EQ(etat.resultats[1].ArasTO, -7);
+        EXPECT_EQ(etat.resultats[1].NbMD, -7);
+        EXPECT_EQ(etat.fiche.NbOuvertures, 99);
+    }
+}
+
+TEST_F(Fabrication, DepassementEnCoursDeLigne)
+{
+    // The second line's battant count, 4 x 9000, leaves 16 bits.
+    remplir(etat.fiche, {ligne("CR2V", 1, 1250, 1200), ligne("CR2V", 9000, 1250, 1200), ligne("CR2V", 1, 1250, 1200)});
+    for (int i = 1; i <= 3; ++i) {
+        etat.resultats[i].ArasTO = -1;
+        etat.resultats[i].NbBAT = 777;
+        etat.resultats[i].NbPA = 555;
+    }
+    etat.fiche.NbOuvertures = 99;
+    etat.fiche.NbVantaux = 98;
+
+    const Statut s = CalculFabrication(etat);
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.erreur().message, MessageErreurCalcul);
+
+    // Finished: new values.
+    EXPECT_EQ(etat.resultats[1].ArasTO, 444);
+    EXPECT_EQ(etat.resultats[1].NbBAT, 4);
+    // In progress: cleared, then filled up to the failing rule.
+    EXPECT_EQ(etat.resultats[2].ArasTO, 444);
+    EXPECT_EQ(etat.resultats[2].NbMD, 18000);
+    EXPECT_EQ(etat.resultats[2].NbTD, 18000);
+    EXPECT_EQ(etat.resultats[2].NbBAT, 0);
+    EXPECT_EQ(etat.resultats[2].NbPA, 0);
+    // Not reached: the previous run's values, totals included.
+    EXPECT_EQ(etat.resultats[3].ArasTO, -1);
+    EXPECT_EQ(etat.resultats[3].NbBAT, 777);
+    EXPECT_EQ(etat.fiche.NbOuvertures, 99);
+    EXPECT_EQ(etat.fiche.NbVantaux, 98);
+}
+
+TEST_F(Fabrication, DepassementDansLesDeductionsNeChangeAucuneLigne)
+{
+    // The deductions of every line come before any row is written: six
+    // battants of 6000 mm in the third line's deduction leave 16 bits.
+    LigneFiche absurde = ligne("CR2V", 1, 1250, 1200);
+    absurde.LgBAT = 6000;
+    remplir(etat.fiche, {ligne("CR2V", 1, 1250, 1200), ligne("CR2V", 1, 1250, 1200), absurde});
+    for (int i = 1; i <= 3; ++i) etat.resultats[i].ArasTO = -1;
+
+    ASSERT_FALSE(CalculFabrication(etat));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(etat.resultats[i].ArasTO, -1) << i;
+    EXPECT_EQ(etat.paramFab, paramFabReference());
+}

@@ -1,0 +1,431 @@
+// Command-line companion of the program: reads a sheet file, runs the
+// calculations with the parameter files of an application directory, and
+// writes every computed figure as one JSON document.
+//
+//   cadraxis-export [--dir APPDIR] SHEET.FIC --json OUT.json   (OUT "-": stdout)
+//
+// APPDIR holds Config/ParamQVM.cfg and Config/PrixQVM.cfg; by default it is
+// the directory of the executable, as for the program. The document is built
+// whole in memory and written at the end (a file atomically), so a failure
+// never leaves half a document.
+#include "calc/calcul_debit.h"
+#include "calc/calcul_fabrication.h"
+#include "calc/calcul_prix.h"
+#include "model/enregistrements.h"
+#include "model/etat.h"
+#include "model/fichier_fiche.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace cadraxis;
+
+namespace {
+
+// ---------------------------------------------------------------- arguments
+
+struct Options {
+    std::optional<std::filesystem::path> repertoireApp;  // --dir
+    std::filesystem::path fiche;
+    std::optional<std::string> sortieJson;  // --json; "-" is the standard output
+};
+
+constexpr const char* Usage =
+    "usage : cadraxis-export [--dir REPERTOIRE] FICHE.FIC --json SORTIE.json\n"
+    "        SORTIE « - » : le document est écrit sur la sortie standard.\n";
+
+// Every option is read here; an error carries the French reason.
+Resultat<Options> lireArguments(int argc, char* argv[])
+{
+    Options o;
+    bool ficheDonnee = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto valeur = [&](std::string_view option) -> Resultat<std::string> {
+            if (i + 1 >= argc) return Erreur{"L'option " + std::string(option) + " attend une valeur."};
+            return std::string(argv[++i]);
+        };
+        if (a == "--dir") {
+            auto v = valeur(a);
+            if (!v) return v.erreur();
+            o.repertoireApp = *v;
+        } else if (a == "--json") {
+            auto v = valeur(a);
+            if (!v) return v.erreur();
+            o.sortieJson = *v;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return Erreur{"Option inconnue : " + std::string(a)};
+        } else if (ficheDonnee) {
+            return Erreur{"Une seule fiche à la fois : " + std::string(a)};
+        } else {
+            o.fiche = std::string(a);
+            ficheDonnee = true;
+        }
+    }
+    if (!ficheDonnee) return Erreur{"Aucune fiche indiquée."};
+    if (!o.sortieJson) return Erreur{"Aucune sortie demandée (--json)."};
+    return o;
+}
+
+std::filesystem::path repertoireExecutable(const char* argv0)
+{
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return exe.parent_path();
+    return std::filesystem::absolute(argv0, ec).parent_path();
+}
+
+// ---------------------------------------------------------------- JSON text
+
+// Builds an indented JSON text; the caller opens and closes the containers
+// in order, and commas and indentation follow.
+class Json {
+public:
+    void debutObjet() { ouvrir('{'); }
+    void finObjet() { fermer('}'); }
+    void debutTableau() { ouvrir('['); }
+    void finTableau() { fermer(']'); }
+
+    void cle(std::string_view nom)
+    {
+        element();
+        chaine(nom);
+        texte_ += ": ";
+        cleEnCours_ = true;
+    }
+    void texte(std::string_view s)
+    {
+        element();
+        chaine(s);
+    }
+    void entier(std::int64_t v)
+    {
+        element();
+        texte_ += std::to_string(v);
+    }
+    void reel(double x)
+    {
+        element();
+        texte_ += nombre(x);
+    }
+    // A list of integers on one line.
+    void entiers(const std::vector<std::int64_t>& v)
+    {
+        element();
+        texte_ += '[';
+        for (std::size_t i = 0; i < v.size(); ++i) texte_ += (i ? ", " : "") + std::to_string(v[i]);
+        texte_ += ']';
+    }
+
+    std::string fin() { return texte_ + "\n"; }
+
+    // Shortest text that reads back as the same double; JSON has no NaN
+    // nor infinity.
+    static std::string nombre(double x)
+    {
+        if (!std::isfinite(x)) return "null";
+        char buf[64];
+        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, x);
+        return std::string(buf, p);
+    }
+
+private:
+    void element()
+    {
+        if (cleEnCours_) {
+            cleEnCours_ = false;
+            return;
+        }
+        if (!premiers_.empty()) {
+            if (!premiers_.back()) texte_ += ',';
+            premiers_.back() = false;
+            texte_ += '\n';
+            texte_.append(2 * premiers_.size(), ' ');
+        }
+    }
+    void ouvrir(char c)
+    {
+        element();
+        texte_ += c;
+        premiers_.push_back(true);
+    }
+    void fermer(char c)
+    {
+        const bool vide = premiers_.back();
+        premiers_.pop_back();
+        if (!vide) {
+            texte_ += '\n';
+            texte_.append(2 * premiers_.size(), ' ');
+        }
+        texte_ += c;
+    }
+    void chaine(std::string_view s)
+    {
+        texte_ += '"';
+        for (unsigned char c : s) {
+            switch (c) {
+            case '"': texte_ += "\\\""; break;
+            case '\\': texte_ += "\\\\"; break;
+            case '\b': texte_ += "\\b"; break;
+            case '\f': texte_ += "\\f"; break;
+            case '\n': texte_ += "\\n"; break;
+            case '\r': texte_ += "\\r"; break;
+            case '\t': texte_ += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    static constexpr char hex[] = "0123456789abcdef";
+                    texte_ += "\\u00";
+                    texte_ += hex[c >> 4];
+                    texte_ += hex[c & 0xF];
+                } else {
+                    texte_ += static_cast<char>(c);  // UTF-8 passes through
+                }
+            }
+        }
+        texte_ += '"';
+    }
+
+    std::string texte_;
+    std::vector<bool> premiers_;  // per open container: nothing written in it yet
+    bool cleEnCours_ = false;
+};
+
+// ---------------------------------------------------------------- fields
+
+#define ENTIER(n) ChampEntier{#n, &ResultatLigne::n}
+#define REEL(n) ChampReel{#n, &ResultatLigne::n}
+#define MONTANT(n) ChampMontant{#n, &ResultatLigne::n}
+
+struct ChampEntier {
+    const char* nom;
+    std::int16_t ResultatLigne::*champ;
+};
+struct ChampReel {
+    const char* nom;
+    double ResultatLigne::*champ;
+};
+struct ChampMontant {
+    const char* nom;
+    Montant ResultatLigne::*champ;
+};
+
+// Every field of the fabrication calculation, in the order of the row.
+constexpr ChampReel FabReelsDimensions[] = {REEL(ArasTO)};
+constexpr ChampEntier FabEntiersDimensions[] = {ENTIER(HtOuvrant), ENTIER(LongBAT), ENTIER(LongMD), ENTIER(ArasMD),
+                                                ENTIER(LongEMB)};
+constexpr ChampReel FabReelsVitrage[] = {REEL(HtVitrage), REEL(LgVitrage)};
+constexpr ChampEntier FabEntiersPieces[] = {
+    ENTIER(NbMD),  ENTIER(NbTD),   ENTIER(NbBAT),  ENTIER(NbPIL), ENTIER(NbEMB), ENTIER(NbPA),  ENTIER(NbTO),
+    ENTIER(NbPAN), ENTIER(NbFM),   ENTIER(NbFH),   ENTIER(NbFB),  ENTIER(DebMD), ENTIER(DebTD), ENTIER(DebBAT),
+    ENTIER(DebPIL), ENTIER(DebEMB), ENTIER(DebPA), ENTIER(DebTO), ENTIER(DebFM), ENTIER(DebFH), ENTIER(DebFB),
+    ENTIER(DebPAN), ENTIER(NbVitrages)};
+constexpr ChampReel FabReelsSurface[] = {REEL(SurfVitrage)};
+constexpr ChampEntier FabEntiersQuincaillerie[] = {
+    ENTIER(HtCrem), ENTIER(Crem),       ENTIER(Prol),     ENTIER(CremGroupe), ENTIER(ProlGroupe), ENTIER(NbCrem),
+    ENTIER(NbProl), ENTIER(NbTravParc), ENTIER(NbBATFab), ENTIER(NbMDFab),    ENTIER(NbTOFab),    ENTIER(NbPILFab)};
+
+// The fields the grouping rearranges into lists.
+constexpr ChampEntier DebitListes[] = {
+    ENTIER(DebMD), ENTIER(NbMD),   ENTIER(DebTD),     ENTIER(NbTD),   ENTIER(DebBAT),     ENTIER(NbBAT),
+    ENTIER(DebEMB), ENTIER(NbEMB), ENTIER(DebPA),     ENTIER(NbPA),   ENTIER(DebTO),      ENTIER(NbTO),
+    ENTIER(DebFM), ENTIER(NbFM),   ENTIER(DebFH),     ENTIER(NbFH),   ENTIER(DebFB),      ENTIER(NbFB),
+    ENTIER(HtOuvrant), ENTIER(LongMD), ENTIER(CremGroupe), ENTIER(NbCrem), ENTIER(ProlGroupe), ENTIER(NbProl),
+    ENTIER(DebPIL), ENTIER(NbPIL), ENTIER(DebPAN),    ENTIER(NbPAN)};
+
+constexpr ChampMontant PrixMontants[] = {
+    MONTANT(PxBois),  MONTANT(PxVitre), MONTANT(PxCrem),  MONTANT(PxProl),  MONTANT(PxFiches),
+    MONTANT(PxSeuil), MONTANT(PxQuinc), MONTANT(PxJoints), MONTANT(PxTotMP), MONTANT(PxFabr),
+    MONTANT(PxVente), MONTANT(PxPVFour), MONTANT(PxPVStad)};
+
+#undef ENTIER
+#undef REEL
+#undef MONTANT
+
+template <class Champs>
+void ecrireEntiers(Json& j, const ResultatLigne& r, const Champs& champs)
+{
+    for (const ChampEntier& c : champs) {
+        j.cle(c.nom);
+        j.entier(r.*c.champ);
+    }
+}
+template <class Champs>
+void ecrireReels(Json& j, const ResultatLigne& r, const Champs& champs)
+{
+    for (const ChampReel& c : champs) {
+        j.cle(c.nom);
+        j.reel(r.*c.champ);
+    }
+}
+
+void ecrireFiche(Json& j, const Fiche& f)
+{
+    j.cle("fiche");
+    j.debutObjet();
+    j.cle("NbLignes"); j.entier(f.NbLignes);
+    j.cle("Clients"); j.texte(f.Clients);
+    j.cle("Essence"); j.texte(f.Essence);
+    j.cle("DateFab"); j.texte(f.DateFab);
+    j.cle("Lignes");
+    j.debutTableau();
+    for (int i = 1; i <= f.NbLignes; ++i) {
+        const LigneFiche& l = f.Lignes[i];
+        j.debutObjet();
+        j.cle("Desig"); j.texte(l.Desig);
+        j.cle("TypeOuv"); j.texte(l.TypeOuv);
+        j.cle("Qu"); j.entier(l.Qu);
+        j.cle("Haut"); j.entier(l.Haut);
+        j.cle("Larg"); j.entier(l.Larg);
+        j.cle("Four"); j.entier(l.Four);
+        j.cle("Rem"); j.texte(l.Rem);
+        j.cle("LgBAT"); j.entier(l.LgBAT);
+        j.cle("LgMD"); j.entier(l.LgMD);
+        j.cle("LgTDH"); j.entier(l.LgTDH);
+        j.cle("LgTDB"); j.entier(l.LgTDB);
+        j.cle("LgTO"); j.entier(l.LgTO);
+        j.cle("LgEMB"); j.entier(l.LgEMB);
+        j.finObjet();
+    }
+    j.finTableau();
+    j.finObjet();
+}
+
+void ecrireFabrication(Json& j, const Etat& etat)
+{
+    j.cle("fabrication");
+    j.debutObjet();
+    j.cle("NbOuvertures"); j.entier(etat.fiche.NbOuvertures);
+    j.cle("NbVantaux"); j.entier(etat.fiche.NbVantaux);
+    j.cle("Lignes");
+    j.debutTableau();
+    for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
+        const ResultatLigne& r = etat.resultats[i];
+        j.debutObjet();
+        ecrireReels(j, r, FabReelsDimensions);
+        ecrireEntiers(j, r, FabEntiersDimensions);
+        ecrireReels(j, r, FabReelsVitrage);
+        ecrireEntiers(j, r, FabEntiersPieces);
+        ecrireReels(j, r, FabReelsSurface);
+        ecrireEntiers(j, r, FabEntiersQuincaillerie);
+        j.finObjet();
+    }
+    j.finTableau();
+    j.finObjet();
+}
+
+// Each list over positions 0..NbLignes, position 0 included.
+void ecrireDebit(Json& j, const Etat& etat)
+{
+    j.cle("debit");
+    j.debutObjet();
+    for (const ChampEntier& c : DebitListes) {
+        std::vector<std::int64_t> v;
+        for (int i = 0; i <= etat.fiche.NbLignes; ++i) v.push_back(etat.resultats[i].*c.champ);
+        j.cle(c.nom);
+        j.entiers(v);
+    }
+    j.finObjet();
+}
+
+void ecrirePrix(Json& j, const Etat& etat)
+{
+    const TotauxPrix& t = etat.totaux;
+    j.cle("prix");
+    j.debutObjet();
+    const std::pair<const char*, double> totaux[] = {
+        {"PrixBois", t.PrixBois},   {"PerteBois", t.PerteBois},     {"CubeMD", t.CubeMD},
+        {"CubeTD", t.CubeTD},       {"CubePIL", t.CubePIL},         {"CubePA", t.CubePA},
+        {"CubeBAT", t.CubeBAT},     {"CubeEMB", t.CubeEMB},         {"CubeTO", t.CubeTO},
+        {"CubeFM", t.CubeFM},       {"CubeFH", t.CubeFH},           {"CubeFB", t.CubeFB},
+        {"CubePAN", t.CubePAN},     {"CubeTotal", t.CubeTotal},     {"CubeDormOuv", t.CubeDormOuv},
+        {"CubePanneaux", t.CubePanneaux}, {"CubeFourrures", t.CubeFourrures}};
+    for (const auto& [nom, valeur] : totaux) {
+        j.cle(nom);
+        j.reel(valeur);
+    }
+    j.cle("Lignes");
+    j.debutTableau();
+    for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
+        const ResultatLigne& r = etat.resultats[i];
+        j.debutObjet();
+        j.cle("VolBois"); j.reel(r.VolBois);
+        j.cle("FichesVantail"); j.entier(r.FichesVantail);
+        for (const ChampMontant& c : PrixMontants) {
+            j.cle(c.nom);
+            j.texte((r.*c.champ).texteQuatreDecimales());
+        }
+        j.finObjet();
+    }
+    j.finTableau();
+    j.finObjet();
+}
+
+// Runs the calculations as the sheet windows do (each one after a fresh
+// fabrication calculation) and gathers their figures.
+Resultat<std::string> documentJson(Etat& etat)
+{
+    Json j;
+    j.debutObjet();
+    ecrireFiche(j, etat.fiche);
+
+    if (Statut s = CalculFabrication(etat); !s) return s.erreur();
+    ecrireFabrication(j, etat);
+
+    if (Statut s = CalculFabrication(etat); !s) return s.erreur();
+    if (Statut s = CalculDebit(etat); !s) return s.erreur();
+    ecrireDebit(j, etat);
+
+    if (Statut s = CalculFabrication(etat); !s) return s.erreur();
+    if (Statut s = CalculPrix(etat); !s) return s.erreur();
+    ecrirePrix(j, etat);
+
+    j.finObjet();
+    return j.fin();
+}
+
+Statut ecrireSortie(const std::string& sortie, const std::string& texte)
+{
+    if (sortie == "-") {
+        std::cout << texte << std::flush;
+        if (!std::cout) return Erreur{"Écriture sur la sortie standard impossible."};
+        return {};
+    }
+    return ecrireFichierAtomique(sortie, texte);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const Resultat<Options> options = lireArguments(argc, argv);
+    if (!options) {
+        std::cerr << options.erreur().message << '\n' << Usage;
+        return 2;
+    }
+
+    Etat etat;
+    etat.repertoireApplication = options->repertoireApp.value_or(repertoireExecutable(argv[0]));
+    if (!LitFiche(options->fiche, etat.fiche)) {
+        std::cerr << "Format de fiche non valide !\n";
+        return 1;
+    }
+
+    if (options->sortieJson) {
+        const Resultat<std::string> document = documentJson(etat);
+        if (!document) {
+            std::cerr << document.erreur().message << '\n';
+            return 1;
+        }
+        if (Statut s = ecrireSortie(*options->sortieJson, *document); !s) {
+            std::cerr << s.erreur().message << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
