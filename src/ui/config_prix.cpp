@@ -1,16 +1,273 @@
-// Placeholder until the window is built: an empty window with its name.
-#include "ui/fenetres.h"
+#include "ui/config_prix.h"
 
-#include <QMainWindow>
+#include "model/enregistrements.h"
+#include "model/nombres.h"
+#include "params/param_prix.h"
+#include "ui/ajustement.h"
+#include "ui/aspect_parametres.h"
+#include "ui/fenetres.h"
+#include "ui/navigation.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <array>
 
 namespace cadraxis {
 
-std::unique_ptr<QWidget> creerFenetreConfigPrix(Navigation&)
+namespace {
+
+constexpr double LargeurBoite = 800;
+constexpr double HauteurBoite = 300;
+
+// One row of the window: its caption and its one or two boxes.
+struct Ligne {
+    const char* legende;
+    std::string_view prix;       // first box
+    std::string_view seconde{};  // loss or minimum area, beside it
+};
+
+// Left block, from y 2040: the wood rows (price, loss), then the single prices.
+const std::array<Ligne, 14> BlocGauche = {{
+    {"BOIS NIANGON :", "PXniangonw", "PEniangonw"},
+    {"BOIS SIPO :", "PXsipow", "PEsipow"},
+    {"BOIS MERANTI :", "PXmerantiw", "PEmerantiw"},
+    {"BOIS PIN DE CAROLINE :", "PXpincarolw", "PEpincarolw"},
+    {"BOIS CHENE :", "PXchenew", "PEchenew"},
+    {"BOIS AUTRE :", "PXautrew", "PEautrew"},
+    {"JET D'EAU A L'UNITE :", "PXjew"},
+    {"JOINTS SOUPLES AU ML :", "PXjointsw"},
+    {"CONSOMMABLE UNITAIRE :", "PXconsommablew"},
+    {"TARIF HORAIRE :", "PXheurew"},
+    {"ESTIMATIF TEMPS UNITAIRE :", "PXtempsfenw"},
+    {"FOURRURE DOUBLAGE AU ML :", "PXfourmlw"},
+    {"TARIF POSE UNITAIRE :", "PXposew"},
+    {"POSE COMPLIQUEE :", "PXposepierrew"},
+}};
+// Glazing rows at y 7080, 7440, 7800: price per m², minimum billed area.
+const std::array<Ligne, 3> Vitrages = {{
+    {"VITRAGE 4/8/4 et M2 MINI :", "PXvit484w", "PEvit484w"},
+    {"VITRAGE 33/2/8/4 et M2 MINI :", "PXvit33w", "PEvit33w"},
+    {"VITRAGE 44/2/6/4 et M2 MINI :", "PXvit44w", "PEvit44w"},
+}};
+// Right block, from y 2040.
+const std::array<Ligne, 18> BlocDroit = {{
+    {"SEUIL ALU PF AU ML :", "PXseuilw"},
+    {"CREMONE D 980 :", "PXcr98w"},
+    {"CREMONE D 980 Serrure :", "PXcr98serw"},
+    {"CREMONE D 600 :", "PXcr60w"},
+    {"CREMONE D 500 :", "PXcr50w"},
+    {"CREMONE D 400 :", "PXcr40w"},
+    {"CREMONE D 250 :", "PXcr25w"},
+    {"CREMONE D 200 :", "PXcr20w"},
+    {"BATTEUSE :", "PXbatteusew"},
+    {"PROLONGATEUR 1370 :", "PXpr137w"},
+    {"PROLONGATEUR 1120 :", "PXpr112w"},
+    {"PROLONGATEUR 870 :", "PXpr87w"},
+    {"PROLONGATEUR 620 :", "PXpr62w"},
+    {"PROLONGATEUR 370 :", "PXpr37w"},
+    {"GACHE 322 :", "PXg322w"},
+    {"GACHE 319 :", "PXg319w"},
+    {"FICHE ANUBA 30 mm :", "PXfic30w"},
+    {"FICHE ANUBA 20 mm :", "PXfic20w"},
+}};
+// Margins, from y 9000.
+const std::array<Ligne, 4> Marges = {{
+    {"MARGE SUR BOIS EN % :", "PEboisw"},
+    {"MARGE SUR QUINCAILLERIE EN % :", "PEquincw"},
+    {"MARGE SUR VITRAGE EN % :", "PEvitrw"},
+    {"MISE A JOUR TARIFICATION EN % :", "MjTarifw"},
+}};
+
+QString texte(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QLabel* entete(QWidget& fond, const QString& nom, const QString& t, const QColor& couleur, const QColor& fondTexte,
+               double x, double y, double largeur, double hauteur)
 {
-    auto f = std::make_unique<QMainWindow>();
-    f->setObjectName("CONFIGPRIX");
-    f->setWindowTitle(QString::fromUtf8("Paramètres de configurations pour le calcul des prix."));
-    return f;
+    auto* l = new QLabel(t, &fond);
+    l->setObjectName(nom);
+    l->setFont(policeParametres());
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, couleur);
+    p.setColor(QPalette::Window, fondTexte);
+    l->setPalette(p);
+    placerTwips(*l, x, y, largeur, hauteur);
+    return l;
+}
+
+// What a (possibly failing) read of the file set, field by field: the file
+// is read over two records that differ in every field.
+struct LectureParamPrix {
+    Statut statut;
+    ParamPrix valeurs;
+    std::array<bool, ChampsParamPrix.size()> lu{};
+};
+
+LectureParamPrix lireCeQuiPeutLEtre(const std::filesystem::path& chemin)
+{
+    LectureParamPrix r;
+    auto octets = lireFichier(chemin);
+    if (!octets) {
+        r.statut = octets.erreur();
+        return r;
+    }
+    ParamPrix autre;
+    for (const auto& c : ChampsParamPrix) autre.*c.champ = 1;
+    r.statut = LitParamPrixOctets(*octets, r.valeurs);
+    LitParamPrixOctets(*octets, autre);
+    for (std::size_t i = 0; i < ChampsParamPrix.size(); ++i)
+        r.lu[i] = r.valeurs.*ChampsParamPrix[i].champ == autre.*ChampsParamPrix[i].champ;
+    return r;
+}
+
+}  // namespace
+
+ConfigPrix::ConfigPrix(Navigation& navigation, QWidget* parent) : QMainWindow(parent), navigation_(navigation)
+{
+    setObjectName("CONFIGPRIX");
+    setWindowTitle(QString::fromUtf8("Paramètres de configurations pour le calcul des prix."));
+
+    auto* fond = new QWidget(this);
+    fond->setObjectName("fondCONFIGPRIX");
+    setCentralWidget(fond);
+
+    auto boiteNommee = [&](std::string_view nom, double x, double y) {
+        boites_.emplace_back(nom, creerBoite(*fond, texte(nom), x, y, LargeurBoite, HauteurBoite));
+    };
+    auto ligne = [&](const Ligne& l, double xLegende, double largeurLegende, double xPrix, double xSeconde, double y) {
+        creerLibelle(*fond, "Lb" + texte(l.prix), QString::fromUtf8(l.legende), xLegende, y, largeurLegende,
+                     HauteurBoite);
+        boiteNommee(l.prix, xPrix, y);
+        if (!l.seconde.empty()) boiteNommee(l.seconde, xSeconde, y);
+    };
+
+    // Currency: green caption on the system's window colour.
+    entete(*fond, "LbMonnaie", "SAISIR LES PRIX EN :", QColor(0, 128, 0),
+           QApplication::palette().color(QPalette::Base), 3600, 240, 2775, 330);
+    monnaie_ = creerBoite(*fond, "monnaiew", 6480, 240, 2820, 330);
+
+    entete(*fond, "LbPrixAchat", "PRIX D'ACHAT", Qt::red, Qt::white, 3120, 1440, 1380, HauteurBoite);
+    entete(*fond, "LbPerte", "PERTE en %", Qt::red, Qt::white, 5040, 1440, 1380, HauteurBoite);
+
+    double y = 2040;
+    for (const auto& l : BlocGauche) {
+        ligne(l, 600, 2505, 3480, 5400, y);
+        y += 360;
+    }
+    y = 7080;
+    for (const auto& l : Vitrages) {
+        ligne(l, 600, 2505, 3480, 4440, y);
+        y += 360;
+    }
+    y = 2040;
+    for (const auto& l : BlocDroit) {
+        ligne(l, 7680, 2505, 10560, 0, y);
+        y += 360;
+    }
+    y = 9000;
+    for (const auto& l : Marges) {
+        ligne(l, 6840, 3345, 10560, 0, y);
+        y += 360;
+    }
+
+    auto* retour = new QPushButton(QString::fromUtf8("Menu général"), fond);
+    retour->setObjectName("CmdRetourMenu");
+    retour->setToolTip(QString::fromUtf8("Retour au menu général"));
+    placerTwips(*retour, 11520, 195, 2890, 480);
+    connect(retour, &QPushButton::clicked, this, &ConfigPrix::retourMenu);
+
+    QMenu* fichier = menuBar()->addMenu("&Fichier");
+    QAction* accueil = fichier->addAction(QString::fromUtf8("&Menu général"));
+    accueil->setObjectName("Mnuaccueil");
+    connect(accueil, &QAction::triggered, this, &ConfigPrix::retourMenu);
+    QMenu* enregistrement = menuBar()->addMenu("&Enregistrement");
+    QAction* sauvegarde = enregistrement->addAction(QString::fromUtf8("&Sauvegarde des prix"));
+    sauvegarde->setObjectName("Mnu_sauvegardeprix");
+    connect(sauvegarde, &QAction::triggered, this, [this] { sauvegarder(); });
+
+    ouvrir();
+}
+
+void ConfigPrix::ouvrir()
+{
+    colorerFond(*centralWidget());
+
+    Etat& etat = navigation_.etat();
+    const auto chemin = cheminParamPrix(etat.repertoireApplication);
+    const LectureParamPrix lecture = lireCeQuiPeutLEtre(chemin);
+    for (std::size_t i = 0; i < ChampsParamPrix.size(); ++i)
+        if (lecture.lu[i]) etat.paramPrix.*ChampsParamPrix[i].champ = lecture.valeurs.*ChampsParamPrix[i].champ;
+
+    etat.paramPrix.Monnaie = std::string(MonnaieParDefaut);
+    monnaie_->setText(QString::fromStdString(etat.paramPrix.Monnaie));
+
+    // Shortest form with the user's separator; a field the file did not give
+    // stays empty, so that saving asks for it.
+    const char separateur = navigation_.separateurDecimal();
+    for (std::size_t i = 0; i < ChampsParamPrix.size(); ++i) {
+        QLineEdit* b = boite(ChampsParamPrix[i].nom);
+        if (lecture.lu[i]) b->setText(QString::fromStdString(formaterReel(etat.paramPrix.*ChampsParamPrix[i].champ, separateur)));
+        else b->clear();
+    }
+
+    if (!lecture.statut) {
+        navigation_.dialogues().message(
+            "Le fichier des prix n'a pas pu être lu entièrement :\n" + chemin.string() + "\n" +
+                lecture.statut.erreur().message +
+                "\n\nLes cases montrent ce qui a pu être lu ; les cases vides n'ont pas pu l'être. "
+                "Le fichier ne sera modifié que si vous enregistrez les prix.",
+            "Paramètres des prix");
+    }
+
+    ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Parametres);
+}
+
+QLineEdit* ConfigPrix::boite(std::string_view nom) const
+{
+    for (const auto& [n, b] : boites_)
+        if (n == nom) return b;
+    return nullptr;
+}
+
+bool ConfigPrix::sauvegarder()
+{
+    Etat& etat = navigation_.etat();
+    const char separateur = navigation_.separateurDecimal();
+    // The currency box is never read back.
+    for (const auto& c : ChampsParamPrix) {
+        QLineEdit* b = boite(c.nom);
+        const auto v = lireReelLocal(b->text().toStdString(), separateur);
+        if (!v) {
+            navigation_.dialogues().message(MessageDecimales, TitreApplication);
+            b->setFocus();
+            b->selectAll();
+            return false;
+        }
+        etat.paramPrix.*c.champ = *v;
+    }
+    if (!EcritParamPrix(cheminParamPrix(etat.repertoireApplication), etat.paramPrix)) {
+        navigation_.dialogues().message(MessageDecimales, TitreApplication);
+        return false;
+    }
+    return true;
+}
+
+void ConfigPrix::retourMenu()
+{
+    Navigation& navigation = navigation_;
+    navigation.afficher(Fenetre::Accueil);
+    // This window is destroyed here: nothing may follow.
+    navigation.fermer(Fenetre::ConfigPrix);
+}
+
+std::unique_ptr<QWidget> creerFenetreConfigPrix(Navigation& navigation)
+{
+    return std::make_unique<ConfigPrix>(navigation);
 }
 
 }  // namespace cadraxis

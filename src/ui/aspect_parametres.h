@@ -1,0 +1,31 @@
+// The look shared by the two parameter windows: blue window, light-yellow
+// centred boxes and white right-aligned captions in bold "MS Sans Serif"
+// 7.8 points, each control placed at its design position in twips.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace cadraxis {
+
+inline const QColor CouleurFenetreParametres(60, 120, 255);
+inline const QColor CouleurBoiteParametres(255, 255, 128);
+
+QFont policeParametres(double points = 7.8);
+
+// Paints `fond` (the window's client area) with the window colour.
+void colorerFond(QWidget& fond);
+
+// A single-line box named `nom`, light yellow, centred bold text.
+QLineEdit* creerBoite(QWidget& fond, const QString& nom, double x, double y, double largeur, double hauteur);
+
+// A caption: white bold text, right-aligned, on the window colour.
+QLabel* creerLibelle(QWidget& fond, const QString& nom, const QString& texte, double x, double y, double largeur,
+                     double hauteur);
+
+}  // namespace cadraxis
