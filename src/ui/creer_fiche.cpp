@@ -1,16 +1,687 @@
-// Placeholder until the window is built: an empty window with its name.
-#include "ui/fenetres.h"
+#include "ui/creer_fiche.h"
 
-#include <QMainWindow>
+#include "calc/calcul_fabrication.h"
+#include "model/fichier_fiche.h"
+#include "model/nombres.h"
+#include "params/param_fab.h"
+#include "ui/ajustement.h"
+#include "ui/fenetres.h"
+#include "ui/navigation.h"
+#include "ui/pictogrammes_saisie.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+
+#include <cmath>
 
 namespace cadraxis {
 
-std::unique_ptr<QWidget> creerFenetreCreerFiche(Navigation&)
+namespace {
+
+const QColor CouleurFenetre(60, 120, 255);
+const QColor CouleurSection(255, 255, 128);     // the six section-width columns
+const QColor CouleurNumero(255, 224, 192);      // line numbers
+const QColor CouleurOscilloBattant(192, 192, 192);
+const QColor CouleurEnteteSection(0, 0, 64);
+const QColor CouleurEnteteLigne(192, 192, 0);
+const QColor CouleurLibelleClients(64, 0, 64);
+const QColor CouleurTexteFichier(0, 64, 0);
+
+const char* const FiltreFiches = "Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|";
+const char* const TitreDonneeNonValide = "DONNEE NON VALIDE !";
+
+// The grid scrolls inside an area whose top-left corner is at this design
+// place; the rows keep their design places relative to the window.
+constexpr double OrigineX = 5580;
+constexpr double OrigineY = 465;
+constexpr double HauteurRangee = 300;
+
+QFont police(double points, bool gras = false)
 {
-    auto f = std::make_unique<QMainWindow>();
-    f->setObjectName("creerfiche");
-    f->setWindowTitle(QString::fromUtf8("Entrée des données"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(points);
+    f.setBold(gras);
     return f;
+}
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string s(const QString& t) { return t.toStdString(); }
+
+struct DispositionColonne {
+    Colonne colonne;
+    double x, largeur;
+    Qt::Alignment alignement;
+    int longueurMax;       // 0: none
+    bool section;          // yellow box, white head on dark blue
+    const char* entete;    // nullptr: no head
+    const char* infobulleEntete;
+};
+
+const std::array<DispositionColonne, NbColonnes> Colonnes = {{
+    {Colonne::Num, 7680, 400, Qt::AlignRight, 0, false, nullptr, nullptr},
+    {Colonne::Desig, 8160, 1095, Qt::AlignHCenter, 0, false, "DESIG", nullptr},
+    {Colonne::Qu, 9240, 615, Qt::AlignRight, 2, false, "QU", nullptr},
+    {Colonne::Haut, 9840, 975, Qt::AlignRight, 4, false, "HAUTEUR", nullptr},
+    {Colonne::Larg, 10800, 975, Qt::AlignRight, 4, false, "LARGEUR", nullptr},
+    {Colonne::Four, 11760, 615, Qt::AlignRight, 2, false, "FOUR", nullptr},
+    {Colonne::Rem, 12360, 2000, Qt::AlignRight, 20, false, "REMARQUES", nullptr},
+    {Colonne::LgBAT, 5640, 330, Qt::AlignHCenter, 0, true, "BA", "Section des battants"},
+    {Colonne::LgMD, 5970, 330, Qt::AlignHCenter, 0, true, "MD", "Section des montants dormants"},
+    {Colonne::LgTDH, 6300, 330, Qt::AlignHCenter, 0, true, "TH", "Section des traverses dormantes hautes"},
+    {Colonne::LgTDB, 6630, 330, Qt::AlignHCenter, 0, true, "TB", "Section des traverses dormantes basses"},
+    {Colonne::LgTO, 6960, 330, Qt::AlignHCenter, 0, true, "TO", "Section des traverses ouvrantes"},
+    {Colonne::LgEMB, 7290, 330, Qt::AlignHCenter, 0, true, "EM", "Section des embrevés ou côtes."},
+}};
+
+struct Bouton {
+    std::string_view nom;
+    double x, y;
+};
+
+// The type buttons' places, same order as TypesOuverture.
+const std::array<Bouton, 19> PlacesTypes = {{
+    {"Cmd_PF3VouvD", 360, 1560},     {"Cmd_PF3VouvG", 360, 2040},      {"Cmd_PF3VfixeD", 360, 2640},
+    {"Cmd_PF3VfixeGa", 360, 3120},   {"Cmd_PF2V", 360, 3720},          {"Cmd_PF1Vdr", 360, 4320},
+    {"Cmd_PF1Vga", 360, 4800},       {"Cmd_Coulissant", 360, 5400},    {"Cmd_CR3VouvDr", 3000, 1560},
+    {"Cmd_CR3VouvGa", 3000, 2040},   {"Cmd_CR3VfixeDr", 3000, 2640},   {"Cmd_CR3VfixeGa", 3000, 3120},
+    {"Cmd_CR2V", 3000, 3720},        {"Cmd_CH1Vdr", 3000, 4320},       {"Cmd_CH1Vga", 3000, 4800},
+    {"Cmd_CH1V_OBdr", 3000, 5400},   {"Cmd_CH1V_OBga", 3000, 5880},    {"Cmd_CH1V_Abattant", 3000, 6480},
+    {"Cmd_ChassisFixe", 3000, 7080},
+}};
+
+QLabel* libelle(QWidget* parent, const QString& nom, const QString& texte, const QColor& texteCouleur,
+                const QColor& fond, const QFont& f)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, fond);
+    p.setColor(QPalette::WindowText, texteCouleur);
+    l->setPalette(p);
+    return l;
+}
+
+void colorerBoite(QLineEdit& b, const QColor& c)
+{
+    QPalette p = b.palette();
+    p.setColor(QPalette::Base, c);
+    b.setPalette(p);
+}
+
+}  // namespace
+
+CreerFiche::CreerFiche(Navigation& navigation, QWidget* parent) : QMainWindow(parent), navigation_(navigation)
+{
+    construire();
+    ouvrir();
+}
+
+Etat& CreerFiche::etat() { return navigation_.etat(); }
+
+void CreerFiche::construire()
+{
+    setObjectName("creerfiche");
+    setWindowTitle(QString::fromUtf8("Entrée des données"));
+
+    auto* fond = new QWidget(this);
+    fond->setObjectName("fondCreerfiche");
+    fond->setFont(police(8.25));
+    fond->setAutoFillBackground(true);
+    QPalette pf = fond->palette();
+    pf.setColor(QPalette::Window, CouleurFenetre);
+    fond->setPalette(pf);
+    setCentralWidget(fond);
+    setPalette(pf);
+
+    // Menu.
+    QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    fichier->setObjectName("Mnu_Fichier");
+    QAction* enregistrer = fichier->addAction(QStringLiteral("&Enregistrer la fiche en cours"));
+    enregistrer->setObjectName("Mnu_EnregistreDefaut");
+    connect(enregistrer, &QAction::triggered, this, [this] { Command4_Click(); });
+    QAction* sortir = fichier->addAction(QStringLiteral("&Sortir sans sauvegarder la fiche"));
+    sortir->setObjectName("Mnu_sortir");
+    connect(sortir, &QAction::triggered, this, [this] { sortirSansSauvegarder(); });
+
+    // File label.
+    LbFichier_ = libelle(fond, "LbFichier", {}, CouleurTexteFichier, CouleurSection, police(7.8, true));
+    placerTwips(*LbFichier_, 120, 120, 4815, 345);
+
+    // The two pictures heading the type buttons.
+    auto* titrePF = libelle(fond, "ImgPortesFenetres", QString::fromUtf8("PORTES-FENÊTRES"), Qt::white,
+                            CouleurEnteteSection, police(9.75, true));
+    placerTwips(*titrePF, 360, 720, 2010, 600);
+    auto* titreCR = libelle(fond, "ImgCroiseesChassis", QString::fromUtf8("CROISÉES ET CHÂSSIS"), Qt::white,
+                            CouleurEnteteSection, police(9.75, true));
+    placerTwips(*titreCR, 3000, 720, 2010, 600);
+
+    // Type buttons: a drawing of the opening and its designation.
+    for (std::size_t i = 0; i < TypesOuverture.size(); ++i) {
+        const TypeOuverture& type = TypesOuverture[i];
+        const Bouton& place = PlacesTypes[i];
+        auto* b = new QPushButton(fond);
+        b->setObjectName(q(type.bouton));
+        b->setFont(police(8.25, true));
+        b->setText(type.designation.empty() ? QStringLiteral("COULISSANT") : q(type.designation));
+        b->setIcon(QIcon(pictogrammeOuverture(type.bouton, QSize(40, 28))));
+        b->setIconSize(QSize(40, 28));
+        b->setFocusPolicy(Qt::NoFocus);
+        placerTwips(*b, place.x, place.y, 2010, 495);
+        if (type.code.empty()) {
+            b->setToolTip(QStringLiteral("Ce bouton sera actif dans les prochaines versions du logiciel"));
+            continue;  // inactive: no action
+        }
+        connect(b, &QPushButton::clicked, this, [this, &type] { cliqueType(type); });
+    }
+
+    // Command buttons: the fixed pixel size of the fitted window's buttons
+    // holds no full tooltip, so they carry a short caption.
+    struct Commande {
+        const char* nom;
+        double x, y;
+        const char* legende;
+        const char* infobulle;
+        void (CreerFiche::*action)();
+    };
+    const Commande commandes[] = {
+        {"Command1", 360, 6120, "Modifier une ligne", "Modification d'une ligne, à votre choix",
+         &CreerFiche::Command1_Click},
+        {"Command2", 360, 6720, "Supprimer une ligne", "Suppression de la dernière ligne entrée",
+         &CreerFiche::Command2_Click},
+        {"Command3", 360, 7320, "Annuler la dernière", "Annulation de la dernière ligne entrée",
+         &CreerFiche::Command3_Click},
+        {"Command4", 360, 7920, "Enregistrer", "Sauvegarde des données", &CreerFiche::Command4_Click},
+        {"Command5", 3000, 7800, "Classer les lignes",
+         "Vous pouvez changer l'ordre d'entrée de vos dimensions pour les classer par catégories et ordre de "
+         "grandeur.",
+         &CreerFiche::Command5_Click},
+    };
+    for (const auto& c : commandes) {
+        auto* b = new QPushButton(QString::fromUtf8(c.legende), fond);
+        b->setObjectName(c.nom);
+        b->setFont(police(8.25, true));
+        b->setToolTip(QString::fromUtf8(c.infobulle));
+        b->setFocusPolicy(Qt::NoFocus);
+        placerTwips(*b, c.x, c.y, 2020, 585);
+        connect(b, &QPushButton::clicked, this, [this, a = c.action] { (this->*a)(); });
+    }
+
+    // Header fields.
+    const QFont policeEntete = police(10.8, true);
+    auto* lbClients = libelle(fond, "LbClients", QStringLiteral("NOM DU OU DES CLIENTS"), Qt::white,
+                              CouleurLibelleClients, policeEntete);
+    placerTwips(*lbClients, 120, 8740, 3615, 300);
+    auto* lbDate = libelle(fond, "LbDate", QStringLiteral("DATE "), Qt::white, CouleurEnteteSection, policeEntete);
+    placerTwips(*lbDate, 3960, 8740, 1335, 300);
+    auto* lbBois = libelle(fond, "LbEssences", QStringLiteral("ESSENCES DES BOIS UTILISES"), Qt::white,
+                           CouleurEnteteSection, policeEntete);
+    placerTwips(*lbBois, 120, 9580, 5175, 300);
+
+    auto boiteEntete = [fond](const char* nom, double x, double y, double l) {
+        auto* b = new QLineEdit(fond);
+        b->setObjectName(nom);
+        b->setAlignment(Qt::AlignHCenter);
+        placerTwips(*b, x, y, l, 300);
+        return b;
+    };
+    ClientsTxt_ = boiteEntete("ClientsTxt", 120, 9070, 3615);
+    DateTxt_ = boiteEntete("DateTxt", 3960, 9070, 1335);
+    BoisTxt_ = boiteEntete("BoisTxt", 120, 9910, 3135);
+
+    ListBois_ = new QListWidget(fond);
+    ListBois_->setObjectName("ListBois");
+    placerTwips(*ListBois_, 3480, 9910, 1815, 240);
+    connect(ListBois_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { BoisTxt_->setText(item->text()); });
+
+    construireGrille();
+}
+
+void CreerFiche::construireGrille()
+{
+    QWidget* fond = centralWidget();
+    // Column heads.
+    for (const auto& d : Colonnes) {
+        if (!d.entete) continue;
+        // The line heads are in the system's window-text colour.
+        auto* l = libelle(fond, QStringLiteral("Lb") + QString::fromLatin1(d.entete), QString::fromLatin1(d.entete),
+                          d.section ? QColor(Qt::white) : QPalette().color(QPalette::WindowText),
+                          d.section ? CouleurEnteteSection : CouleurEnteteLigne, police(7.8, true));
+        if (d.infobulleEntete) l->setToolTip(QString::fromUtf8(d.infobulleEntete));
+        placerTwips(*l, d.x, 120, d.largeur, 345);
+    }
+
+    // The rows scroll under the heads when they go below the window.
+    grille_ = new QScrollArea(fond);
+    grille_->setObjectName("grilleLignes");
+    grille_->setFrameShape(QFrame::NoFrame);
+    grille_->setWidgetResizable(false);
+    grille_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grille_->viewport()->setAutoFillBackground(false);
+    grille_->setAutoFillBackground(false);
+    contenu_ = new QWidget;
+    contenu_->setObjectName("contenuGrille");
+    contenu_->setAutoFillBackground(false);
+    grille_->setWidget(contenu_);
+    contenu_->setAutoFillBackground(false);
+    placerTwips(*grille_, OrigineX, OrigineY, 15300 - OrigineX, 10215 - OrigineY);
+
+    // The hidden model row: every new row copies its boxes.
+    Rangee modele{};
+    for (const auto& d : Colonnes) {
+        auto* b = new QLineEdit(contenu_);
+        b->setObjectName(q(nomColonne(d.colonne)));
+        b->setProperty("Index", 0);
+        b->setAlignment(d.alignement | Qt::AlignVCenter);
+        if (d.longueurMax > 0) b->setMaxLength(d.longueurMax);
+        if (d.section) colorerBoite(*b, CouleurSection);
+        if (d.colonne == Colonne::Num) {
+            colorerBoite(*b, CouleurNumero);
+            b->setReadOnly(true);
+            b->setFocusPolicy(Qt::NoFocus);
+        }
+        if (d.colonne == Colonne::Desig)
+            b->setToolTip(QString::fromUtf8("Cliquez sur les choix proposés à gauche"));
+        placerTwips(*b, d.x - OrigineX, 540 - OrigineY, d.largeur, HauteurRangee);
+        b->hide();
+        modele[indice(d.colonne)] = b;
+    }
+    rangees_.push_back(modele);
+}
+
+void CreerFiche::ouvrir()
+{
+    Etat& e = etat();
+    // 1. The default section widths of new lines are the current parameters.
+    ParamFab lus = e.paramFab;
+    if (LitParamFab(cheminParamFab(e.repertoireApplication), lus))
+        e.paramFab = lus;
+    else
+        navigation_.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
+
+    // 2. Species.
+    for (const char* essence : {"NIANGON", "SIPO", "PIN DE CAROLINE", "CHENE", "MERANTI", "AUTRES"})
+        ListBois_->addItem(QString::fromLatin1(essence));
+
+    // 3.
+    LignesMasquees_ = 0;
+    ModifEnCours_ = 0;
+    OuvrantOB_ = 0;
+
+    // 4. A sheet read from a file shows its lines. Lines typed in and not
+    // shown by any grid are shown as well, so that the grid always holds
+    // the sheet's lines.
+    if (e.fiche.FicheChargee == 1 || e.fiche.NbLignes > 0) RemplitGrille();
+    // 5.
+    if (e.fiche.NbLignes == 0) e.fiche.FicheChargee = 0;
+    // 6. A sheet always reopens with today's date.
+    DateTxt_->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // 7.
+    LbFichier_->setText(e.fiche.FichierEnCours.empty()
+                            ? QStringLiteral("FICHIER OUVERT : AUCUN !")
+                            : QStringLiteral("FICHIER EN COURS : ") + q(e.fiche.FichierEnCours));
+    // 8.
+    ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Saisie);
+    ajustee_ = true;
+    etirerGrille();
+    ajusterContenu();
+}
+
+CreerFiche::Rangee CreerFiche::creerRangee(int index)
+{
+    Rangee r{};
+    for (std::size_t c = 0; c < NbColonnes; ++c) {
+        const QLineEdit* m = rangees_[0][c];
+        auto* b = new QLineEdit(contenu_);
+        b->setObjectName(m->objectName());
+        b->setProperty("Index", index);
+        b->setAlignment(m->alignment());
+        b->setMaxLength(m->maxLength());
+        b->setReadOnly(m->isReadOnly());
+        b->setFocusPolicy(m->focusPolicy());
+        b->setPalette(m->palette());
+        b->setFont(m->font());
+        b->setToolTip(m->toolTip());
+        b->setGeometry(m->geometry());
+        b->hide();
+        r[c] = b;
+    }
+    return r;
+}
+
+void CreerFiche::detruireRangee(Rangee& r)
+{
+    for (auto*& b : r) {
+        delete b;
+        b = nullptr;
+    }
+}
+
+void CreerFiche::placerRangee(Rangee& r, int i)
+{
+    const MetriquesEcran& m = navigation_.metriques();
+    if (!ajustee_) {
+        // Before fitting: design place, scaled with every control.
+        for (const auto& d : Colonnes)
+            placerTwips(*r[indice(d.colonne)], d.x - OrigineX, 240 + HauteurRangee * i - OrigineY, d.largeur,
+                        HauteurRangee);
+        return;
+    }
+    // After fitting: 240 + i x 300 x EchelleY twips from the window's top
+    // (the 240 is not scaled), the rest of the geometry from the model row.
+    const double yTwips = 240 + i * HauteurRangee * m.EchelleY - OrigineY * m.EchelleY;
+    const int y = static_cast<int>(std::lround(yTwips / m.twipsParPixelY));
+    for (std::size_t c = 0; c < NbColonnes; ++c) {
+        const QRect g = rangees_[0][c]->geometry();
+        r[c]->setGeometry(g.x(), y, g.width(), g.height());
+    }
+}
+
+void CreerFiche::remplirRangee(Rangee& r, const TextesLigne& t)
+{
+    for (std::size_t c = 0; c < NbColonnes; ++c) r[c]->setText(q(t[c]));
+}
+
+void CreerFiche::afficherRangee(Rangee& r, bool visible)
+{
+    for (auto* b : r) b->setVisible(visible);
+}
+
+QLineEdit* CreerFiche::boite(int rangee, Colonne colonne) const
+{
+    if (rangee < 0 || rangee >= static_cast<int>(rangees_.size())) return nullptr;
+    return rangees_[static_cast<std::size_t>(rangee)][indice(colonne)];
+}
+
+TextesLigne CreerFiche::textesRangee(int i) const
+{
+    TextesLigne t;
+    for (std::size_t c = 0; c < NbColonnes; ++c) t[c] = s(rangees_[static_cast<std::size_t>(i)][c]->text());
+    return t;
+}
+
+void CreerFiche::RemplitGrille()
+{
+    Fiche& f = etat().fiche;
+    ClientsTxt_->setText(q(f.Clients));
+    BoisTxt_->setText(q(f.Essence));
+    DateTxt_->setText(q(f.DateFab));
+    // Rows are made anew from the model: model colours, no grey marking.
+    while (rangees_.size() > 1) {
+        detruireRangee(rangees_.back());
+        rangees_.pop_back();
+    }
+    LignesMasquees_ = 0;
+    rangees_.resize(static_cast<std::size_t>(f.NbLignes) + 1);
+    for (int i = f.NbLignes; i >= 1; --i) {
+        Rangee& r = rangees_[static_cast<std::size_t>(i)];
+        r = creerRangee(i);
+        placerRangee(r, i);
+        remplirRangee(r, textesLigne(f.Lignes[i], i));
+        afficherRangee(r, true);
+    }
+    ajusterContenu();
+}
+
+void CreerFiche::AjoutLigne()
+{
+    Fiche& f = etat().fiche;
+    const int n = f.NbLignes;
+    // A new hidden row at the end of the grid; when no row was hidden it is
+    // row n itself, otherwise row n is a hidden row being reused.
+    while (static_cast<int>(rangees_.size()) <= n + LignesMasquees_) rangees_.push_back(creerRangee(nbRangees() + 1));
+    Rangee& r = rangees_[static_cast<std::size_t>(n)];
+    placerRangee(r, n);
+    afficherRangee(r, true);
+
+    // Empty values (number and designation follow from the caller) and the
+    // default section widths.
+    TextesLigne t;
+    sectionsParDefaut(t, etat().paramFab, OuvrantOB_ == 1);
+    remplirRangee(r, t);
+    if (OuvrantOB_ == 1) {
+        // The grey marking belongs to the row, not to the line.
+        colorerBoite(*r[indice(Colonne::LgBAT)], CouleurOscilloBattant);
+        colorerBoite(*r[indice(Colonne::LgTO)], CouleurOscilloBattant);
+        OuvrantOB_ = 0;
+    }
+    ajusterContenu();
+    grille_->ensureWidgetVisible(r[indice(Colonne::Desig)], 0, 0);
+}
+
+Statut CreerFiche::LitGrille()
+{
+    Fiche& f = etat().fiche;
+    std::vector<TextesLigne> lignes;
+    for (int i = 1; i <= f.NbLignes; ++i) lignes.push_back(textesRangee(i));
+    if (auto st = cadraxis::LitGrille(lignes, f, navigation_.separateurDecimal()); !st) return st;
+    // An empty furring box was read as 0, and shows it.
+    for (int i = 1; i <= f.NbLignes; ++i) {
+        QLineEdit* four = boite(i, Colonne::Four);
+        if (four->text().trimmed().isEmpty()) four->setText(QStringLiteral("0"));
+    }
+    return {};
+}
+
+bool CreerFiche::lireGrilleOuSignaler(const std::string& consequence)
+{
+    const Statut st = LitGrille();
+    if (st) return true;
+    navigation_.dialogues().message(st.erreur().message + "\n\n" + consequence, TitreDonneeNonValide);
+    return false;
+}
+
+void CreerFiche::cliqueType(const TypeOuverture& type)
+{
+    if (type.code.empty()) return;
+    Fiche& f = etat().fiche;
+    if (ModifEnCours_ == 1) {
+        const int k = LigneAModifier_;
+        if (k >= 1 && k <= MaxLignes && k < static_cast<int>(rangees_.size())) {
+            boite(k, Colonne::Num)->setText(q(formaterEntier(k)));
+            boite(k, Colonne::Desig)->setText(q(type.designation));
+            f.Lignes[static_cast<std::size_t>(k)].TypeOuv = std::string(type.code);
+        }
+        ModifEnCours_ = 0;
+        OuvrantOB_ = 0;
+        return;
+    }
+    if (f.NbLignes >= MaxLignes) {
+        navigation_.dialogues().message("Une fiche de débit ne peut pas contenir plus de " + formaterEntier(MaxLignes) +
+                                            " lignes : la ligne n'a pas été ajoutée.",
+                                        "FICHE COMPLETE !");
+        return;
+    }
+    if (type.oscilloBattant) OuvrantOB_ = 1;
+    f.NbLignes = static_cast<std::int16_t>(f.NbLignes + 1);
+    AjoutLigne();
+    const int n = f.NbLignes;
+    boite(n, Colonne::Num)->setText(q(formaterEntier(n)));
+    boite(n, Colonne::Desig)->setText(q(type.designation));
+    f.Lignes[static_cast<std::size_t>(n)].TypeOuv = std::string(type.code);
+}
+
+namespace {
+std::string invite(const char* phrase, int nbLignes)
+{
+    return std::string(phrase) + "\r\r\rValeur comprise entre 1 et " + formaterEntier(nbLignes);
+}
+}  // namespace
+
+void CreerFiche::Command1_Click()
+{
+    const int n = etat().fiche.NbLignes;
+    const std::string reponse = navigation_.dialogues().saisie(
+        invite("Entrer le numéro de la dimension à modifier", n), "Modification du type d'ouverture", "", 100, 100);
+    const auto x = lireReelLocal(reponse, navigation_.separateurDecimal());
+    if (!x) return;
+    const double k = arrondiPair(*x);
+    if (k < 1 || k > n) return;
+    ModifEnCours_ = 1;
+    LigneAModifier_ = static_cast<std::int16_t>(k);
+    boite(LigneAModifier_, Colonne::Desig)->setText(QStringLiteral("A MODIFIER"));
+}
+
+void CreerFiche::Command2_Click()
+{
+    const int n = etat().fiche.NbLignes;
+    const std::string reponse = navigation_.dialogues().saisie(
+        invite("Entrer le numéro de la dimension à supprimer", n), "Suppression d'une dimension", "", 100, 100);
+    const auto x = lireReelLocal(reponse, navigation_.separateurDecimal());
+    // Compared as typed, before rounding: 3,4 is beyond a third line.
+    if (!x || *x > n) return;
+    const double k = arrondiPair(*x);
+    if (k < 1) return;
+    SupprimeLigne(static_cast<int>(k));
+}
+
+void CreerFiche::Command3_Click()
+{
+    const int n = etat().fiche.NbLignes;
+    if (n >= 1) SupprimeLigne(n);
+}
+
+void CreerFiche::SupprimeLigne(int k)
+{
+    Fiche& f = etat().fiche;
+    const int n = f.NbLignes;
+    if (k < 1 || k > n) return;
+    for (int i = k; i < n; ++i) {
+        // Texts move up, colours and numbers stay with their rows.
+        for (std::size_t c = 0; c < NbColonnes; ++c) {
+            if (static_cast<Colonne>(c) == Colonne::Num) continue;
+            rangees_[static_cast<std::size_t>(i)][c]->setText(rangees_[static_cast<std::size_t>(i) + 1][c]->text());
+        }
+        f.Lignes[static_cast<std::size_t>(i)].TypeOuv = f.Lignes[static_cast<std::size_t>(i) + 1].TypeOuv;
+    }
+    Rangee& r = rangees_[static_cast<std::size_t>(n)];
+    r[indice(Colonne::Num)]->setText(QStringLiteral("0"));
+    r[indice(Colonne::Desig)]->clear();
+    for (Colonne c : {Colonne::Qu, Colonne::Haut, Colonne::Larg, Colonne::Four})
+        r[indice(c)]->setText(QStringLiteral("0"));
+    r[indice(Colonne::Rem)]->clear();
+    afficherRangee(r, false);
+    f.NbLignes = static_cast<std::int16_t>(n - 1);
+    LignesMasquees_ = static_cast<std::int16_t>(LignesMasquees_ + 1);
+    ajusterContenu();
+}
+
+void CreerFiche::Command4_Click()
+{
+    Etat& e = etat();
+    Dialogues& dialogues = navigation_.dialogues();
+    // The grid and the header reach the sheet before the dialog: a
+    // cancelled save still leaves them in memory.
+    if (!lireGrilleOuSignaler("La fiche n'a pas été enregistrée.")) return;
+    e.fiche.Clients = s(ClientsTxt_->text());
+    e.fiche.Essence = s(BoisTxt_->text());
+    e.fiche.DateFab = s(DateTxt_->text());
+
+    const auto choix = dialogues.enregistrerFichier("Enregistrer une fiche de débit", FiltreFiches,
+                                                    repertoireFiches(e.repertoireApplication).string());
+    if (!choix) return;
+    if (const Statut st = EcritFiche(choix->chemin, e.fiche); !st) {
+        dialogues.message("La fiche n'a pas été enregistrée.\n\n" + st.erreur().message,
+                          "ERREUR ENREGISTREMENT FICHE !");
+        return;
+    }
+    if (!CalculFabrication(e)) dialogues.message(MessageErreurCalcul, TitreErreurCalcul);
+    navigation_.Menuaccueil();
+    // The home window comes to the front; this window stays open behind it.
+    navigation_.afficher(Fenetre::Accueil);
+}
+
+void CreerFiche::reconstruireRangee(int i)
+{
+    Rangee& r = rangees_[static_cast<std::size_t>(i)];
+    detruireRangee(r);
+    r = creerRangee(i);
+    placerRangee(r, i);
+    remplirRangee(r, textesLigne(etat().fiche.Lignes[static_cast<std::size_t>(i)], i));
+    afficherRangee(r, true);
+}
+
+void CreerFiche::Command5_Click()
+{
+    Fiche& f = etat().fiche;
+    if (f.NbLignes == 0) return;
+    if (!lireGrilleOuSignaler("Les lignes n'ont pas été reclassées.")) return;
+    ReordonneLignes(f);
+    for (int i = 1; i <= f.NbLignes; ++i) reconstruireRangee(i);
+    ajusterContenu();
+}
+
+void CreerFiche::sortirSansSauvegarder()
+{
+    if (sortieDemandee_) return;
+    sortieDemandee_ = true;
+    // Run from the event loop, once this command has returned: the reset
+    // and the closing may destroy this window.
+    Navigation* nav = &navigation_;
+    QTimer::singleShot(0, QCoreApplication::instance(), [nav] {
+        nav->Nouveau();
+        nav->afficher(Fenetre::Accueil);
+        nav->fermer(Fenetre::CreerFiche);
+    });
+}
+
+void CreerFiche::closeEvent(QCloseEvent* event)
+{
+    // Closed by the user from the title bar: the lines typed since the last
+    // save were never copied from the grid, so the sheet is dropped as
+    // "&Sortir sans sauvegarder la fiche" drops it. A close asked by the
+    // program (reset, open, end) is accepted as it is.
+    if (event->spontaneous()) {
+        event->ignore();
+        sortirSansSauvegarder();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void CreerFiche::ajusterContenu()
+{
+    QRect r;
+    for (std::size_t i = 1; i < rangees_.size(); ++i)
+        for (auto* b : rangees_[i])
+            if (!b->isHidden()) r |= b->geometry();
+    const int largeur = std::max(r.right() + 4, 1);
+    const int hauteur = std::max(r.bottom() + 4, 1);
+    contenu_->resize(largeur, hauteur);
+}
+
+void CreerFiche::etirerGrille()
+{
+    if (!grille_ || !centralWidget()) return;
+    const QRect g = grille_->geometry();
+    const QSize zone = centralWidget()->size();
+    grille_->resize(std::max(zone.width() - g.x(), 0), std::max(zone.height() - g.y(), 0));
+}
+
+void CreerFiche::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    etirerGrille();
+}
+
+std::unique_ptr<QWidget> creerFenetreCreerFiche(Navigation& navigation)
+{
+    return std::make_unique<CreerFiche>(navigation);
 }
 
 }  // namespace cadraxis

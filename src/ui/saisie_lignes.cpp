@@ -1,0 +1,163 @@
+#include "ui/saisie_lignes.h"
+
+#include "model/nombres.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace cadraxis {
+
+namespace {
+
+struct InfoColonne {
+    std::string_view nom;
+    std::string_view entete;
+    std::int16_t LigneFiche::*champ;  // nullptr for the number and the two texts
+};
+
+const std::array<InfoColonne, NbColonnes> InfosColonnes = {{
+    {"NumTxt", "N°", nullptr},
+    {"DesigTxt", "DESIG", nullptr},
+    {"Qu", "QU", &LigneFiche::Qu},
+    {"HautTxt", "HAUTEUR", &LigneFiche::Haut},
+    {"LargTxt", "LARGEUR", &LigneFiche::Larg},
+    {"FourTxt", "FOUR", &LigneFiche::Four},
+    {"RemTxt", "REMARQUES", nullptr},
+    {"LgBATtxt", "BA", &LigneFiche::LgBAT},
+    {"LgMDtxt", "MD", &LigneFiche::LgMD},
+    {"LgTDHtxt", "TH", &LigneFiche::LgTDH},
+    {"LgTDBtxt", "TB", &LigneFiche::LgTDB},
+    {"LgTOtxt", "TO", &LigneFiche::LgTO},
+    {"LgEMBtxt", "EM", &LigneFiche::LgEMB},
+}};
+
+std::string prefixeErreur(int numero, Colonne c)
+{
+    return "Ligne " + formaterEntier(numero) + ", colonne " + std::string(enteteColonne(c)) + " : ";
+}
+
+}  // namespace
+
+std::string_view nomColonne(Colonne c) { return InfosColonnes[indice(c)].nom; }
+std::string_view enteteColonne(Colonne c) { return InfosColonnes[indice(c)].entete; }
+
+TextesLigne textesLigne(const LigneFiche& ligne, int numero)
+{
+    TextesLigne t;
+    t[indice(Colonne::Num)] = formaterEntier(numero);
+    t[indice(Colonne::Desig)] = ligne.Desig;
+    t[indice(Colonne::Rem)] = ligne.Rem;
+    for (std::size_t i = 0; i < NbColonnes; ++i)
+        if (InfosColonnes[i].champ) t[i] = formaterEntier(ligne.*InfosColonnes[i].champ);
+    return t;
+}
+
+void sectionsParDefaut(TextesLigne& t, const ParamFab& p, bool oscilloBattant)
+{
+    t[indice(Colonne::LgBAT)] = formaterEntier(p.sw3);
+    t[indice(Colonne::LgMD)] = formaterEntier(p.sw2);
+    t[indice(Colonne::LgTDH)] = formaterEntier(p.sw1);
+    t[indice(Colonne::LgTDB)] = formaterEntier(p.sw0);
+    t[indice(Colonne::LgTO)] = formaterEntier(p.sw4);
+    t[indice(Colonne::LgEMB)] = formaterEntier(p.sw5);
+    if (oscilloBattant) {
+        t[indice(Colonne::LgBAT)] = formaterEntier(p.Bat_TrO_OBw);
+        t[indice(Colonne::LgTO)] = formaterEntier(p.Bat_TrO_OBw);
+    }
+}
+
+Resultat<LigneFiche> lireLigneGrille(const TextesLigne& t, int numero, char separateur)
+{
+    LigneFiche l;
+    l.Desig = t[indice(Colonne::Desig)];
+    l.Rem = t[indice(Colonne::Rem)];
+    for (std::size_t i = 0; i < NbColonnes; ++i) {
+        const auto& info = InfosColonnes[i];
+        if (!info.champ) continue;
+        const auto c = static_cast<Colonne>(i);
+        std::string_view texte = t[i];
+        // Only blanks count as empty: the furring box may be left empty.
+        if (texte.find_first_not_of(" \t") == std::string_view::npos) {
+            if (c == Colonne::Four) {
+                l.*info.champ = 0;
+                continue;
+            }
+            return Erreur{prefixeErreur(numero, c) + "la case est vide."};
+        }
+        const auto reel = lireReelLocal(texte, separateur);
+        if (!reel) return Erreur{prefixeErreur(numero, c) + "« " + std::string(texte) + " » n'est pas un nombre."};
+        const auto entier = versEntier16(*reel);
+        if (!entier)
+            return Erreur{prefixeErreur(numero, c) + "« " + std::string(texte) +
+                          " » est en dehors des limites -32768 à 32767."};
+        l.*info.champ = *entier;
+    }
+    return l;
+}
+
+Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separateur)
+{
+    if (rangees.size() > static_cast<std::size_t>(MaxLignes))
+        return Erreur{"La fiche ne peut pas dépasser " + formaterEntier(MaxLignes) + " lignes."};
+    std::vector<LigneFiche> lues;
+    lues.reserve(rangees.size());
+    for (std::size_t i = 0; i < rangees.size(); ++i) {
+        auto l = lireLigneGrille(rangees[i], static_cast<int>(i) + 1, separateur);
+        if (!l) return l.erreur();
+        lues.push_back(std::move(*l));
+    }
+    for (std::size_t i = 0; i < lues.size(); ++i) {
+        LigneFiche& cible = fiche.Lignes[i + 1];
+        lues[i].TypeOuv = std::move(cible.TypeOuv);
+        cible = std::move(lues[i]);
+    }
+    return {};
+}
+
+std::optional<double> PoidsType(std::string_view code)
+{
+    if (code.substr(0, 3) == "PF3") return 90000;
+    if (code == "PF2V") return 70000;
+    if (code == "PF1V") return 50000;
+    if (code.substr(0, 3) == "CR3") return 30000;
+    if (code == "CR2V") return 20000;
+    if (code == "CH1V" || code == "CH1B") return 10000;
+    if (code == "FIXE") return 0;
+    return std::nullopt;
+}
+
+std::vector<double> CleTri(const Fiche& fiche)
+{
+    const int n = fiche.NbLignes;
+    std::vector<double> cles(static_cast<std::size_t>(n) + 1, 0.0);
+    double poids = 0;
+    for (int i = 1; i <= n; ++i) {
+        const LigneFiche& l = fiche.Lignes[i];
+        if (const auto p = PoidsType(l.TypeOuv)) poids = *p;
+        if (l.TypeOuv.empty() || l.Haut == 0 || l.Larg == 0) continue;
+        // The product of two 16-bit values always fits 32 bits exactly.
+        const std::int32_t surface = std::int32_t{l.Haut} * std::int32_t{l.Larg};
+        cles[i] = poids + static_cast<double>(surface) / 100.0;
+    }
+    return cles;
+}
+
+void ReordonneLignes(Fiche& fiche)
+{
+    const int n = fiche.NbLignes;
+    auto cles = CleTri(fiche);
+    auto echanger = [&](int a, int b) {
+        std::swap(cles[a], cles[b]);
+        std::swap(fiche.Lignes[a], fiche.Lignes[b]);
+    };
+    int g = n;
+    while (g > 0) {
+        g = (g + 1) / 2;
+        for (int p = g + 1; p <= n; ++p)
+            for (int j = p - g; j >= 1 && cles[j] > cles[j + g]; j -= g) echanger(j, j + g);
+        --g;
+    }
+    for (int i = 1; i <= n / 2; ++i) echanger(i, n + 1 - i);
+}
+
+}  // namespace cadraxis

@@ -1,0 +1,68 @@
+// The entry grid's rules that need no window: the 13 columns of a grid row,
+// the conversion between a row's texts and a sheet line (LitGrille), the
+// default section widths of a new line, and the reordering of the lines by
+// category and size (CleTri, gapped insertion sort, reversal).
+#pragma once
+
+#include "model/fiche.h"
+#include "model/resultat.h"
+#include "params/param_fab.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cadraxis {
+
+// Columns of a grid row, in the order in which a new row's boxes are made.
+enum class Colonne { Num, Desig, Qu, Haut, Larg, Four, Rem, LgBAT, LgMD, LgTDH, LgTDB, LgTO, LgEMB };
+inline constexpr std::size_t NbColonnes = 13;
+inline constexpr std::size_t indice(Colonne c) { return static_cast<std::size_t>(c); }
+
+// The box name of a column ("HautTxt", "Qu", "LgBATtxt"...), shared by every row.
+std::string_view nomColonne(Colonne c);
+// The head a user reads above the column ("HAUTEUR", "BA"...); "N°" for the
+// number column, which has no head.
+std::string_view enteteColonne(Colonne c);
+
+// The texts of one grid row, indexed by Colonne.
+using TextesLigne = std::array<std::string, NbColonnes>;
+
+// The row that shows line `numero`: its number, designation, remark, and the
+// other fields as decimal text.
+TextesLigne textesLigne(const LigneFiche& ligne, int numero);
+
+// The section widths a new line proposes: sw3, sw2, sw1, sw0, sw4, sw5 in
+// BA, MD, TH, TB, TO, EM; an oscillo-battant line takes Bat_TrO_OBw in BA
+// and TO.
+void sectionsParDefaut(TextesLigne& textes, const ParamFab& p, bool oscilloBattant);
+
+// Reads the texts of one row as a sheet line: designation and remark as
+// typed, every other box read as a number in the user's locale and rounded
+// to the nearest 16-bit integer, ties to even; an empty furring box counts
+// as 0. TypeOuv is left empty. The error names the line and the column.
+Resultat<LigneFiche> lireLigneGrille(const TextesLigne& textes, int numero, char separateur);
+
+// LitGrille: rows[0] is line 1. Every row is checked before anything is
+// copied, so a bad box leaves the sheet untouched. Lines 1..rows.size() take
+// the rows' values; their TypeOuv and the header are not touched.
+Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separateur);
+
+// Category weight of a type code; nullopt for a code outside the table,
+// which then keeps the weight of the line before it.
+std::optional<double> PoidsType(std::string_view typeOuv);
+
+// Sort keys of lines 1..NbLignes, in line order (index 0 unused).
+std::vector<double> CleTri(const Fiche& fiche);
+
+// Puts lines 1..NbLignes in descending key order: ascending gapped insertion
+// sort (gaps ceil(n/2), then halved down to 1; only strictly greater keys
+// move), then reversal. Lines with equal keys end in the order these two
+// steps give, which a user sees on the printed sheets.
+void ReordonneLignes(Fiche& fiche);
+
+}  // namespace cadraxis

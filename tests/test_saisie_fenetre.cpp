@@ -1,0 +1,900 @@
+// The entry window driven as a user drives it: type buttons clicked, grid
+// boxes typed into, the five commands run with scripted dialog answers.
+#include "ui/creer_fiche.h"
+
+#include "model/etat.h"
+#include "model/fichier_fiche.h"
+#include "params/param_fab.h"
+#include "platform/dialogues_scriptes.h"
+#include "ui/ajustement.h"
+#include "ui/fenetres.h"
+#include "ui/navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace cadraxis {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* nomFenetre(Fenetre f)
+{
+    switch (f) {
+    case Fenetre::Accueil: return "Accueil";
+    case Fenetre::CreerFiche: return "CreerFiche";
+    default: return "autre";
+    }
+}
+
+// The application as far as the entry window sees it; records what it is
+// asked to do.
+class NavigationEssai : public Navigation {
+public:
+    Etat etat_;
+    DialoguesScriptes dialogues_;
+    MetriquesEcran metriques_;
+    std::vector<std::string> journal;
+    std::unique_ptr<QWidget> creerfiche;
+
+    Etat& etat() override { return etat_; }
+    Dialogues& dialogues() override { return dialogues_; }
+    const MetriquesEcran& metriques() const override { return metriques_; }
+    char separateurDecimal() const override { return ','; }
+    QWidget* afficher(Fenetre f) override
+    {
+        journal.push_back(std::string("afficher ") + nomFenetre(f));
+        if (f != Fenetre::CreerFiche) return nullptr;
+        if (!creerfiche) creerfiche = creerFenetreCreerFiche(*this);
+        creerfiche->show();
+        return creerfiche.get();
+    }
+    QWidget* fenetre(Fenetre f) const override { return f == Fenetre::CreerFiche ? creerfiche.get() : nullptr; }
+    void fermer(Fenetre f) override
+    {
+        journal.push_back(std::string("fermer ") + nomFenetre(f));
+        if (f == Fenetre::CreerFiche) creerfiche.reset();
+    }
+    void Menuaccueil() override { journal.push_back("Menuaccueil"); }
+    void Nouveau() override
+    {
+        journal.push_back("Nouveau");
+        cadraxis::Nouveau(etat_.fiche);
+    }
+    void fin() override { journal.push_back("fin"); }
+};
+
+class FenetreSaisie : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    NavigationEssai nav;
+    fs::path app;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        app = fs::path(dir.path().toStdString());
+        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Config", app / "Config", fs::copy_options::recursive);
+        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Fiches", app / "Fiches", fs::copy_options::recursive);
+        nav.etat_.repertoireApplication = app;
+        // Distinct default widths, so that a column taking another's
+        // parameter shows.
+        ParamFab p;
+        ASSERT_TRUE(LitParamFab(cheminParamFab(app), p).ok());
+        p.sw0 = 10, p.sw1 = 11, p.sw2 = 12, p.sw3 = 13, p.sw4 = 14, p.sw5 = 15, p.Bat_TrO_OBw = 77;
+        ASSERT_TRUE(EcritParamFab(cheminParamFab(app), p).ok());
+    }
+
+    CreerFiche& ouvrir() { return *static_cast<CreerFiche*>(nav.afficher(Fenetre::CreerFiche)); }
+    Fiche& fiche() { return nav.etat_.fiche; }
+
+    static void cliquer(CreerFiche& w, const char* bouton)
+    {
+        auto* b = w.findChild<QPushButton*>(bouton);
+        ASSERT_NE(b, nullptr) << bouton;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static void taper(QLineEdit* b, const QString& texte)
+    {
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Delete);
+        // QTest types ASCII only; accented text goes in as typed text does.
+        bool ascii = true;
+        for (QChar c : texte) ascii = ascii && c.unicode() < 128;
+        if (ascii)
+            QTest::keyClicks(b, texte);
+        else
+            b->insert(texte);
+    }
+    static QString texte(CreerFiche& w, int rangee, Colonne c) { return w.boite(rangee, c)->text(); }
+    // The texts of the visible rows' designation boxes.
+    static QStringList designations(CreerFiche& w)
+    {
+        QStringList d;
+        for (int i = 1; i <= w.nbRangees(); ++i)
+            if (!w.boite(i, Colonne::Desig)->isHidden()) d << texte(w, i, Colonne::Desig);
+        return d;
+    }
+    // Types a whole line into row i.
+    static void saisirLigne(CreerFiche& w, int i, const char* qu, const char* haut, const char* larg,
+                            const char* four = "", const char* rem = "")
+    {
+        taper(w.boite(i, Colonne::Qu), qu);
+        taper(w.boite(i, Colonne::Haut), haut);
+        taper(w.boite(i, Colonne::Larg), larg);
+        taper(w.boite(i, Colonne::Four), four);
+        taper(w.boite(i, Colonne::Rem), QString::fromUtf8(rem));
+    }
+    static QColor fond(QLineEdit* b) { return b->palette().color(QPalette::Base); }
+    static QColor gris() { return QColor(192, 192, 192); }
+    static QColor jaune() { return QColor(255, 255, 128); }
+};
+
+// --- The window as it opens ---
+
+TEST_F(FenetreSaisie, ControlesAOuverture)
+{
+    CreerFiche& w = ouvrir();
+    EXPECT_EQ(w.objectName(), "creerfiche");
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Entrée des données"));
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(w.centralWidget()->palette().color(QPalette::Window), QColor(60, 120, 255));
+
+    // Type buttons at their design places (scales of 1), with their captions.
+    struct Place {
+        const char* nom;
+        double x, y;
+        const char* legende;
+    } places[] = {
+        {"Cmd_PF3VouvD", 360, 1560, "PF3V 1D"},     {"Cmd_PF1Vga", 360, 4800, "PF-1V G"},
+        {"Cmd_Coulissant", 360, 5400, "COULISSANT"}, {"Cmd_CR3VouvDr", 3000, 1560, "CR3V 1D"},
+        {"Cmd_CH1V_OBga", 3000, 5880, "CH1VOB G"},   {"Cmd_ChassisFixe", 3000, 7080, "CH-FIXE"},
+        {"Command1", 360, 6120, nullptr},            {"Command5", 3000, 7800, nullptr},
+    };
+    for (const auto& p : places) {
+        auto* b = w.findChild<QPushButton*>(p.nom);
+        ASSERT_NE(b, nullptr) << p.nom;
+        EXPECT_EQ(geometrieTwips(*b).topLeft(), QPointF(p.x, p.y)) << p.nom;
+        if (p.legende) {
+            EXPECT_EQ(b->text(), QString::fromUtf8(p.legende)) << p.nom;
+        }
+    }
+    int typesActifs = 0;
+    for (const auto& t : TypesOuverture) {
+        auto* b = w.findChild<QPushButton*>(QString::fromUtf8(t.bouton.data(), static_cast<int>(t.bouton.size())));
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->icon().isNull()) << "every type button carries its drawing";
+        typesActifs += t.code.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(typesActifs, 18);
+    EXPECT_EQ(w.findChild<QPushButton*>("Cmd_Coulissant")->toolTip(),
+              QString::fromUtf8("Ce bouton sera actif dans les prochaines versions du logiciel"));
+    // Command buttons: fixed pixel size of the entry window, their tooltips.
+    const char* infobulles[] = {"Modification d'une ligne, à votre choix", "Suppression de la dernière ligne entrée",
+                                "Annulation de la dernière ligne entrée", "Sauvegarde des données",
+                                "Vous pouvez changer l'ordre d'entrée de vos dimensions pour les classer par "
+                                "catégories et ordre de grandeur."};
+    for (int i = 0; i < 5; ++i) {
+        auto* b = w.findChild<QPushButton*>(QString("Command%1").arg(i + 1));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(infobulles[i]));
+        EXPECT_EQ(b->size(), QSize(156, 33));
+    }
+
+    // Menu.
+    auto* enregistrer = w.findChild<QAction*>("Mnu_EnregistreDefaut");
+    auto* sortir = w.findChild<QAction*>("Mnu_sortir");
+    ASSERT_NE(enregistrer, nullptr);
+    ASSERT_NE(sortir, nullptr);
+    EXPECT_EQ(enregistrer->text(), "&Enregistrer la fiche en cours");
+    EXPECT_EQ(sortir->text(), "&Sortir sans sauvegarder la fiche");
+    auto* menu = w.findChild<QMenu*>("Mnu_Fichier");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "&Fichier");
+
+    // Header fields, file label, species list.
+    struct Champ {
+        const char* nom;
+        QRectF twips;
+    } champs[] = {{"ClientsTxt", {120, 9070, 3615, 300}}, {"DateTxt", {3960, 9070, 1335, 300}},
+                  {"BoisTxt", {120, 9910, 3135, 300}},   {"ListBois", {3480, 9910, 1815, 240}},
+                  {"LbFichier", {120, 120, 4815, 345}}};
+    for (const auto& c : champs) {
+        auto* x = w.findChild<QWidget*>(c.nom);
+        ASSERT_NE(x, nullptr) << c.nom;
+        EXPECT_EQ(geometrieTwips(*x), c.twips) << c.nom;
+    }
+    auto* lbFichier = w.findChild<QLabel*>("LbFichier");
+    EXPECT_EQ(lbFichier->text(), "FICHIER OUVERT : AUCUN !");
+    EXPECT_EQ(lbFichier->palette().color(QPalette::WindowText), QColor(0, 64, 0));
+    EXPECT_EQ(lbFichier->palette().color(QPalette::Window), jaune());
+    EXPECT_TRUE(lbFichier->font().bold());
+    EXPECT_DOUBLE_EQ(lbFichier->font().pointSizeF(), 7.8);
+    EXPECT_EQ(lbFichier->font().family(), "MS Sans Serif");
+    for (const char* l : {"LbClients", "LbDate", "LbEssences"}) {
+        auto* lb = w.findChild<QLabel*>(l);
+        ASSERT_NE(lb, nullptr) << l;
+        EXPECT_DOUBLE_EQ(lb->font().pointSizeF(), 10.8) << l;
+        EXPECT_TRUE(lb->font().bold()) << l;
+    }
+    EXPECT_EQ(w.findChild<QLabel*>("LbClients")->text(), "NOM DU OU DES CLIENTS");
+    EXPECT_EQ(w.findChild<QLabel*>("LbDate")->text(), "DATE ");
+    EXPECT_EQ(w.findChild<QLabel*>("LbEssences")->text(), "ESSENCES DES BOIS UTILISES");
+    auto* liste = w.findChild<QListWidget*>("ListBois");
+    QStringList essences;
+    for (int i = 0; i < liste->count(); ++i) essences << liste->item(i)->text();
+    EXPECT_EQ(essences, (QStringList{"NIANGON", "SIPO", "PIN DE CAROLINE", "CHENE", "MERANTI", "AUTRES"}));
+    EXPECT_EQ(w.findChild<QLineEdit*>("DateTxt")->text(),
+              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+
+    // An empty grid, state at 0.
+    EXPECT_EQ(w.nbRangees(), 0);
+    EXPECT_EQ(w.ModifEnCours(), 0);
+    EXPECT_EQ(w.OuvrantOB(), 0);
+    EXPECT_EQ(w.LignesMasquees(), 0);
+}
+
+TEST_F(FenetreSaisie, ColonnesDeLaGrille)
+{
+    CreerFiche& w = ouvrir();
+    struct Col {
+        Colonne c;
+        const char* nom;
+        double x, largeur;
+        int longueurMax;  // 32767: none
+        Qt::Alignment alignement;
+        QColor couleur;   // invalid: the window colour of the system
+        const char* entete;
+        const char* infobulle;
+    } cols[] = {
+        {Colonne::LgBAT, "LgBATtxt", 5640, 330, 32767, Qt::AlignHCenter, jaune(), "BA", "Section des battants"},
+        {Colonne::LgMD, "LgMDtxt", 5970, 330, 32767, Qt::AlignHCenter, jaune(), "MD", "Section des montants dormants"},
+        {Colonne::LgTDH, "LgTDHtxt", 6300, 330, 32767, Qt::AlignHCenter, jaune(), "TH",
+         "Section des traverses dormantes hautes"},
+        {Colonne::LgTDB, "LgTDBtxt", 6630, 330, 32767, Qt::AlignHCenter, jaune(), "TB",
+         "Section des traverses dormantes basses"},
+        {Colonne::LgTO, "LgTOtxt", 6960, 330, 32767, Qt::AlignHCenter, jaune(), "TO", "Section des traverses ouvrantes"},
+        {Colonne::LgEMB, "LgEMBtxt", 7290, 330, 32767, Qt::AlignHCenter, jaune(), "EM", "Section des embrevés ou côtes."},
+        {Colonne::Num, "NumTxt", 7680, 400, 32767, Qt::AlignRight, QColor(255, 224, 192), nullptr, nullptr},
+        {Colonne::Desig, "DesigTxt", 8160, 1095, 32767, Qt::AlignHCenter, QColor(), "DESIG", nullptr},
+        {Colonne::Qu, "Qu", 9240, 615, 2, Qt::AlignRight, QColor(), "QU", nullptr},
+        {Colonne::Haut, "HautTxt", 9840, 975, 4, Qt::AlignRight, QColor(), "HAUTEUR", nullptr},
+        {Colonne::Larg, "LargTxt", 10800, 975, 4, Qt::AlignRight, QColor(), "LARGEUR", nullptr},
+        {Colonne::Four, "FourTxt", 11760, 615, 2, Qt::AlignRight, QColor(), "FOUR", nullptr},
+        {Colonne::Rem, "RemTxt", 12360, 2000, 20, Qt::AlignRight, QColor(), "REMARQUES", nullptr},
+    };
+    const QColor blanc = QLineEdit().palette().color(QPalette::Base);
+    const QPoint origine = w.grille()->geometry().topLeft();
+    for (const auto& c : cols) {
+        QLineEdit* m = w.boite(0, c.c);
+        ASSERT_NE(m, nullptr) << c.nom;
+        EXPECT_EQ(m->objectName(), c.nom);
+        EXPECT_TRUE(m->isHidden()) << "the model row never shows: " << c.nom;
+        // Design place relative to the window: scroll area origin + box.
+        EXPECT_EQ(origine.x() + m->x(), qRound(c.x / 15)) << c.nom;
+        EXPECT_EQ(origine.y() + m->y(), 540 / 15) << c.nom;
+        EXPECT_EQ(m->width(), qRound(c.largeur / 15)) << c.nom;
+        EXPECT_EQ(m->height(), 20) << c.nom;
+        EXPECT_EQ(m->maxLength(), c.longueurMax) << c.nom;
+        EXPECT_EQ(m->alignment() & Qt::AlignHorizontal_Mask, c.alignement) << c.nom;
+        EXPECT_EQ(fond(m), c.couleur.isValid() ? c.couleur : blanc) << c.nom;
+        EXPECT_EQ(m->isReadOnly(), c.c == Colonne::Num) << c.nom;
+        if (!c.entete) continue;
+        auto* lb = w.findChild<QLabel*>(QString("Lb") + c.entete);
+        ASSERT_NE(lb, nullptr) << c.entete;
+        EXPECT_EQ(lb->text(), c.entete);
+        EXPECT_EQ(geometrieTwips(*lb), QRectF(c.x, 120, c.largeur, 345)) << c.entete;
+        EXPECT_TRUE(lb->font().bold());
+        EXPECT_DOUBLE_EQ(lb->font().pointSizeF(), 7.8);
+        if (c.infobulle) {
+            EXPECT_EQ(lb->toolTip(), QString::fromUtf8(c.infobulle));
+            EXPECT_EQ(lb->palette().color(QPalette::Window), QColor(0, 0, 64));
+            EXPECT_EQ(lb->palette().color(QPalette::WindowText), QColor(Qt::white));
+        } else {
+            EXPECT_EQ(lb->palette().color(QPalette::Window), QColor(192, 192, 0));
+        }
+    }
+    EXPECT_EQ(w.boite(0, Colonne::Desig)->toolTip(), QString::fromUtf8("Cliquez sur les choix proposés à gauche"));
+}
+
+TEST_F(FenetreSaisie, OuvertureSurUneFicheLue)
+{
+    ASSERT_TRUE(LitFiche(cheminDemo(app), fiche()).ok());
+    ASSERT_GT(fiche().NbLignes, 1);
+    fiche().FicheChargee = 1;
+    fiche().FichierEnCours = "Demo01.fic";
+    fiche().DateFab = "01/01/1999";
+    const Fiche lue = fiche();
+
+    CreerFiche& w = ouvrir();
+    EXPECT_EQ(w.findChild<QLabel*>("LbFichier")->text(), "FICHIER EN COURS : Demo01.fic");
+    EXPECT_EQ(w.findChild<QLineEdit*>("ClientsTxt")->text().toStdString(), lue.Clients);
+    EXPECT_EQ(w.findChild<QLineEdit*>("BoisTxt")->text().toStdString(), lue.Essence);
+    EXPECT_EQ(w.findChild<QLineEdit*>("DateTxt")->text(),
+              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))
+        << "a sheet always reopens with today's date";
+    ASSERT_EQ(w.nbRangees(), lue.NbLignes);
+    for (int i = 1; i <= lue.NbLignes; ++i) {
+        const LigneFiche& l = lue.Lignes[i];
+        EXPECT_FALSE(w.boite(i, Colonne::Num)->isHidden());
+        EXPECT_EQ(texte(w, i, Colonne::Num), QString::number(i));
+        EXPECT_EQ(texte(w, i, Colonne::Desig).toStdString(), l.Desig);
+        EXPECT_EQ(texte(w, i, Colonne::Haut), QString::number(l.Haut));
+        EXPECT_EQ(texte(w, i, Colonne::LgEMB), QString::number(l.LgEMB));
+        EXPECT_EQ(fond(w.boite(i, Colonne::LgBAT)), jaune()) << "rebuilt rows are never grey";
+    }
+    EXPECT_EQ(fiche().FicheChargee, 1);
+}
+
+TEST_F(FenetreSaisie, FichierParametresIllisibleSignaleALOuverture)
+{
+    fs::remove(cheminParamFab(app));
+    nav.etat_.paramFab.sw3 = 58;  // values read before stay in use
+    CreerFiche& w = ouvrir();
+    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
+    EXPECT_EQ(nav.dialogues_.messages[0].texte, "Fichiers paramètres configuration non valide !");
+    cliquer(w, "Cmd_PF1Vdr");
+    EXPECT_EQ(texte(w, 1, Colonne::LgBAT), "58");
+}
+
+// --- Adding lines ---
+
+TEST_F(FenetreSaisie, PremiereLigneAjoutee)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Cmd_PF1Vdr");
+    ASSERT_EQ(fiche().NbLignes, 1);
+    ASSERT_EQ(w.nbRangees(), 1);
+    EXPECT_EQ(fiche().Lignes[1].TypeOuv, "PF1V");
+    EXPECT_FALSE(w.boite(1, Colonne::Desig)->isHidden());
+    EXPECT_EQ(w.boite(1, Colonne::Desig)->y(), w.boite(0, Colonne::Desig)->y()) << "row 1 at the top of the grid";
+    EXPECT_EQ(texte(w, 1, Colonne::Num), "1");
+    EXPECT_EQ(texte(w, 1, Colonne::Desig), "PF-1V D");
+    for (Colonne c : {Colonne::Qu, Colonne::Haut, Colonne::Larg, Colonne::Four, Colonne::Rem})
+        EXPECT_EQ(texte(w, 1, c), "");
+    EXPECT_EQ(texte(w, 1, Colonne::LgBAT), "13");
+    EXPECT_EQ(texte(w, 1, Colonne::LgMD), "12");
+    EXPECT_EQ(texte(w, 1, Colonne::LgTDH), "11");
+    EXPECT_EQ(texte(w, 1, Colonne::LgTDB), "10");
+    EXPECT_EQ(texte(w, 1, Colonne::LgTO), "14");
+    EXPECT_EQ(texte(w, 1, Colonne::LgEMB), "15");
+
+    // The boxes keep their maximum lengths on new rows.
+    taper(w.boite(1, Colonne::Qu), "123");
+    taper(w.boite(1, Colonne::Haut), "21500");
+    EXPECT_EQ(texte(w, 1, Colonne::Qu), "12");
+    EXPECT_EQ(texte(w, 1, Colonne::Haut), "2150");
+
+    // The inactive button adds nothing.
+    cliquer(w, "Cmd_Coulissant");
+    EXPECT_EQ(fiche().NbLignes, 1);
+}
+
+TEST_F(FenetreSaisie, OscilloBattantEnGrisPuisLigneOrdinaire)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Cmd_CH1V_OBdr");
+    EXPECT_EQ(fiche().Lignes[1].TypeOuv, "CH1B");
+    EXPECT_EQ(texte(w, 1, Colonne::LgBAT), "77");
+    EXPECT_EQ(texte(w, 1, Colonne::LgTO), "77");
+    EXPECT_EQ(texte(w, 1, Colonne::LgMD), "12");
+    EXPECT_EQ(texte(w, 1, Colonne::LgEMB), "15");
+    EXPECT_EQ(fond(w.boite(1, Colonne::LgBAT)), gris());
+    EXPECT_EQ(fond(w.boite(1, Colonne::LgTO)), gris());
+    EXPECT_EQ(fond(w.boite(1, Colonne::LgMD)), jaune());
+    EXPECT_EQ(w.OuvrantOB(), 0);
+
+    cliquer(w, "Cmd_CR2V");
+    EXPECT_EQ(texte(w, 2, Colonne::LgBAT), "13");
+    EXPECT_EQ(texte(w, 2, Colonne::LgTO), "14");
+    EXPECT_EQ(fond(w.boite(2, Colonne::LgBAT)), jaune());
+}
+
+TEST_F(FenetreSaisie, ParametresChangesNeTouchentQueLesLignesSuivantes)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Cmd_PF2V");
+    // The parameter window would save new values and update ParamFab.
+    nav.etat_.paramFab.sw3 = 70;
+    cliquer(w, "Cmd_PF2V");
+    EXPECT_EQ(texte(w, 1, Colonne::LgBAT), "13");
+    EXPECT_EQ(texte(w, 2, Colonne::LgBAT), "70");
+}
+
+TEST_F(FenetreSaisie, CinquanteEtUnièmeLigneRefusee)
+{
+    CreerFiche& w = ouvrir();
+    std::fprintf(stderr, "avant %d x %d, grille %d x %d\n", w.width(), w.height(), w.grille()->width(), w.grille()->height());
+    for (int i = 0; i < MaxLignes; ++i) cliquer(w, "Cmd_CH1Vga");
+    ASSERT_EQ(fiche().NbLignes, 50);
+    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    cliquer(w, "Cmd_CH1V_OBdr");
+    EXPECT_EQ(fiche().NbLignes, 50);
+    EXPECT_EQ(w.nbRangees(), 50);
+    EXPECT_EQ(w.OuvrantOB(), 0);
+    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
+    EXPECT_NE(nav.dialogues_.messages[0].texte.find("50 lignes"), std::string::npos);
+
+    // Below the bottom of the window the grid scrolls and shows the new row.
+    std::fprintf(stderr, "fenetre %d x %d, grille %d x %d\n", w.width(), w.height(), w.grille()->width(), w.grille()->height());
+    QScrollBar* barre = w.grille()->verticalScrollBar();
+    EXPECT_GT(barre->maximum(), 0);
+    EXPECT_EQ(barre->value(), barre->maximum());
+    QLineEdit* derniere = w.boite(50, Colonne::Desig);
+    const QPoint p = derniere->mapTo(w.grille()->viewport(), QPoint(0, 0));
+    EXPECT_GE(p.y(), 0);
+    EXPECT_LE(p.y() + derniere->height(), w.grille()->viewport()->height());
+
+    // A modification is still possible on a full sheet.
+    nav.dialogues_.reponsesSaisie = {"50"};
+    cliquer(w, "Command1");
+    cliquer(w, "Cmd_ChassisFixe");
+    EXPECT_EQ(fiche().Lignes[50].TypeOuv, "FIXE");
+}
+
+TEST_F(FenetreSaisie, RangeesPlaceesParLEchelleDeLEcran)
+{
+    nav.metriques_.EchelleX = 0.8;
+    nav.metriques_.EchelleY = 0.75;
+    nav.metriques_.LargeurEcran = 12240;
+    nav.metriques_.HauteurEcran = 8250;
+    CreerFiche& w = ouvrir();
+    for (int i = 0; i < 3; ++i) cliquer(w, "Cmd_PF1Vga");
+    for (int n = 1; n <= 3; ++n) {
+        const QPoint p = w.boite(n, Colonne::LgBAT)->mapTo(w.centralWidget(), QPoint(0, 0));
+        // 240 + n x 300 x EchelleY twips from the top (the 240 is not scaled).
+        EXPECT_NEAR(p.y() * 15.0, 240 + n * 300 * 0.75, 15.0) << n;
+        EXPECT_NEAR(p.x() * 15.0, 5640 * 0.8, 15.0) << n;
+        EXPECT_NEAR(w.boite(n, Colonne::LgBAT)->height() * 15.0, 300 * 0.75, 15.0);
+    }
+}
+
+TEST_F(FenetreSaisie, ListeDesEssencesRemplitLaCase)
+{
+    CreerFiche& w = ouvrir();
+    auto* liste = w.findChild<QListWidget*>("ListBois");
+    QListWidgetItem* chene = liste->item(3);
+    liste->scrollToItem(chene);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(chene).center());
+    EXPECT_EQ(w.findChild<QLineEdit*>("BoisTxt")->text(), "CHENE");
+    EXPECT_EQ(fiche().Essence, "") << "the sheet follows at the next save";
+}
+
+// --- Modifying and deleting ---
+
+TEST_F(FenetreSaisie, ModificationDuType)
+{
+    CreerFiche& w = ouvrir();
+    for (const char* b : {"Cmd_PF1Vdr", "Cmd_CR2V", "Cmd_CH1Vdr"}) cliquer(w, b);
+    saisirLigne(w, 3, "2", "1350", "800", "1", "chambre");
+
+    struct Cas {
+        const char* reponse;
+        int ligneChoisie;  // 0: nothing happens
+    } cas[] = {{"", 0}, {"abc", 0}, {"0", 0}, {"4", 0}, {"3,4", 3}, {"2,5", 2}, {" 1 ", 1}, {"0,6", 1}};
+    for (const auto& c : cas) {
+        nav.dialogues_.reponsesSaisie = {c.reponse};
+        nav.dialogues_.saisies.clear();
+        cliquer(w, "Command1");
+        ASSERT_EQ(nav.dialogues_.saisies.size(), 1u);
+        const auto& s = nav.dialogues_.saisies[0];
+        EXPECT_EQ(s.invite, "Entrer le numéro de la dimension à modifier\r\r\rValeur comprise entre 1 et 3");
+        EXPECT_EQ(s.titre, "Modification du type d'ouverture");
+        EXPECT_EQ(s.defaut, "");
+        EXPECT_EQ(s.x, 100);
+        EXPECT_EQ(s.y, 100);
+        if (c.ligneChoisie == 0) {
+            EXPECT_EQ(w.ModifEnCours(), 0) << c.reponse;
+            continue;
+        }
+        EXPECT_EQ(w.ModifEnCours(), 1) << c.reponse;
+        EXPECT_EQ(w.LigneAModifier(), c.ligneChoisie) << c.reponse;
+        EXPECT_EQ(texte(w, c.ligneChoisie, Colonne::Desig), "A MODIFIER") << c.reponse;
+        // The next type click changes that line's type and designation only.
+        cliquer(w, "Cmd_CH1V_OBga");
+        EXPECT_EQ(w.ModifEnCours(), 0);
+        EXPECT_EQ(fiche().NbLignes, 3) << "a modification adds no line";
+        EXPECT_EQ(fiche().Lignes[c.ligneChoisie].TypeOuv, "CH1B");
+        EXPECT_EQ(texte(w, c.ligneChoisie, Colonne::Desig), "CH1VOB G");
+        EXPECT_EQ(texte(w, c.ligneChoisie, Colonne::Num), QString::number(c.ligneChoisie));
+        EXPECT_EQ(texte(w, c.ligneChoisie, Colonne::LgBAT), "13") << "section widths unchanged";
+        EXPECT_EQ(fond(w.boite(c.ligneChoisie, Colonne::LgBAT)), jaune());
+    }
+    EXPECT_EQ(texte(w, 3, Colonne::Haut), "1350");
+    EXPECT_EQ(texte(w, 3, Colonne::Rem), "chambre");
+    // The next new line is an ordinary one.
+    cliquer(w, "Cmd_PF2V");
+    EXPECT_EQ(texte(w, 4, Colonne::LgBAT), "13");
+}
+
+TEST_F(FenetreSaisie, SecondeModificationAvantUnClicDeType)
+{
+    CreerFiche& w = ouvrir();
+    for (int i = 0; i < 3; ++i) cliquer(w, "Cmd_PF1Vdr");
+    nav.dialogues_.reponsesSaisie = {"1", "2"};
+    cliquer(w, "Command1");
+    cliquer(w, "Command1");
+    cliquer(w, "Cmd_ChassisFixe");
+    EXPECT_EQ(texte(w, 1, Colonne::Desig), "A MODIFIER");
+    EXPECT_EQ(fiche().Lignes[1].TypeOuv, "PF1V");
+    EXPECT_EQ(fiche().Lignes[2].TypeOuv, "FIXE");
+}
+
+TEST_F(FenetreSaisie, SuppressionDUneLigneChoisie)
+{
+    CreerFiche& w = ouvrir();
+    const char* boutons[] = {"Cmd_PF1Vdr", "Cmd_CH1V_OBdr", "Cmd_CR2V", "Cmd_ChassisFixe"};
+    for (int i = 0; i < 4; ++i) {
+        cliquer(w, boutons[i]);
+        saisirLigne(w, i + 1, "1", QString::number(1000 + i).toLatin1().constData(), "500");
+        taper(w.boite(i + 1, Colonne::LgEMB), QString::number(40 + i));
+    }
+    // Answers that delete nothing: 3,4 is beyond... a fourth line here is 4,6.
+    for (const char* r : {"", "x", "0,4", "4,6", "5"}) {
+        nav.dialogues_.reponsesSaisie = {r};
+        cliquer(w, "Command2");
+        EXPECT_EQ(fiche().NbLignes, 4) << r;
+    }
+    EXPECT_EQ(nav.dialogues_.saisies.back().invite,
+              "Entrer le numéro de la dimension à supprimer\r\r\rValeur comprise entre 1 et 4");
+    EXPECT_EQ(nav.dialogues_.saisies.back().titre, "Suppression d'une dimension");
+
+    nav.dialogues_.reponsesSaisie = {"2,5"};  // rounds to 2
+    cliquer(w, "Command2");
+    ASSERT_EQ(fiche().NbLignes, 3);
+    EXPECT_EQ(w.LignesMasquees(), 1);
+    EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "CR - 2V", "CH-FIXE"}));
+    EXPECT_EQ((QStringList{texte(w, 1, Colonne::Num), texte(w, 2, Colonne::Num), texte(w, 3, Colonne::Num)}),
+              (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(texte(w, 2, Colonne::Haut), "1002");
+    EXPECT_EQ(texte(w, 2, Colonne::LgEMB), "42");
+    EXPECT_EQ(texte(w, 3, Colonne::Haut), "1003");
+    EXPECT_EQ(fiche().Lignes[2].TypeOuv, "CR2V");
+    EXPECT_EQ(fiche().Lignes[3].TypeOuv, "FIXE");
+    EXPECT_TRUE(w.boite(4, Colonne::Desig)->isHidden());
+    // The grey marking stays with row 2, which now holds the window.
+    EXPECT_EQ(fond(w.boite(2, Colonne::LgBAT)), gris());
+    EXPECT_EQ(texte(w, 2, Colonne::LgBAT), "13");
+
+    // The next new line reuses row 4 with empty values and default widths.
+    cliquer(w, "Cmd_PF2V");
+    EXPECT_EQ(fiche().NbLignes, 4);
+    EXPECT_EQ(w.nbRangees(), 5) << "one hidden row kept at the end";
+    EXPECT_FALSE(w.boite(4, Colonne::Desig)->isHidden());
+    EXPECT_TRUE(w.boite(5, Colonne::Desig)->isHidden());
+    EXPECT_EQ(texte(w, 4, Colonne::Num), "4");
+    EXPECT_EQ(texte(w, 4, Colonne::Haut), "");
+    EXPECT_EQ(texte(w, 4, Colonne::Qu), "");
+    EXPECT_EQ(texte(w, 4, Colonne::LgEMB), "15");
+    EXPECT_EQ(fiche().Lignes[4].TypeOuv, "PF2V");
+}
+
+TEST_F(FenetreSaisie, ModificationEnAttenteApresUneSuppression)
+{
+    CreerFiche& w = ouvrir();
+    for (int i = 0; i < 5; ++i) cliquer(w, "Cmd_PF1Vdr");
+    nav.dialogues_.reponsesSaisie = {"5", "2"};
+    cliquer(w, "Command1");
+    cliquer(w, "Command2");
+    EXPECT_EQ(w.LigneAModifier(), 5);
+    cliquer(w, "Cmd_CR2V");  // applies to a hidden row: no visible line changes
+    EXPECT_EQ(fiche().NbLignes, 4);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(fiche().Lignes[i].TypeOuv, "PF1V");
+    // "A MODIFIER" moved up with line 5's texts; the line keeps its code.
+    EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "PF-1V D", "PF-1V D", "A MODIFIER"}));
+}
+
+TEST_F(FenetreSaisie, AnnulationDeLaDerniereLigne)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Command3");  // empty grid: nothing
+    EXPECT_EQ(fiche().NbLignes, 0);
+    EXPECT_TRUE(nav.dialogues_.saisies.empty()) << "no question is asked";
+    cliquer(w, "Cmd_PF1Vdr");
+    cliquer(w, "Command3");
+    EXPECT_EQ(fiche().NbLignes, 0);
+    EXPECT_EQ(w.LignesMasquees(), 1);
+    EXPECT_TRUE(w.boite(1, Colonne::Desig)->isHidden());
+    cliquer(w, "Cmd_CR2V");
+    EXPECT_EQ(designations(w), QStringList{"CR - 2V"});
+}
+
+// --- Saving ---
+
+TEST_F(FenetreSaisie, EnregistrementEcritCalculeEtRevientALAccueil)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Cmd_PF1Vdr");
+    saisirLigne(w, 1, "2", "2150", "900", "", "séjour, côté rue");
+    cliquer(w, "Cmd_CR2V");
+    saisirLigne(w, 2, "1", "1250", "1200", "1");
+    taper(w.boite(2, Colonne::Desig), "CR SPECIALE");
+    taper(w.findChild<QLineEdit*>("ClientsTxt"), "DUPONT");
+    taper(w.findChild<QLineEdit*>("DateTxt"), "12/03/2024");
+    w.findChild<QLineEdit*>("BoisTxt")->setText("CHENE");
+
+    const fs::path chemin = app / "Fiches" / "ESSAI.FIC";
+    nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "ESSAI.FIC"}};
+    nav.journal.clear();
+    cliquer(w, "Command4");
+
+    ASSERT_TRUE(nav.dialogues_.messages.empty()) << nav.dialogues_.messages[0].texte;
+    ASSERT_EQ(nav.dialogues_.demandesEnregistrer.size(), 1u);
+    const auto& d = nav.dialogues_.demandesEnregistrer[0];
+    EXPECT_EQ(d.titre, "Enregistrer une fiche de débit");
+    EXPECT_EQ(d.filtre, "Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|");
+    EXPECT_EQ(fs::path(d.repertoire), app / "Fiches");
+
+    Fiche relue;
+    ASSERT_TRUE(LitFiche(chemin, relue).ok());
+    EXPECT_EQ(relue.NbLignes, 2);
+    EXPECT_EQ(relue.Clients, "DUPONT");
+    EXPECT_EQ(relue.Essence, "CHENE");
+    EXPECT_EQ(relue.DateFab, "12/03/2024");
+    EXPECT_EQ(relue.Lignes[1], (LigneFiche{"PF-1V D", "PF1V", 2, 2150, 900, 0, "séjour, côté rue", 13, 12, 11, 10, 14, 15}));
+    EXPECT_EQ(relue.Lignes[2].Desig, "CR SPECIALE") << "a typed designation is saved as typed";
+    EXPECT_EQ(relue.Lignes[2].TypeOuv, "CR2V") << "...and never changes the type code";
+    EXPECT_EQ(texte(w, 1, Colonne::Four), "0") << "an empty FOUR box shows 0 once saved";
+
+    // The calculation ran, the home window was refreshed and brought to the
+    // front; the entry window stays open with its grid.
+    EXPECT_GT(fiche().NbOuvertures, 0);
+    EXPECT_EQ(nav.journal, (std::vector<std::string>{"Menuaccueil", "afficher Accueil"}));
+    EXPECT_EQ(nav.creerfiche.get(), &w);
+    EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "CR SPECIALE"}));
+    EXPECT_EQ(fiche().FicheChargee, 0);
+    EXPECT_EQ(fiche().FichierEnCours, "");
+
+    // The menu item does the same.
+    nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{(app / "Fiches" / "COPIE.FIC").string(), "COPIE.FIC"}};
+    w.findChild<QAction*>("Mnu_EnregistreDefaut")->trigger();
+    EXPECT_TRUE(fs::exists(app / "Fiches" / "COPIE.FIC"));
+}
+
+TEST_F(FenetreSaisie, EnregistrementAnnuleGardeLaGrilleDansLaFiche)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Cmd_PF2V");
+    saisirLigne(w, 1, "3", "2150", "1400");
+    taper(w.findChild<QLineEdit*>("ClientsTxt"), "MARTIN");
+    nav.journal.clear();
+    cliquer(w, "Command4");  // no answer scripted: cancelled
+    EXPECT_EQ(nav.dialogues_.demandesEnregistrer.size(), 1u);
+    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_TRUE(nav.journal.empty());
+    EXPECT_EQ(fiche().Lignes[1].Qu, 3);
+    EXPECT_EQ(fiche().Lignes[1].Larg, 1400);
+    EXPECT_EQ(fiche().Clients, "MARTIN");
+    EXPECT_EQ(fs::directory_iterator(app / "Fiches")->path().filename(), "Demo01.fic");
+}
+
+TEST_F(FenetreSaisie, CaseIllisibleArreteLEnregistrementAvantLeDialogue)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Cmd_PF1Vdr");
+    saisirLigne(w, 1, "1", "2150", "900");
+    cliquer(w, "Cmd_PF1Vga");
+    saisirLigne(w, 2, "1", "2150", "900");
+    taper(w.findChild<QLineEdit*>("ClientsTxt"), "DURAND");
+
+    struct Cas {
+        int ligne;
+        Colonne colonne;
+        const char* texte;
+        const char* attendu;
+    } cas[] = {
+        {2, Colonne::Haut, "", "Ligne 2, colonne HAUTEUR"},
+        {1, Colonne::Qu, "a", "Ligne 1, colonne QU"},
+        {2, Colonne::LgTDB, "40000", "Ligne 2, colonne TB"},
+        {1, Colonne::Larg, "9.5", "Ligne 1, colonne LARGEUR"},
+    };
+    for (const auto& c : cas) {
+        const QString avant = texte(w, c.ligne, c.colonne);
+        taper(w.boite(c.ligne, c.colonne), c.texte);
+        nav.dialogues_.messages.clear();
+        nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{(app / "Fiches" / "X.FIC").string(), "X.FIC"}};
+        cliquer(w, "Command4");
+        ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << c.attendu;
+        const auto& m = nav.dialogues_.messages[0];
+        EXPECT_EQ(m.texte.rfind(c.attendu, 0), 0u) << m.texte;
+        EXPECT_NE(m.texte.find("La fiche n'a pas été enregistrée."), std::string::npos) << m.texte;
+        EXPECT_TRUE(nav.dialogues_.demandesEnregistrer.empty()) << "stopped before the dialog";
+        EXPECT_FALSE(fs::exists(app / "Fiches" / "X.FIC"));
+        EXPECT_EQ(fiche().Clients, "") << "nothing reached the sheet";
+        EXPECT_EQ(fiche().Lignes[1].Haut, 0);
+        taper(w.boite(c.ligne, c.colonne), avant);
+    }
+    // Once mended the save goes through.
+    nav.dialogues_.messages.clear();
+    cliquer(w, "Command4");
+    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_TRUE(fs::exists(app / "Fiches" / "X.FIC"));
+}
+
+TEST_F(FenetreSaisie, EchecDEcritureSignale)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Cmd_PF1Vdr");
+    saisirLigne(w, 1, "1", "2150", "900");
+    const fs::path chemin = app / "absent" / "X.FIC";
+    nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "X.FIC"}};
+    nav.journal.clear();
+    cliquer(w, "Command4");
+    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
+    EXPECT_EQ(nav.dialogues_.messages[0].titre, "ERREUR ENREGISTREMENT FICHE !");
+    EXPECT_EQ(nav.dialogues_.messages[0].texte.rfind("La fiche n'a pas été enregistrée.", 0), 0u);
+    EXPECT_TRUE(nav.journal.empty()) << "no calculation nor return home after a failed save";
+    EXPECT_FALSE(fs::exists(chemin));
+}
+
+TEST_F(FenetreSaisie, EchecDuCalculSignaleApresLEnregistrement)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Cmd_PF1Vdr");
+    saisirLigne(w, 1, "1", "2150", "900");
+    fs::remove(cheminParamPrix(app));
+    nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{(app / "Fiches" / "X.FIC").string(), "X.FIC"}};
+    nav.journal.clear();
+    cliquer(w, "Command4");
+    EXPECT_TRUE(fs::exists(app / "Fiches" / "X.FIC"));
+    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
+    EXPECT_EQ(nav.dialogues_.messages[0].texte, "Fichiers paramètres configuration non valide !");
+    EXPECT_EQ(nav.dialogues_.messages[0].titre, "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !");
+    EXPECT_EQ(nav.journal, (std::vector<std::string>{"Menuaccueil", "afficher Accueil"}));
+}
+
+// --- Reordering ---
+
+TEST_F(FenetreSaisie, ReclassementDesLignes)
+{
+    CreerFiche& w = ouvrir();
+    struct Ligne {
+        const char* bouton;
+        const char* haut;
+        const char* larg;
+    } lignes[] = {{"Cmd_ChassisFixe", "1000", "1000"},
+                  {"Cmd_CH1V_OBdr", "1000", "1000"},
+                  {"Cmd_PF1Vdr", "2150", "800"},
+                  {"Cmd_CR2V", "1250", "1200"}};
+    for (int i = 0; i < 4; ++i) {
+        cliquer(w, lignes[i].bouton);
+        saisirLigne(w, i + 1, QString::number(i + 1).toLatin1().constData(), lignes[i].haut, lignes[i].larg, "",
+                    "");
+    }
+    taper(w.boite(2, Colonne::Rem), "grise");
+    nav.dialogues_.reponsesSaisie = {"4"};
+    cliquer(w, "Command1");  // pending on line 4
+
+    cliquer(w, "Command5");
+    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_TRUE(nav.dialogues_.demandesEnregistrer.empty()) << "asks nothing, saves nothing";
+    EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "A MODIFIER", "CH1VOB D", "CH-FIXE"}));
+    EXPECT_EQ(fiche().Lignes[1].TypeOuv, "PF1V");
+    EXPECT_EQ(fiche().Lignes[2].TypeOuv, "CR2V");
+    EXPECT_EQ(texte(w, 2, Colonne::Qu), "4") << "every field moves with its line";
+    EXPECT_EQ(texte(w, 3, Colonne::Rem), "grise");
+    EXPECT_EQ(texte(w, 3, Colonne::LgBAT), "77");
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(texte(w, i, Colonne::Num), QString::number(i));
+        EXPECT_EQ(texte(w, i, Colonne::Four), "0");
+        EXPECT_EQ(fond(w.boite(i, Colonne::LgBAT)), jaune()) << "rebuilt rows lose the grey marking";
+        EXPECT_FALSE(w.boite(i, Colonne::Desig)->isHidden());
+    }
+    // The pending modification applies to whatever line is now number 4.
+    EXPECT_EQ(w.LigneAModifier(), 4);
+    cliquer(w, "Cmd_CH1Vga");
+    EXPECT_EQ(fiche().Lignes[4].TypeOuv, "CH1V");
+    EXPECT_EQ(texte(w, 4, Colonne::Desig), "CH 1V G");
+    // New rows are still placed one under the other.
+    cliquer(w, "Cmd_PF2V");
+    EXPECT_EQ(w.boite(5, Colonne::Desig)->y() - w.boite(4, Colonne::Desig)->y(), 20);
+}
+
+TEST_F(FenetreSaisie, CaseIllisibleEmpecheLeReclassement)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Cmd_ChassisFixe");
+    saisirLigne(w, 1, "1", "1000", "1000");
+    cliquer(w, "Cmd_PF1Vdr");
+    saisirLigne(w, 2, "1", "2150", "9x");
+    cliquer(w, "Command5");
+    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
+    EXPECT_EQ(nav.dialogues_.messages[0].texte.rfind("Ligne 2, colonne LARGEUR", 0), 0u);
+    EXPECT_NE(nav.dialogues_.messages[0].texte.find("Les lignes n'ont pas été reclassées."), std::string::npos);
+    EXPECT_EQ(designations(w), (QStringList{"CH-FIXE", "PF-1V D"}));
+    EXPECT_EQ(texte(w, 2, Colonne::Larg), "9x");
+    EXPECT_EQ(fiche().Lignes[1].Haut, 0);
+}
+
+TEST_F(FenetreSaisie, ReclassementDUneSeuleLigneOuDAucune)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Command5");  // no line: nothing
+    EXPECT_EQ(w.nbRangees(), 0);
+    EXPECT_TRUE(nav.dialogues_.messages.empty()) << "an empty grid has nothing to read";
+    cliquer(w, "Cmd_CH1V_OBga");
+    saisirLigne(w, 1, "1", "1000", "600");
+    cliquer(w, "Command5");
+    EXPECT_EQ(designations(w), QStringList{"CH1VOB G"});
+    EXPECT_EQ(fond(w.boite(1, Colonne::LgTO)), jaune());
+    EXPECT_EQ(texte(w, 1, Colonne::Four), "0");
+}
+
+// --- Leaving ---
+
+TEST_F(FenetreSaisie, SortirSansSauvegarder)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Cmd_PF1Vdr");
+    nav.journal.clear();
+    w.findChild<QAction*>("Mnu_sortir")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nav.journal, (std::vector<std::string>{"Nouveau", "afficher Accueil", "fermer CreerFiche"}));
+    EXPECT_EQ(nav.creerfiche, nullptr);
+    EXPECT_EQ(fiche().NbLignes, 0);
+    EXPECT_EQ(fiche().Essence, "PPPP");
+}
+
+// Closing from the title bar leaves no sheet whose lines the grid never
+// copied: it acts as "&Sortir sans sauvegarder la fiche".
+TEST_F(FenetreSaisie, FermetureParLaBarreDeTitre)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Cmd_PF1Vdr");
+    nav.journal.clear();
+    ASSERT_NE(w.windowHandle(), nullptr);
+    w.windowHandle()->close();  // as the window system delivers it
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nav.journal, (std::vector<std::string>{"Nouveau", "afficher Accueil", "fermer CreerFiche"}));
+    EXPECT_EQ(nav.creerfiche, nullptr);
+    EXPECT_EQ(fiche().NbLignes, 0);
+}
+
+// A close asked by the program (a reset or an open closes the window) does
+// not reset the sheet again.
+TEST_F(FenetreSaisie, FermetureParLeProgrammeNeTouchePasALaFiche)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Cmd_PF1Vdr");
+    nav.journal.clear();
+    EXPECT_TRUE(w.close());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(nav.journal.empty());
+    EXPECT_EQ(fiche().NbLignes, 1);
+}
+
+// A window created while the sheet holds lines shows them, so that a new
+// line never lands on a row that already exists.
+TEST_F(FenetreSaisie, OuvertureAvecDesLignesNonChargeesLesMontre)
+{
+    fiche().NbLignes = 2;
+    fiche().Lignes[1] = LigneFiche{"PF-1V D", "PF1V", 1, 2150, 900, 0, "", 58, 58, 58, 58, 58, 40};
+    fiche().Lignes[2] = LigneFiche{"CR - 2V", "CR2V", 1, 1250, 1200, 0, "", 58, 58, 58, 58, 58, 40};
+    CreerFiche& w = ouvrir();
+    EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "CR - 2V"}));
+    cliquer(w, "Cmd_ChassisFixe");
+    EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "CR - 2V", "CH-FIXE"}));
+    EXPECT_EQ(fiche().Lignes[3].TypeOuv, "FIXE");
+}
+
+}  // namespace
+}  // namespace cadraxis

@@ -1,0 +1,327 @@
+// The entry grid's rules without a window: reading a row into a line, and
+// the order in which the reorder command puts the lines.
+#include "ui/saisie_lignes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cadraxis {
+namespace {
+
+TextesLigne rangee(std::string qu, std::string haut, std::string larg, std::string four,
+                   std::string bat = "58")
+{
+    TextesLigne t;
+    t[indice(Colonne::Num)] = "1";
+    t[indice(Colonne::Desig)] = "PF-1V D";
+    t[indice(Colonne::Qu)] = qu;
+    t[indice(Colonne::Haut)] = haut;
+    t[indice(Colonne::Larg)] = larg;
+    t[indice(Colonne::Four)] = four;
+    t[indice(Colonne::Rem)] = "cuisine, côté rue";
+    t[indice(Colonne::LgBAT)] = bat;
+    for (Colonne c : {Colonne::LgMD, Colonne::LgTDH, Colonne::LgTDB, Colonne::LgTO, Colonne::LgEMB})
+        t[indice(c)] = "68";
+    return t;
+}
+
+TEST(LectureGrille, NombresLusDansLaLangueDeLUtilisateurEtArrondisAuPair)
+{
+    struct Cas {
+        const char* texte;
+        std::int16_t attendu;
+    } cas[] = {
+        {"2", 2}, {"2,5", 2}, {"3,5", 4}, {" 12 ", 12}, {"-3", -3}, {"0,4", 0}, {"32767", 32767}, {"-32768", -32768},
+    };
+    for (const auto& c : cas) {
+        auto l = lireLigneGrille(rangee(c.texte, "2150", "900", "1"), 1, ',');
+        ASSERT_TRUE(l.ok()) << c.texte << " : " << l.erreur().message;
+        EXPECT_EQ(l->Qu, c.attendu) << c.texte;
+    }
+    // "." is no decimal separator in the French setting.
+    EXPECT_FALSE(lireLigneGrille(rangee("2.5", "2150", "900", "1"), 1, ',').ok());
+    EXPECT_TRUE(lireLigneGrille(rangee("2.5", "2150", "900", "1"), 1, '.').ok());
+}
+
+TEST(LectureGrille, LigneComplete)
+{
+    auto l = lireLigneGrille(rangee("2", "2150", "900", ""), 1, ',');
+    ASSERT_TRUE(l.ok()) << l.erreur().message;
+    EXPECT_EQ(l->Desig, "PF-1V D");
+    EXPECT_EQ(l->Rem, "cuisine, côté rue");
+    EXPECT_EQ(l->Haut, 2150);
+    EXPECT_EQ(l->Larg, 900);
+    EXPECT_EQ(l->Four, 0) << "an empty furring box counts as 0";
+    EXPECT_EQ(l->LgBAT, 58);
+    EXPECT_EQ(l->LgEMB, 68);
+    EXPECT_TRUE(l->TypeOuv.empty());
+}
+
+// A box that cannot be read must name its line and its column, since the
+// user has to find it among fifty rows.
+TEST(LectureGrille, BoiteIllisibleNommeeParLigneEtColonne)
+{
+    struct Cas {
+        TextesLigne textes;
+        const char* debut;
+        const char* raison;
+    } cas[] = {
+        {rangee("2", "", "900", "0"), "Ligne 7, colonne HAUTEUR : ", "vide"},
+        {rangee("", "2150", "900", "0"), "Ligne 7, colonne QU : ", "vide"},
+        {rangee("2", "2150", "9OO", "0"), "Ligne 7, colonne LARGEUR : ", "« 9OO » n'est pas un nombre"},
+        {rangee("2", "2150", "900", "x"), "Ligne 7, colonne FOUR : ", "n'est pas un nombre"},
+        {rangee("2", "2150", "900", "0", "40000"), "Ligne 7, colonne BA : ", "-32768 à 32767"},
+        {rangee("2", "2150", "900", "0", "32767,5"), "Ligne 7, colonne BA : ", "-32768 à 32767"},
+        {rangee("2", "2150", "900", "0", "-32769"), "Ligne 7, colonne BA : ", "-32768 à 32767"},
+    };
+    for (const auto& c : cas) {
+        auto l = lireLigneGrille(c.textes, 7, ',');
+        ASSERT_FALSE(l.ok()) << c.debut;
+        EXPECT_EQ(l.erreur().message.rfind(c.debut, 0), 0u) << l.erreur().message;
+        EXPECT_NE(l.erreur().message.find(c.raison), std::string::npos) << l.erreur().message;
+    }
+}
+
+TEST(LitGrille, CopieLesLignesSansToucherAuxCodesNiALEnTete)
+{
+    Fiche f;
+    f.NbLignes = 2;
+    f.Clients = "DURAND";
+    f.Lignes[1].TypeOuv = "PF1V";
+    f.Lignes[2].TypeOuv = "CR2V";
+    std::vector<TextesLigne> rangees{rangee("1", "2150", "900", "0"), rangee("3", "1250", "1200", "")};
+    rangees[1][indice(Colonne::Desig)] = "A MODIFIER";
+    ASSERT_TRUE(LitGrille(rangees, f, ',').ok());
+    EXPECT_EQ(f.Lignes[1].TypeOuv, "PF1V");
+    EXPECT_EQ(f.Lignes[2].TypeOuv, "CR2V");
+    EXPECT_EQ(f.Lignes[2].Desig, "A MODIFIER");
+    EXPECT_EQ(f.Lignes[2].Qu, 3);
+    EXPECT_EQ(f.Clients, "DURAND");
+}
+
+TEST(LitGrille, UneBoiteIllisibleNeCopieRien)
+{
+    Fiche f;
+    f.NbLignes = 2;
+    f.Lignes[1].Haut = 1000;
+    f.Lignes[2].Haut = 1100;
+    std::vector<TextesLigne> rangees{rangee("1", "2150", "900", "0"), rangee("1", "abc", "900", "0")};
+    auto st = LitGrille(rangees, f, ',');
+    ASSERT_FALSE(st.ok());
+    EXPECT_EQ(st.erreur().message.rfind("Ligne 2, colonne HAUTEUR", 0), 0u) << st.erreur().message;
+    EXPECT_EQ(f.Lignes[1].Haut, 1000) << "line 1 was valid but must not be copied either";
+}
+
+TEST(TextesLigne, UneLigneRelueDonneLaMemeLigne)
+{
+    LigneFiche l{"CH1VOB D", "CH1B", 2, 1350, 800, 1, "salle de bains", 68, 58, 58, 58, 68, 40};
+    const TextesLigne t = textesLigne(l, 4);
+    EXPECT_EQ(t[indice(Colonne::Num)], "4");
+    EXPECT_EQ(t[indice(Colonne::Haut)], "1350");
+    auto relue = lireLigneGrille(t, 4, ',');
+    ASSERT_TRUE(relue.ok());
+    relue.valeur().TypeOuv = "CH1B";
+    EXPECT_EQ(*relue, l);
+}
+
+TEST(SectionsParDefaut, ChaqueColonnePrendSonParametre)
+{
+    ParamFab p;
+    p.sw0 = 10, p.sw1 = 11, p.sw2 = 12, p.sw3 = 13, p.sw4 = 14, p.sw5 = 15, p.Bat_TrO_OBw = 77;
+    TextesLigne t;
+    sectionsParDefaut(t, p, false);
+    EXPECT_EQ(t[indice(Colonne::LgBAT)], "13");
+    EXPECT_EQ(t[indice(Colonne::LgMD)], "12");
+    EXPECT_EQ(t[indice(Colonne::LgTDH)], "11");
+    EXPECT_EQ(t[indice(Colonne::LgTDB)], "10");
+    EXPECT_EQ(t[indice(Colonne::LgTO)], "14");
+    EXPECT_EQ(t[indice(Colonne::LgEMB)], "15");
+    sectionsParDefaut(t, p, true);
+    EXPECT_EQ(t[indice(Colonne::LgBAT)], "77");
+    EXPECT_EQ(t[indice(Colonne::LgTO)], "77");
+    EXPECT_EQ(t[indice(Colonne::LgMD)], "12");
+}
+
+// --- Reordering ---
+
+struct L {
+    const char* desig;
+    const char* code;
+    std::int16_t haut, larg;
+};
+
+Fiche ficheDe(const std::vector<L>& lignes)
+{
+    Fiche f;
+    f.NbLignes = static_cast<std::int16_t>(lignes.size());
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        auto& l = f.Lignes[i + 1];
+        l.Desig = lignes[i].desig;
+        l.TypeOuv = lignes[i].code;
+        l.Haut = lignes[i].haut;
+        l.Larg = lignes[i].larg;
+        l.Qu = static_cast<std::int16_t>(i + 1);  // tells the lines apart
+        l.Rem = "rem " + std::to_string(i + 1);
+    }
+    return f;
+}
+
+std::vector<std::string> designations(const Fiche& f)
+{
+    std::vector<std::string> d;
+    for (int i = 1; i <= f.NbLignes; ++i) d.push_back(f.Lignes[i].Desig);
+    return d;
+}
+
+TEST(CleTri, PoidsDeCategoriePlusSurfaceEnDecimetresCarres)
+{
+    Fiche f = ficheDe({{"CH-FIXE", "FIXE", 1000, 1000},
+                       {"CH 1V D", "CH1V", 1000, 1000},
+                       {"PF-1V D", "PF1V", 2150, 800},
+                       {"CR - 2V", "CR2V", 1250, 1200},
+                       {"PF3V F G", "PF3F", 2150, 2400},
+                       {"PF - 2V", "PF2V", 2150, 1400},
+                       {"CR3V 1D", "CR3V", 1350, 1800},
+                       {"CH1VOB G", "CH1B", 1001, 333},
+                       {"plein", "PF1V", 32767, 32767}});
+    const auto k = CleTri(f);
+    EXPECT_DOUBLE_EQ(k[1], 10000);
+    EXPECT_DOUBLE_EQ(k[2], 20000);
+    EXPECT_DOUBLE_EQ(k[3], 67200);
+    EXPECT_DOUBLE_EQ(k[4], 35000);
+    EXPECT_DOUBLE_EQ(k[5], 90000 + 51600);
+    EXPECT_DOUBLE_EQ(k[6], 70000 + 30100);
+    EXPECT_DOUBLE_EQ(k[7], 30000 + 24300);
+    EXPECT_DOUBLE_EQ(k[8], 10000 + 3333.33);
+    // The product of two 16-bit values is exact, not a 16-bit overflow.
+    EXPECT_DOUBLE_EQ(k[9], 50000 + 1073676289.0 / 100);
+}
+
+TEST(CleTri, LignesSansTypeOuSansDimensionEtCodesInconnus)
+{
+    Fiche f = ficheDe({{"a", "", 1000, 1000},
+                       {"b", "PF1V", 0, 1000},
+                       {"c", "CR2V", 1000, 0},
+                       {"d", "pf1v", 1000, 1000},  // not in the table: weight of the line before, CR2V
+                       {"e", "PF2V", 100, 100},
+                       {"f", "CH1V ", 100, 100}});  // trailing blank: unknown, keeps PF2V's
+    const auto k = CleTri(f);
+    EXPECT_EQ(k[1], 0);
+    EXPECT_EQ(k[2], 0);
+    EXPECT_EQ(k[3], 0);
+    EXPECT_DOUBLE_EQ(k[4], 20000 + 10000);
+    EXPECT_DOUBLE_EQ(k[5], 70000 + 100);
+    EXPECT_DOUBLE_EQ(k[6], 70000 + 100);
+    // An unknown code first in the sheet weighs 0.
+    EXPECT_DOUBLE_EQ(CleTri(ficheDe({{"x", "XX", 1000, 1000}}))[1], 10000);
+}
+
+TEST(ReordonneLignes, CategoriesPuisTailleLaPlusGrandeDAbord)
+{
+    Fiche f = ficheDe({{"CH-FIXE", "FIXE", 1000, 1000},
+                       {"CH 1V D", "CH1V", 1000, 1000},
+                       {"PF-1V D", "PF1V", 2150, 800},
+                       {"CR - 2V", "CR2V", 1250, 1200}});
+    ReordonneLignes(f);
+    EXPECT_EQ(designations(f), (std::vector<std::string>{"PF-1V D", "CR - 2V", "CH 1V D", "CH-FIXE"}));
+    // Every field moves with its line.
+    EXPECT_EQ(f.Lignes[1].TypeOuv, "PF1V");
+    EXPECT_EQ(f.Lignes[1].Qu, 3);
+    EXPECT_EQ(f.Lignes[1].Rem, "rem 3");
+    EXPECT_EQ(f.Lignes[4].Haut, 1000);
+    EXPECT_EQ(f.Lignes[4].TypeOuv, "FIXE");
+}
+
+TEST(ReordonneLignes, UneGrandeCroiseePasseAvantUnePetitePorteFenetre)
+{
+    Fiche f = ficheDe({{"PF-1V D", "PF1V", 1000, 100}, {"CR - 2V", "CR2V", 2100, 1500}});
+    ReordonneLignes(f);
+    EXPECT_EQ(designations(f), (std::vector<std::string>{"CR - 2V", "PF-1V D"}));
+}
+
+TEST(ReordonneLignes, LignesSansCleALaFin)
+{
+    Fiche f = ficheDe({{"vide", "", 2000, 2000},
+                       {"fixe", "FIXE", 100, 100},
+                       {"sans haut", "PF3V", 0, 900},
+                       {"pf", "PF1V", 2000, 900}});
+    ReordonneLignes(f);
+    const auto d = designations(f);
+    EXPECT_EQ(d[0], "pf");
+    EXPECT_EQ(d[1], "fixe");
+    // The two lines of key 0 come last (in the order the sort leaves them).
+    EXPECT_EQ((std::vector<std::string>{d[2], d[3]}), (std::vector<std::string>{"sans haut", "vide"}));
+}
+
+TEST(ReordonneLignes, ClesEgalesInverseesAChaqueClic)
+{
+    std::vector<L> lignes;
+    for (const char* d : {"a", "b", "c", "d", "e", "f", "g"}) lignes.push_back({d, "CH1V", 1000, 1000});
+    Fiche f = ficheDe(lignes);
+    ReordonneLignes(f);
+    EXPECT_EQ(designations(f), (std::vector<std::string>{"g", "f", "e", "d", "c", "b", "a"}));
+    ReordonneLignes(f);
+    EXPECT_EQ(designations(f), (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g"}));
+}
+
+TEST(ReordonneLignes, ClesDistinctesStablesAuSecondClic)
+{
+    Fiche f = ficheDe({{"a", "FIXE", 500, 500}, {"b", "PF2V", 2000, 1400}, {"c", "CR3V", 1300, 1700}});
+    ReordonneLignes(f);
+    const auto premier = designations(f);
+    EXPECT_EQ(premier, (std::vector<std::string>{"b", "c", "a"}));
+    ReordonneLignes(f);
+    EXPECT_EQ(designations(f), premier);
+}
+
+// The exchanges at gap 2 then 1 move equal keys in a way that neither a
+// stable sort nor its reverse reproduces: keys 5, 5, 1 end as lines 1, 2, 3
+// (a stable sort then reversal would give 2, 1, 3).
+TEST(ReordonneLignes, OrdreDesClesEgalesDuTriParEcarts)
+{
+    Fiche f = ficheDe({{"A", "FIXE", 1000, 500}, {"B", "FIXE", 1000, 500}, {"C", "FIXE", 100, 100}});
+    ReordonneLignes(f);
+    EXPECT_EQ(designations(f), (std::vector<std::string>{"A", "B", "C"}));
+
+    // Five lines, gaps 3 then 1 (n = 5 gives ceil(5/2) = 3): keys 2, 1, 2, 2, 1.
+    Fiche g = ficheDe({{"p", "FIXE", 200, 100},
+                       {"q", "FIXE", 100, 100},
+                       {"r", "FIXE", 200, 100},
+                       {"s", "FIXE", 200, 100},
+                       {"t", "FIXE", 100, 100}});
+    ReordonneLignes(g);
+    // Gap 3: (1,4) equal, (2,5) equal -> no exchange. Gap 1: ascending
+    // insertion gives q t p r s; reversed: s r p t q.
+    EXPECT_EQ(designations(g), (std::vector<std::string>{"s", "r", "p", "t", "q"}));
+}
+
+TEST(ReordonneLignes, CinquanteLignesEnOrdreDecroissant)
+{
+    std::vector<L> lignes;
+    static const char* codes[] = {"FIXE", "CH1V", "CR2V", "PF1V", "PF3V", "CR3F", "PF2V", "CH1B"};
+    static std::vector<std::string> noms;
+    noms.clear();
+    for (int i = 0; i < 50; ++i) noms.push_back("l" + std::to_string(i));
+    for (int i = 0; i < 50; ++i)
+        lignes.push_back({noms[static_cast<std::size_t>(i)].c_str(), codes[i % 8],
+                          static_cast<std::int16_t>(500 + (i * 37) % 900), static_cast<std::int16_t>(400 + (i * 53) % 700)});
+    Fiche f = ficheDe(lignes);
+    ReordonneLignes(f);
+    const auto k = CleTri(f);
+    for (int i = 1; i < 50; ++i) EXPECT_GE(k[i], k[i + 1]) << "line " << i;
+}
+
+TEST(ReordonneLignes, UneLigneOuAucune)
+{
+    Fiche un = ficheDe({{"seule", "PF1V", 2150, 900}});
+    ReordonneLignes(un);
+    EXPECT_EQ(designations(un), std::vector<std::string>{"seule"});
+    Fiche vide;
+    ReordonneLignes(vide);
+    EXPECT_EQ(vide.NbLignes, 0);
+}
+
+}  // namespace
+}  // namespace cadraxis

@@ -1,0 +1,7 @@
+# Entry window: the grid's rules without a window, and the window driven
+# through its controls. test_saisie_main.cpp supplies main() (a QApplication
+# around the tests), in place of gtest_main's.
+cadraxis_test(test_ui_saisie
+  SOURCES test_saisie_main.cpp test_saisie_lignes.cpp test_saisie_fenetre.cpp
+  LIBS cadraxis_ui cadraxis_platform Qt6::Test
+  QT)
