@@ -7,11 +7,10 @@
 #include "ui/ajustement.h"
 #include "ui/fenetres.h"
 #include "ui/navigation.h"
+#include "ui/ouverture.h"
 #include "ui/pictogrammes_saisie.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTimer>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -38,7 +37,6 @@ const QColor CouleurEnteteLigne(192, 192, 0);
 const QColor CouleurLibelleClients(64, 0, 64);
 const QColor CouleurTexteFichier(0, 64, 0);
 
-const char* const FiltreFiches = "Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|";
 const char* const TitreDonneeNonValide = "DONNEE NON VALIDE !";
 
 // The grid scrolls inside an area whose top-left corner is at this design
@@ -461,7 +459,19 @@ void CreerFiche::AjoutLigne()
         OuvrantOB_ = 0;
     }
     ajusterContenu();
-    grille_->ensureWidgetVisible(r[indice(Colonne::Desig)], 0, 0);
+    montrerRangee(n);
+}
+
+void CreerFiche::montrerRangee(int i)
+{
+    // The whole row, not only the text cursor of its box.
+    const QRect g = boite(i, Colonne::Desig)->geometry();
+    QScrollBar* barre = grille_->verticalScrollBar();
+    const int vue = grille_->viewport()->height();
+    if (g.top() < barre->value())
+        barre->setValue(g.top());
+    else if (g.bottom() + 1 > barre->value() + vue)
+        barre->setValue(g.bottom() + 1 - vue);
 }
 
 Statut CreerFiche::LitGrille()
@@ -628,30 +638,12 @@ void CreerFiche::Command5_Click()
 
 void CreerFiche::sortirSansSauvegarder()
 {
-    if (sortieDemandee_) return;
-    sortieDemandee_ = true;
-    // Run from the event loop, once this command has returned: the reset
-    // and the closing may destroy this window.
-    Navigation* nav = &navigation_;
-    QTimer::singleShot(0, QCoreApplication::instance(), [nav] {
-        nav->Nouveau();
-        nav->afficher(Fenetre::Accueil);
-        nav->fermer(Fenetre::CreerFiche);
-    });
-}
-
-void CreerFiche::closeEvent(QCloseEvent* event)
-{
-    // Closed by the user from the title bar: the lines typed since the last
-    // save were never copied from the grid, so the sheet is dropped as
-    // "&Sortir sans sauvegarder la fiche" drops it. A close asked by the
-    // program (reset, open, end) is accepted as it is.
-    if (event->spontaneous()) {
-        event->ignore();
-        sortirSansSauvegarder();
-        return;
-    }
-    QMainWindow::closeEvent(event);
+    // The reset closes this window (destroyed once this handler returns):
+    // nothing of the window is used after it.
+    Navigation& nav = navigation_;
+    nav.Nouveau();
+    nav.afficher(Fenetre::Accueil);
+    nav.fermer(Fenetre::CreerFiche);
 }
 
 void CreerFiche::ajusterContenu()

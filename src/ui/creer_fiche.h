@@ -57,7 +57,8 @@ public:
     void Command5_Click();  // reorder the lines
     // A click on one of the type buttons.
     void cliqueType(const TypeOuverture& type);
-    // "&Sortir sans sauvegarder la fiche": reset, home window, close.
+    // "&Sortir sans sauvegarder la fiche": reset, home window, close. (A
+    // close from the title bar does the same, through the application.)
     void sortirSansSauvegarder();
 
     // Window state.
@@ -74,7 +75,6 @@ public:
     QScrollArea* grille() const { return grille_; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -98,6 +98,8 @@ private:
     void reconstruireRangee(int i);
     // Sizes the scrolled grid to its visible rows.
     void ajusterContenu();
+    // Scrolls the grid so that row i shows whole.
+    void montrerRangee(int i);
     void etirerGrille();
 
     Navigation& navigation_;
@@ -106,7 +108,6 @@ private:
     std::int16_t OuvrantOB_ = 0;
     std::int16_t LignesMasquees_ = 0;
     bool ajustee_ = false;
-    bool sortieDemandee_ = false;
 
     QScrollArea* grille_ = nullptr;
     QWidget* contenu_ = nullptr;
