@@ -1,15 +1,273 @@
 #include "ui/accueil.h"
 
+#include "ui/ajustement.h"
+#include "ui/ouverture.h"
 #include "ui/version.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
 
 namespace cadraxis {
 
-Accueil::Accueil(Etat& etat, QWidget* parent) : QMainWindow(parent), etat_(etat)
+namespace {
+
+QString texte(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+constexpr const char* TitreAccueil = "              Menu général      ";
+
+// A picture of an opening for the decoration of the window: a wooden frame,
+// its leaves and their glass, the lower panel of a French door.
+QPixmap dessinOuverture(int vantaux, bool porteFenetre, QSize taille)
+{
+    QPixmap image(taille);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor bois(196, 146, 88), boisFonce(120, 80, 40), verre(205, 232, 250);
+    const QRectF cadre(2, 2, taille.width() - 4, taille.height() - 4);
+    const double dormant = std::max(4.0, cadre.width() * 0.06);
+    p.setPen(QPen(boisFonce, 1.5));
+    p.setBrush(bois);
+    p.drawRect(cadre);
+    const QRectF jour = cadre.adjusted(dormant, dormant, -dormant, -dormant);
+    const double largeurVantail = jour.width() / vantaux;
+    for (int v = 0; v < vantaux; ++v) {
+        const QRectF vantail(jour.left() + v * largeurVantail, jour.top(), largeurVantail, jour.height());
+        p.setBrush(bois.lighter(110));
+        p.drawRect(vantail);
+        const double ouvrant = std::max(3.0, vantail.width() * 0.12);
+        QRectF vitre = vantail.adjusted(ouvrant, ouvrant, -ouvrant, -ouvrant);
+        if (porteFenetre) {
+            const QRectF panneau(vitre.left(), vitre.bottom() - vitre.height() * 0.22, vitre.width(),
+                                 vitre.height() * 0.22);
+            vitre.setBottom(panneau.top() - ouvrant);
+            p.setBrush(bois.darker(110));
+            p.drawRect(panneau);
+        }
+        p.setBrush(verre);
+        p.drawRect(vitre);
+        // A reflection on the glass.
+        p.setPen(QPen(Qt::white, 2));
+        p.drawLine(QPointF(vitre.left() + vitre.width() * 0.2, vitre.top() + vitre.height() * 0.35),
+                   QPointF(vitre.left() + vitre.width() * 0.5, vitre.top() + vitre.height() * 0.1));
+        p.setPen(QPen(boisFonce, 1.5));
+        // The handle of the leaf.
+        const double xPoignee = (v % 2 == 0 && vantaux > 1) ? vantail.right() - ouvrant / 2 : vantail.left() + ouvrant / 2;
+        p.setBrush(QColor(90, 90, 90));
+        p.drawRect(QRectF(xPoignee - 1.5, vantail.center().y() - 6, 3, 12));
+    }
+    return image;
+}
+
+}  // namespace
+
+Accueil::Accueil(Navigation& navigation) : nav_(navigation)
 {
     setObjectName("Accueil");
-    setWindowTitle(QString::fromStdString(legendeFenetre("              Menu général      ")));
-    setStyleSheet("QMainWindow#Accueil { background-color: rgb(60, 120, 255); }");
-    resize(1020, 733);
+    setWindowTitle(texte(legendeFenetre(TitreAccueil)));
+    fond_ = new QWidget(this);
+    fond_->setObjectName("FondAccueil");
+    fond_->setAutoFillBackground(true);
+    QPalette palette = fond_->palette();
+    palette.setColor(QPalette::Window, QColor(60, 120, 255));
+    fond_->setPalette(palette);
+    setCentralWidget(fond_);
+
+    construireMenus();
+    construireDecor();
+
+    bouton("Cmdcreerfiche", "Création d'une fiche", "Créer une fiche de débit", 360, 351,
+           [this] { nav_.afficher(Fenetre::CreerFiche); });
+    bouton("CmdModiffiche", "Modification d'une fiche", "Ouvrir une fiche de débit pour la modifier", 360, 1080,
+           [this] { ouvrirFichePourModification(nav_); });
+    bouton("CmdOuvrirfiche", "Ouvrir une fiche", "Ouvrir une fiche de débit et voir sa fiche de fabrication", 360,
+           1800, [this] { ouvrirFiche(nav_); });
+    bouton("CmdReinitialiser", "Réinitialiser les données", "Effacer la fiche en cours", 360, 7200,
+           [this] { nav_.Nouveau(); });
+    bouton("CmdSortir", "Quitter", "Quitter CADRAXIS", 360, 8040, [this] { nav_.fin(); });
+    bouton("CmdParamFabric", "Paramètres de fabrication", "Paramètres de fabrication", 5640, 2160,
+           [this] { nav_.afficher(Fenetre::Config); });
+    bouton("CmdParamTarif", "Tarifs des matières", "Tarifs des matières consommées", 5640, 3000,
+           [this] { nav_.afficher(Fenetre::ConfigPrix); });
+    bouton("CmdFicheFabrication", "Fiche de fabrication", "Voir la fiche de fabrication", 11280, 120,
+           [this] { afficherFeuille(Fenetre::Fabrication); });
+    bouton("CmdFicheDebit", "Fiche de débit", "Voir la fiche de débit", 11280, 840,
+           [this] { afficherFeuille(Fenetre::Debit); });
+    bouton("CmdFicheQuincail", "Fiche quincailleries", "Voir la fiche des quincailleries", 11280, 1560,
+           [this] { afficherFeuille(Fenetre::Quincaillerie); });
+    bouton("CmdFichePrix", "Fiche des coûts", "Voir la fiche des coûts de matières premières", 11280, 2280,
+           [this] { afficherFeuille(Fenetre::Prix); });
+
+    construireResume();
+
+    // Load: caption (above), summary, fitting to the usable screen area.
+    Menuaccueil();
+    ajusterFenetre(*this, nav_.metriques(), GenreFenetre::Accueil);
+}
+
+QPushButton* Accueil::bouton(const char* nom, const QString& legende, const QString& infobulle, double x, double y,
+                             std::function<void()> commande)
+{
+    auto* b = new QPushButton(legende, fond_);
+    b->setObjectName(nom);
+    b->setToolTip(infobulle);
+    b->setStyleSheet(
+        "QPushButton { background-color: rgb(235, 240, 250); border: 2px outset rgb(20, 40, 120);"
+        " border-radius: 4px; font-weight: bold; color: rgb(20, 40, 120); }"
+        "QPushButton:hover { background-color: rgb(255, 255, 210); }"
+        "QPushButton:pressed { border-style: inset; }");
+    placerTwips(*b, x, y, 2890, 500);
+    connect(b, &QPushButton::clicked, this, std::move(commande));
+    return b;
+}
+
+QAction* Accueil::action(QMenu* menu, const char* nom, const QString& legende)
+{
+    QAction* a = menu->addAction(legende);
+    a->setObjectName(nom);
+    return a;
+}
+
+void Accueil::construireMenus()
+{
+    QMenu* fichier = menuBar()->addMenu("&Fichier");
+    fichier->setObjectName("Mnu_Fichier");
+    connect(action(fichier, "Mnu_entrer", "&Création d'une fiche de débit"), &QAction::triggered, this,
+            [this] { nav_.afficher(Fenetre::CreerFiche); });
+    connect(action(fichier, "Mnu_Modiffiche", "&Modification d'une fiche de débit"), &QAction::triggered, this,
+            [this] { ouvrirFichePourModification(nav_); });
+    connect(action(fichier, "Mnu_ouvrir", "&Ouvrir une fiche de débit"), &QAction::triggered, this,
+            [this] { ouvrirFiche(nav_); });
+    connect(action(fichier, "Mnu_ouvreDemo", "&Ouvrir la fiche de démonstation"), &QAction::triggered, this,
+            [this] { ouvrirFicheDemo(nav_); });
+    connect(action(fichier, "Mnu_Nouveau", "&Réinitialiser les données"), &QAction::triggered, this,
+            [this] { nav_.Nouveau(); });
+    connect(action(fichier, "Mnu_quitter", "&Quitter"), &QAction::triggered, this, [this] { nav_.fin(); });
+
+    QMenu* edition = menuBar()->addMenu("&Edition");
+    edition->setObjectName("Mnu_Edition");
+    const std::pair<const char*, const char*> feuilles[] = {
+        {"Mnu_TAB1fabrication", "&Fiche de fabrication"},
+        {"Mnu_TAB2debit", "&Fiche de débit"},
+        {"Mnu_TAB3quincail", "&Fiche quincaillerie"},
+        {"mnu_TAB4prix", "&Fiche des coûts de matières premières"}};
+    const Fenetre cibles[] = {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = action(edition, feuilles[i].first, QString::fromUtf8(feuilles[i].second));
+        const Fenetre f = cibles[i];
+        connect(a, &QAction::triggered, this, [this, f] { afficherFeuille(f); });
+        itemsEdition_ << a;
+    }
+
+    QMenu* configuration = menuBar()->addMenu("&Configuration");
+    configuration->setObjectName("Mnu_Configuration");
+    connect(action(configuration, "Mnu_Param", "&Paramètres de fabrication"), &QAction::triggered, this,
+            [this] { nav_.afficher(Fenetre::Config); });
+    connect(action(configuration, "Mnu_Configprix", "&Tarifs des matières consommées"), &QAction::triggered, this,
+            [this] { nav_.afficher(Fenetre::ConfigPrix); });
+
+    // A top-level item that acts when clicked.
+    QAction* apropos = menuBar()->addAction("&A propos de");
+    apropos->setObjectName("Mnu_RacineApropos");
+    connect(apropos, &QAction::triggered, this, [this] { nav_.afficher(Fenetre::APropos); });
+}
+
+void Accueil::construireResume()
+{
+    struct Ligne {
+        const char* titre;
+        const char* nomTitre;
+        const char* nomValeur;
+        QLabel** valeur;
+    };
+    const Ligne lignes[] = {
+        {"Fichier en cours :", "LbTitreFichier", "LbFichier", &lbFichier_},
+        {"Essence utilisée :", "LbTitreEssence", "LbEssence", &lbEssence_},
+        {"Clients :", "LbTitreClients", "LbClients", &lbClients_},
+        {"Nb d'ouvertures :", "LbTitreNbouv", "LbNbouv", &lbNbouv_},
+        {"Nb de vantaux :", "LbTitreNbvant", "LbNbvant", &lbNbvant_},
+        {"Date fabrication :", "LbTitreDatefab", "LbDatefab", &lbDatefab_},
+    };
+    double y = 3480;
+    for (const Ligne& l : lignes) {
+        auto* titre = new QLabel(QString::fromUtf8(l.titre), fond_);
+        titre->setObjectName(l.nomTitre);
+        titre->setStyleSheet("background-color: rgb(255, 255, 0); color: black; padding-left: 2px;");
+        placerTwips(*titre, 240, y, 1575, 255);
+        auto* valeur = new QLabel(fond_);
+        valeur->setTextFormat(Qt::PlainText);
+        valeur->setObjectName(l.nomValeur);
+        valeur->setStyleSheet("background-color: rgb(255, 255, 255); color: black; padding-left: 2px;");
+        placerTwips(*valeur, 2160, y, 1575, 255);
+        *l.valeur = valeur;
+        y += 360;
+    }
+}
+
+void Accueil::construireDecor()
+{
+    // The logo across the top centre.
+    auto* logo = new QLabel(fond_);
+    logo->setObjectName("ImgLogo");
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setText("<div style='color: white; font-size: 30pt; font-weight: bold; letter-spacing: 4px;'>CADRAXIS</div>"
+                  "<div style='color: rgb(255, 255, 0); font-size: 11pt;'>Fenêtres et portes-fenêtres isolantes</div>");
+    logo->setStyleSheet("background-color: rgb(30, 60, 170); border: 2px solid white; border-radius: 8px;");
+    placerTwips(*logo, 3720, 240, 7200, 1560);
+
+    // Four openings: a French door, a two-leaf window, a three-leaf French
+    // door and a single frame.
+    struct Image {
+        const char* nom;
+        int vantaux;
+        bool porteFenetre;
+        double x, y, l, h;
+    };
+    const Image images[] = {
+        {"ImgPF2V", 2, true, 4200, 4200, 2400, 4800},
+        {"ImgCR2V", 2, false, 7000, 4200, 2400, 3000},
+        {"ImgPF3V", 3, true, 9800, 4200, 3000, 4800},
+        {"ImgCH1V", 1, false, 13200, 4200, 1500, 2200},
+    };
+    for (const Image& i : images) {
+        auto* l = new QLabel(fond_);
+        l->setObjectName(i.nom);
+        l->setScaledContents(true);
+        l->setPixmap(dessinOuverture(i.vantaux, i.porteFenetre, QSize(int(i.l / 15), int(i.h / 15))));
+        placerTwips(*l, i.x, i.y, i.l, i.h);
+    }
+}
+
+void Accueil::Menuaccueil()
+{
+    const Fiche& f = nav_.etat().fiche;
+    for (QAction* a : itemsEdition_) a->setEnabled(f.NbLignes != 0);
+    afficherResume(f.FichierEnCours.empty() ? " AUCUN" : f.FichierEnCours, f.Essence, f.Clients,
+                   std::to_string(f.NbOuvertures), std::to_string(f.NbVantaux), f.DateFab);
+}
+
+void Accueil::afficherResume(const std::string& fichier, const std::string& essence, const std::string& clients,
+                             const std::string& nbOuvertures, const std::string& nbVantaux, const std::string& dateFab)
+{
+    lbFichier_->setText(texte(fichier));
+    lbEssence_->setText(texte(essence));
+    lbClients_->setText(texte(clients));
+    lbNbouv_->setText(texte(nbOuvertures));
+    lbNbvant_->setText(texte(nbVantaux));
+    lbDatefab_->setText(texte(dateFab));
+}
+
+void Accueil::afficherFeuille(Fenetre feuille)
+{
+    if (nav_.etat().fiche.NbLignes == 0) {
+        nav_.dialogues().message("Veuillez ouvrir une fiche !", "Aucune donnée en cours ");
+        return;
+    }
+    nav_.afficher(feuille);
 }
 
 }  // namespace cadraxis

@@ -1,0 +1,178 @@
+#include "platform/qt_dialogues.h"
+
+#include "platform/qt_impression.h"
+#include "platform/qt_surface.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace cadraxis {
+
+namespace {
+
+QString depuisUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The window the dialogs are modal to.
+QWidget* fenetreActive() { return QApplication::activeWindow(); }
+
+std::optional<Dialogues::FichierChoisi> executer(QFileDialog& dialogue)
+{
+    if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList choisis = dialogue.selectedFiles();
+    if (choisis.isEmpty() || choisis.front().isEmpty()) return std::nullopt;
+    const QFileInfo info(choisis.front());
+    return Dialogues::FichierChoisi{info.absoluteFilePath().toStdString(), info.fileName().toStdString()};
+}
+
+}  // namespace
+
+DialoguesQt::DialoguesQt(double twipsParPixelX, double twipsParPixelY)
+    : twipsParPixelX_(twipsParPixelX > 0 ? twipsParPixelX : 15), twipsParPixelY_(twipsParPixelY > 0 ? twipsParPixelY : 15)
+{
+}
+
+DialoguesQt::~DialoguesQt() = default;
+
+void DialoguesQt::message(const std::string& texte, const std::string& titre)
+{
+    QMessageBox boite(QMessageBox::Warning, depuisUtf8(titre), depuisUtf8(texte), QMessageBox::Ok, fenetreActive());
+    boite.exec();
+}
+
+std::string DialoguesQt::saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
+                                int xTwips, int yTwips)
+{
+    QInputDialog boite(fenetreActive());
+    boite.setInputMode(QInputDialog::TextInput);
+    boite.setWindowTitle(depuisUtf8(titre));
+    boite.setLabelText(depuisUtf8(invite));
+    boite.setTextValue(depuisUtf8(defaut));
+    boite.move(static_cast<int>(std::lround(xTwips / twipsParPixelX_)),
+               static_cast<int>(std::lround(yTwips / twipsParPixelY_)));
+    if (boite.exec() != QDialog::Accepted) return {};
+    return boite.textValue().toStdString();
+}
+
+QStringList DialoguesQt::filtresQt(const std::string& filtre)
+{
+    const QStringList items = depuisUtf8(filtre).split('|');
+    static const QRegularExpression finParentheses(QStringLiteral("\\([^()]*\\)\\s*$"));
+    QStringList filtres;
+    for (qsizetype i = 0; i + 1 < items.size(); i += 2) {
+        const QString& description = items[i];
+        const QString motifs = items[i + 1].trimmed().replace(';', ' ');
+        if (description.trimmed().isEmpty() && motifs.isEmpty()) continue;
+        // Qt takes the patterns from the parentheses that end the text.
+        if (finParentheses.match(description).hasMatch()) {
+            QString f = description;
+            f.replace(finParentheses, "(" + motifs + ")");
+            filtres << f;
+        } else {
+            filtres << description + " (" + motifs + ")";
+        }
+    }
+    return filtres;
+}
+
+std::unique_ptr<QFileDialog> DialoguesQt::preparerDialogueFichier(const std::string& titre, const std::string& filtre,
+                                                                   const std::string& repertoireInitial,
+                                                                   bool enregistrement)
+{
+    auto dialogue = std::make_unique<QFileDialog>(fenetreActive(), depuisUtf8(titre), depuisUtf8(repertoireInitial));
+    // Qt's own dialog, whose name filters ignore case: "*.FIC" lists
+    // "Demo01.fic" on every system.
+    dialogue->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialogue->setFilter(dialogue->filter() & ~QDir::CaseSensitive);
+    const QStringList filtres = filtresQt(filtre);
+    dialogue->setNameFilters(filtres);
+    if (!filtres.isEmpty()) dialogue->selectNameFilter(filtres.front());
+    dialogue->selectFile(QString());
+    if (enregistrement) {
+        dialogue->setAcceptMode(QFileDialog::AcceptSave);
+        dialogue->setFileMode(QFileDialog::AnyFile);
+        dialogue->setDefaultSuffix(QString());  // the name is taken as typed
+    } else {
+        dialogue->setAcceptMode(QFileDialog::AcceptOpen);
+        dialogue->setFileMode(QFileDialog::ExistingFile);
+    }
+    return dialogue;
+}
+
+std::optional<Dialogues::FichierChoisi> DialoguesQt::ouvrirFichier(const std::string& titre, const std::string& filtre,
+                                                                   const std::string& repertoireInitial)
+{
+    auto dialogue = preparerDialogueFichier(titre, filtre, repertoireInitial, false);
+    return executer(*dialogue);
+}
+
+std::optional<Dialogues::FichierChoisi> DialoguesQt::enregistrerFichier(const std::string& titre,
+                                                                        const std::string& filtre,
+                                                                        const std::string& repertoireInitial)
+{
+    auto dialogue = preparerDialogueFichier(titre, filtre, repertoireInitial, true);
+    return executer(*dialogue);
+}
+
+namespace {
+
+// The chosen printer and the surface drawing on it, alive together until the
+// document is ended.
+class SurfaceImprimante : public SurfaceDessin {
+public:
+    explicit SurfaceImprimante(std::unique_ptr<QPrinter> imprimante)
+        : imprimante_(std::move(imprimante)), surface_(*imprimante_)
+    {
+    }
+    bool active() const { return surface_.actif(); }
+
+    double CurrentX() const override { return surface_.CurrentX(); }
+    double CurrentY() const override { return surface_.CurrentY(); }
+    void setCurrentX(double x) override { surface_.setCurrentX(x); }
+    void setCurrentY(double y) override { surface_.setCurrentY(y); }
+    void ecrire(const std::string& t) override { surface_.ecrire(t); }
+    void setFont(const std::string& n) override { surface_.setFont(n); }
+    void setFontSize(double p) override { surface_.setFontSize(p); }
+    double FontSize() const override { return surface_.FontSize(); }
+    void setFontBold(bool g) override { surface_.setFontBold(g); }
+    void setFontItalic(bool i) override { surface_.setFontItalic(i); }
+    void setDrawWidth(int l) override { surface_.setDrawWidth(l); }
+    void ligne(double a, double b, double c, double d) override { surface_.ligne(a, b, c, d); }
+    void boite(double a, double b, double c, double d) override { surface_.boite(a, b, c, d); }
+    void effacer() override { surface_.effacer(); }
+    void finDocument() override { surface_.finDocument(); }
+
+private:
+    std::unique_ptr<QPrinter> imprimante_;
+    SurfaceQt surface_;
+};
+
+}  // namespace
+
+std::unique_ptr<SurfaceDessin> DialoguesQt::choisirImprimante()
+{
+    auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!imprimante_.isEmpty()) imprimante->setPrinterName(imprimante_);
+    imprimante->setCopyCount(1);
+    preparerImprimante(*imprimante);
+    QPrintDialog dialogue(imprimante.get(), fenetreActive());
+    dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (dialogue.exec() != QDialog::Accepted) return nullptr;
+    // The printer chosen is proposed first from now on.
+    imprimante_ = imprimante->printerName();
+    // 300 dots per inch and A4 paper, whatever was chosen in the dialog.
+    preparerImprimante(*imprimante);
+    auto surface = std::make_unique<SurfaceImprimante>(std::move(imprimante));
+    if (!surface->active()) return nullptr;  // the printer could not be opened
+    return surface;
+}
+
+}  // namespace cadraxis

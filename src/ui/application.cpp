@@ -1,0 +1,141 @@
+#include "ui/application.h"
+
+#include "model/fiche.h"
+#include "ui/accueil.h"
+#include "ui/apropos.h"
+#include "ui/fenetre_feuille.h"
+#include "ui/fenetres.h"
+#include "ui/ouverture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace cadraxis {
+
+namespace {
+std::size_t indice(Fenetre f) { return static_cast<std::size_t>(f); }
+}  // namespace
+
+Application::Application(Etat& etat, Dialogues& dialogues, MetriquesEcran metriques, char separateurDecimal)
+    : etat_(etat), dialogues_(dialogues), metriques_(metriques), separateur_(separateurDecimal),
+      actionFin_([] { QCoreApplication::exit(0); })
+{
+}
+
+Application::~Application()
+{
+    // Windows first, while the state and dialogs they refer to still exist.
+    for (auto& f : fenetres_) {
+        if (f) f->removeEventFilter(this);
+        f.reset();
+    }
+}
+
+std::unique_ptr<QWidget> Application::creer(Fenetre fenetre)
+{
+    switch (fenetre) {
+    case Fenetre::Accueil:
+        return std::make_unique<Accueil>(*this);
+    case Fenetre::CreerFiche:
+        return creerFenetreCreerFiche(*this);
+    case Fenetre::Config:
+        return creerFenetreConfig(*this);
+    case Fenetre::ConfigPrix:
+        return creerFenetreConfigPrix(*this);
+    case Fenetre::Fabrication:
+        return std::make_unique<FenetreFeuille>(*this, Feuille::Fabrication);
+    case Fenetre::Debit:
+        return std::make_unique<FenetreFeuille>(*this, Feuille::Debit);
+    case Fenetre::Quincaillerie:
+        return std::make_unique<FenetreFeuille>(*this, Feuille::Quincaillerie);
+    case Fenetre::Prix:
+        return std::make_unique<FenetreFeuille>(*this, Feuille::Prix);
+    case Fenetre::APropos:
+        return std::make_unique<APropos>(*this);
+    }
+    return nullptr;
+}
+
+QWidget* Application::afficher(Fenetre fenetre)
+{
+    auto& place = fenetres_[indice(fenetre)];
+    if (!place) {
+        // The window's opening steps (fitting, calculations, drawing) run
+        // while it is created.
+        auto nouvelle = creer(fenetre);
+        if (!nouvelle) return nullptr;
+        nouvelle->installEventFilter(this);
+        place = std::move(nouvelle);
+    }
+    QWidget* w = place.get();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+QWidget* Application::fenetre(Fenetre fenetre) const { return fenetres_[indice(fenetre)].get(); }
+
+void Application::fermer(Fenetre fenetre)
+{
+    std::unique_ptr<QWidget> w = std::move(fenetres_[indice(fenetre)]);
+    if (!w) return;
+    w->removeEventFilter(this);
+    w->hide();
+    // The window may be the one whose handler is running: it is destroyed
+    // once that handler has returned.
+    w.release()->deleteLater();
+}
+
+Accueil* Application::accueil() const { return static_cast<Accueil*>(fenetre(Fenetre::Accueil)); }
+
+void Application::Menuaccueil()
+{
+    if (Accueil* a = accueil()) a->Menuaccueil();
+}
+
+void Application::Nouveau()
+{
+    etat_.fiche.NbLignes = 0;
+    Menuaccueil();
+    cadraxis::Nouveau(etat_.fiche);
+    if (Accueil* a = accueil()) a->afficherResume(" AUCUN", "", "", "0", "0", "");
+    fermerFenetresDeLaFiche(*this);
+}
+
+void Application::fin()
+{
+    for (std::size_t i = 0; i < fenetres_.size(); ++i) fermer(static_cast<Fenetre>(i));
+    termine_ = true;
+    if (actionFin_) actionFin_();
+}
+
+bool Application::aucuneFenetreOuverte() const
+{
+    for (const auto& f : fenetres_)
+        if (f) return false;
+    return true;
+}
+
+bool Application::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() != QEvent::Close) return QObject::eventFilter(objet, evenement);
+    for (std::size_t i = 0; i < fenetres_.size(); ++i) {
+        if (fenetres_[i].get() != objet) continue;
+        const auto f = static_cast<Fenetre>(i);
+        evenement->ignore();  // the window is destroyed here, not by Qt
+        if (f == Fenetre::CreerFiche) {
+            // As "Sortir sans sauvegarder la fiche": the lines added in the
+            // grid never reached the sheet, so the sheet is reset.
+            Nouveau();
+            afficher(Fenetre::Accueil);
+        }
+        fermer(f);
+        if (aucuneFenetreOuverte()) fin();
+        return true;
+    }
+    return QObject::eventFilter(objet, evenement);
+}
+
+}  // namespace cadraxis

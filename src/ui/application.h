@@ -1,0 +1,62 @@
+// The application: owns every window (no parents between them), the shared
+// state and the dialogs, and carries the navigation between windows.
+#pragma once
+
+#include "ui/navigation.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace cadraxis {
+
+class Accueil;
+
+class Application : public QObject, public Navigation {
+    Q_OBJECT
+public:
+    Application(Etat& etat, Dialogues& dialogues, MetriquesEcran metriques, char separateurDecimal);
+    ~Application() override;
+
+    Etat& etat() override { return etat_; }
+    Dialogues& dialogues() override { return dialogues_; }
+    const MetriquesEcran& metriques() const override { return metriques_; }
+    char separateurDecimal() const override { return separateur_; }
+
+    QWidget* afficher(Fenetre fenetre) override;
+    QWidget* fenetre(Fenetre fenetre) const override;
+    void fermer(Fenetre fenetre) override;
+
+    void Menuaccueil() override;
+    void Nouveau() override;
+    void fin() override;
+
+    // The home window, or nullptr when it is not open.
+    Accueil* accueil() const;
+    // True once fin() has run.
+    bool termine() const { return termine_; }
+    // What fin() does after closing the windows; by default it leaves the
+    // event loop.
+    void setActionFin(std::function<void()> action) { actionFin_ = std::move(action); }
+
+protected:
+    // Closing a window through its title bar closes that window only; the
+    // entry window so closed is left as with "Sortir sans sauvegarder".
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    std::unique_ptr<QWidget> creer(Fenetre fenetre);
+    bool aucuneFenetreOuverte() const;
+
+    Etat& etat_;
+    Dialogues& dialogues_;
+    MetriquesEcran metriques_;
+    char separateur_;
+    std::array<std::unique_ptr<QWidget>, 9> fenetres_;
+    bool termine_ = false;
+    std::function<void()> actionFin_;
+};
+
+}  // namespace cadraxis

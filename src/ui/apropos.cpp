@@ -1,0 +1,55 @@
+#include "ui/apropos.h"
+
+#include "ui/version.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cadraxis {
+
+APropos::APropos(Navigation& navigation)
+{
+    setObjectName("APropos");
+    setWindowTitle("A propos de CADRAXIS");
+    setWindowFlag(Qt::Dialog);
+
+    auto* nom = new QLabel("CADRAXIS", this);
+    nom->setObjectName("LbProduit");
+    QFont police = nom->font();
+    police.setPointSize(police.pointSize() * 2);
+    police.setBold(true);
+    nom->setFont(police);
+    nom->setAlignment(Qt::AlignCenter);
+
+    auto* version = new QLabel("Version " + QString::fromStdString(numeroVersion()), this);
+    version->setObjectName("LbVersion");
+    version->setAlignment(Qt::AlignCenter);
+
+    auto* description = new QLabel(
+        "Fiches de fabrication des fenêtres et portes-fenêtres isolantes en bois.\n\n"
+        "À partir de la fiche de débit (une ligne par type d'ouverture) et des paramètres de l'atelier, "
+        "CADRAXIS calcule et imprime la fiche de fabrication, la fiche de débit groupé des pièces, "
+        "la fiche des quincailleries et la fiche des coûts de matières premières.",
+        this);
+    description->setObjectName("LbDescription");
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignCenter);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("CmdOK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [&navigation] { navigation.fermer(Fenetre::APropos); });
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(nom);
+    disposition->addWidget(version);
+    disposition->addSpacing(8);
+    disposition->addWidget(description);
+    disposition->addSpacing(8);
+    disposition->addWidget(ok, 0, Qt::AlignCenter);
+    setMinimumWidth(420);
+    adjustSize();
+}
+
+}  // namespace cadraxis

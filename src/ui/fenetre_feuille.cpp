@@ -1,0 +1,443 @@
+#include "ui/fenetre_feuille.h"
+
+#include "calc/calcul_debit.h"
+#include "calc/calcul_fabrication.h"
+#include "calc/calcul_prix.h"
+#include "platform/qt_surface.h"
+#include "ui/ajustement.h"
+#include "ui/version.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+
+#include <array>
+#include <cmath>
+#include <exception>
+
+namespace cadraxis {
+
+namespace {
+
+struct BoutonNavigation {
+    const char* nom;
+    Fenetre cible;
+    const char* legende;
+};
+
+struct ItemMenu {
+    const char* nom;
+    Fenetre cible;
+    const char* legende;
+};
+
+// What differs between the four windows.
+struct Modele {
+    const char* nom;
+    const char* titre;  // title text of the caption, with its blanks
+    Fenetre fenetre;
+    std::array<BoutonNavigation, 3> boutons;  // at (11400, 2880), (11400, 3600), (11400, 4320)
+    const char* menuImpression;
+    const char* itemImpression;
+    const char* legendeImpression;
+    const char* itemAccueil;
+    std::array<ItemMenu, 3> items;
+    bool modification;  // the top-level "&Modification" item
+};
+
+constexpr BoutonNavigation BtFabrication{"CmdFicheFabrication", Fenetre::Fabrication, "Fiche de fabrication"};
+constexpr BoutonNavigation BtDebit{"CmdFicheDebit", Fenetre::Debit, "Fiche de débit"};
+constexpr BoutonNavigation BtQuincail{"CmdFicheQuincail", Fenetre::Quincaillerie, "Fiche quincailleries"};
+constexpr BoutonNavigation BtPrix{"CmdFichePrix", Fenetre::Prix, "Fiche des coûts"};
+
+const Modele& modele(Feuille f)
+{
+    static const Modele fabrication{
+        "FABRICATION", "              Fiche de FABRICATION      ", Fenetre::Fabrication,
+        {BtDebit, BtQuincail, BtPrix},
+        "Mnu_Imprime", "Mnu_ImprimeT1T2", "&Impression de la fiche de fabrication",
+        "Mnu_Pageaccueil",
+        {{{"Mnu_debit", Fenetre::Debit, "&Fiche de débit"},
+          {"Mnu_Quincaill", Fenetre::Quincaillerie, "&Fiche quincailleries"},
+          {"mnu_Prix", Fenetre::Prix, "&Fiche des coûts de matières premières"}}},
+        true};
+    static const Modele debit{
+        "DEBIT", "              Débit groupé des pièces à usiner      ", Fenetre::Debit,
+        {BtFabrication, BtQuincail, BtPrix},
+        "Mnu_Impression", "Mnu_Imprimeliste", "&Impression de la fiche de débit",
+        "Mnu_Accueil",
+        {{{"Mnu_FAB", Fenetre::Fabrication, "&Fiche de fabrication"},
+          {"Mnu_Quinc", Fenetre::Quincaillerie, "&Fiche Quincailleries"},
+          {"Mnu_MatPrem", Fenetre::Prix, "&Fiche des coûts de matières premières"}}},
+        false};
+    static const Modele quincaillerie{
+        "QUINCAILLERIE", "              Fiche de QUINCAILLERIES      ", Fenetre::Quincaillerie,
+        {BtFabrication, BtDebit, BtPrix},
+        "Mnu_Imprime", "Mnu_ImprimeQuinc", "& Impression de la fiche Quincailleries",
+        "Mnu_Accueil",
+        {{{"Mnu_fabric", Fenetre::Fabrication, "&Fiche de fabrication"},
+          {"Mnu_debit", Fenetre::Debit, "&Fiche de débit"},
+          {"Mnu_MatPrem", Fenetre::Prix, "&Fiche des coûts de matières premières"}}},
+        false};
+    static const Modele prix{
+        "PRIX", "              Fiche des matières consommées      ", Fenetre::Prix,
+        {BtFabrication, BtDebit, BtQuincail},
+        "Mnu_IMP", "Mnu_IMPMatiere", "&Impression de la fiche des matières consommées",
+        "Mnu_Accueil",
+        {{{"Mnu_FABR", Fenetre::Fabrication, "&Fiche de fabrication"},
+          {"Mnu_DEB", Fenetre::Debit, "&Fiche de débit"},
+          {"Mnu_QUINC", Fenetre::Quincaillerie, "&Fiche de Quincailleries"}}},
+        false};
+    switch (f) {
+    case Feuille::Fabrication: return fabrication;
+    case Feuille::Debit: return debit;
+    case Feuille::Quincaillerie: return quincaillerie;
+    case Feuille::Prix: return prix;
+    }
+    return fabrication;
+}
+
+struct BoutonDeVue {
+    const char* nom;
+    BoutonVue bouton;
+    const char* infobulle;
+    double x, y;
+};
+
+constexpr BoutonDeVue BoutonsDeVue[] = {
+    {"CmdVueReduite", BoutonVue::Reduite, "Voir toute la feuille", 11400, 480},
+    {"CmdVueNormal", BoutonVue::Normal, "Vue d'origine", 12240, 480},
+    {"CmdVueToutHaut", BoutonVue::ToutHaut, "Vue haut de feuille", 13080, 480},
+    {"CmdVueToutBas", BoutonVue::ToutBas, "Vue bas de feuille", 13920, 480},
+    {"CmdVueMoins", BoutonVue::Moins, "Zoom moins", 11400, 1320},
+    {"CmdVuePlus", BoutonVue::Plus, "Zoom plus", 12240, 1320},
+    {"CmdVueMonter", BoutonVue::Monter, "Monter", 13080, 1320},
+    {"CmdVueDescendre", BoutonVue::Descendre, "Descendre", 13920, 1320},
+};
+
+// The picture of a view button, drawn: a page, a magnifying glass, arrows.
+QIcon iconeVue(BoutonVue b)
+{
+    QPixmap image(24, 24);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen trait(QColor(20, 40, 120), 2);
+    p.setPen(trait);
+    auto fleche = [&](double x, double y1, double y2) {
+        p.drawLine(QPointF(x, y1), QPointF(x, y2));
+        const double s = y2 > y1 ? -1 : 1;
+        QPainterPath pointe;
+        pointe.moveTo(x, y2);
+        pointe.lineTo(x - 5, y2 + s * 6);
+        pointe.lineTo(x + 5, y2 + s * 6);
+        pointe.closeSubpath();
+        p.fillPath(pointe, trait.color());
+    };
+    auto loupe = [&](bool plus) {
+        p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+        p.drawLine(QPointF(15, 15), QPointF(21, 21));
+        p.drawLine(QPointF(7, 10), QPointF(13, 10));
+        if (plus) p.drawLine(QPointF(10, 7), QPointF(10, 13));
+    };
+    switch (b) {
+    case BoutonVue::Reduite:
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6, 2, 12, 20));
+        p.drawLine(QPointF(8, 7), QPointF(16, 7));
+        p.drawLine(QPointF(8, 12), QPointF(16, 12));
+        p.drawLine(QPointF(8, 17), QPointF(16, 17));
+        break;
+    case BoutonVue::Normal: {
+        QFont f = p.font();
+        f.setPixelSize(11);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, "1:1");
+        break;
+    }
+    case BoutonVue::ToutHaut:
+        p.drawLine(QPointF(4, 3), QPointF(20, 3));
+        fleche(12, 21, 5);
+        break;
+    case BoutonVue::ToutBas:
+        p.drawLine(QPointF(4, 21), QPointF(20, 21));
+        fleche(12, 3, 19);
+        break;
+    case BoutonVue::Moins: loupe(false); break;
+    case BoutonVue::Plus: loupe(true); break;
+    case BoutonVue::Monter: fleche(12, 21, 3); break;
+    case BoutonVue::Descendre: fleche(12, 3, 21); break;
+    }
+    return QIcon(image);
+}
+
+const QString StyleBouton =
+    "QPushButton { background-color: rgb(235, 240, 250); border: 2px outset rgb(20, 40, 120);"
+    " border-radius: 3px; font-weight: bold; color: rgb(20, 40, 120); }"
+    "QPushButton:hover { background-color: rgb(255, 255, 210); }"
+    "QPushButton:pressed { border-style: inset; }";
+
+}  // namespace
+
+// The client area: shows the retained image of the page, white elsewhere.
+class FenetreFeuille::ZoneFeuille : public QWidget {
+public:
+    explicit ZoneFeuille(FenetreFeuille& fenetre, QWidget* parent) : QWidget(parent), fenetre_(fenetre)
+    {
+        setObjectName("ZoneFeuille");
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* evenement) override
+    {
+        QWidget::resizeEvent(evenement);
+        fenetre_.zoneRedimensionnee();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.drawImage(0, 0, fenetre_.image_);
+    }
+
+private:
+    FenetreFeuille& fenetre_;
+};
+
+FenetreFeuille::FenetreFeuille(Navigation& navigation, Feuille feuille) : nav_(navigation), feuille_(feuille)
+{
+    const Modele& m = modele(feuille_);
+    const MetriquesEcran& e = nav_.metriques();
+    construire();
+
+    // 1. Caption.
+    setWindowTitle(QString::fromStdString(legendeFenetre(m.titre)));
+    // 2. Fitting: maximised, controls moved and sized.
+    ajusterFenetre(*this, e, GenreFenetre::Feuille);
+    // 3. Restored geometry, from EchelleY for both sizes.
+    const double largeurPx = 10005 * e.EchelleY / e.twipsParPixelX;
+    const double hauteurPx = 11520 * e.EchelleY / e.twipsParPixelY;
+    move(0, 0);
+    resize(std::max(1, int(std::lround(largeurPx))), std::max(1, int(std::lround(hauteurPx))));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    // 4. Calculations.
+    calculer();
+    // 5. View: 10000 x EchelleY sheet units across the restored client width,
+    // 12000 x EchelleY down its height.
+    const double hauteurClient = hauteurPx - menuBar()->sizeHint().height();
+    pixelsParUniteX_ = e.EchelleY > 0 ? largeurPx / (10000 * e.EchelleY) : 1.0 / e.twipsParPixelX;
+    vue_.emplace(e.EchelleY, hauteurClient);
+    // 6. The sheet's own preparation.
+    if (feuille_ == Feuille::Fabrication) preparerFicheFabrication(nav_.etat(), nav_.separateurDecimal());
+    // 7, 8. The page on the window.
+    dessinerEcran();
+}
+
+FenetreFeuille::~FenetreFeuille() = default;
+
+Fenetre FenetreFeuille::fenetre() const { return modele(feuille_).fenetre; }
+
+void FenetreFeuille::construire()
+{
+    const Modele& m = modele(feuille_);
+    setObjectName(m.nom);
+    auto* fond = new QWidget(this);
+    fond->setObjectName("FondFeuille");
+    fond->setAutoFillBackground(true);
+    QPalette palette = fond->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    fond->setPalette(palette);
+    setCentralWidget(fond);
+
+    zone_ = new ZoneFeuille(*this, fond);
+    auto* disposition = new QGridLayout(fond);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(zone_, 0, 0);
+
+    // The button panel lies above the page: the part of the page under it is hidden.
+    auto* panneau = new QFrame(fond);
+    panneau->setObjectName("Shape2");
+    panneau->setStyleSheet("QFrame#Shape2 { background-color: rgb(60, 120, 255); border: 1px solid black; }");
+    placerTwips(*panneau, 10920, 0, 4335, 10815);
+
+    for (const BoutonDeVue& v : BoutonsDeVue) {
+        auto* b = new QPushButton(fond);
+        b->setObjectName(v.nom);
+        b->setToolTip(QString::fromUtf8(v.infobulle));
+        b->setIcon(iconeVue(v.bouton));
+        b->setIconSize(QSize(22, 22));
+        b->setStyleSheet(StyleBouton);
+        placerTwips(*b, v.x, v.y, 495, 495, "2");
+        const BoutonVue bv = v.bouton;
+        connect(b, &QPushButton::clicked, this, [this, bv] { appliquerVue(bv); });
+    }
+
+    const double ys[] = {2880, 3600, 4320};
+    for (int i = 0; i < 3; ++i) {
+        const BoutonNavigation& n = m.boutons[i];
+        auto* b = new QPushButton(QString::fromUtf8(n.legende), fond);
+        b->setObjectName(n.nom);
+        b->setToolTip(QString::fromUtf8(n.legende));
+        b->setStyleSheet(StyleBouton);
+        placerTwips(*b, 11400, ys[i], 2890, 480, "1");
+        const Fenetre cible = n.cible;
+        connect(b, &QPushButton::clicked, this, [this, cible] { aller(cible); });
+    }
+    auto* retour = new QPushButton(QString::fromUtf8("Menu général"), fond);
+    retour->setObjectName("CmdRetourMenu");
+    retour->setToolTip(QString::fromUtf8("Retour au menu général"));
+    retour->setStyleSheet(StyleBouton);
+    placerTwips(*retour, 11400, 5280, 2890, 480, "1");
+    connect(retour, &QPushButton::clicked, this, [this] { retourMenu(); });
+    auto* sortir = new QPushButton("Quitter", fond);
+    sortir->setObjectName("CmdSortir");
+    sortir->setToolTip("Quitter CADRAXIS");
+    sortir->setStyleSheet(StyleBouton);
+    placerTwips(*sortir, 11400, 6000, 2890, 480, "1");
+    connect(sortir, &QPushButton::clicked, this, [this] { nav_.fin(); });
+
+    construireMenus();
+}
+
+void FenetreFeuille::construireMenus()
+{
+    const Modele& m = modele(feuille_);
+    QMenu* fichier = menuBar()->addMenu("&Fichier");
+    fichier->setObjectName("Mnu_Fichier");
+    QAction* accueil = fichier->addAction(QString::fromUtf8("&Menu général"));
+    accueil->setObjectName(m.itemAccueil);
+    connect(accueil, &QAction::triggered, this, [this] { retourMenu(); });
+
+    QMenu* impression = menuBar()->addMenu("&Impression");
+    impression->setObjectName(m.menuImpression);
+    QAction* imprimer = impression->addAction(QString::fromUtf8(m.legendeImpression));
+    imprimer->setObjectName(m.itemImpression);
+    connect(imprimer, &QAction::triggered, this, [this] { this->imprimer(); });
+
+    QMenu* edition = menuBar()->addMenu("&Edition");
+    edition->setObjectName("Mnu_Edition");
+    for (const ItemMenu& i : m.items) {
+        QAction* a = edition->addAction(QString::fromUtf8(i.legende));
+        a->setObjectName(i.nom);
+        const Fenetre cible = i.cible;
+        connect(a, &QAction::triggered, this, [this, cible] { aller(cible); });
+    }
+
+    if (m.modification) {
+        QAction* modification = menuBar()->addAction("&Modification");
+        modification->setObjectName("Mnu_Modification");
+        connect(modification, &QAction::triggered, this, [this] { aller(Fenetre::CreerFiche); });
+    }
+}
+
+void FenetreFeuille::signalerErreurCalcul(const Statut& statut)
+{
+    if (!statut.ok()) nav_.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
+}
+
+void FenetreFeuille::calculer()
+{
+    Etat& etat = nav_.etat();
+    // A failed calculation shows its message; the page is then drawn from
+    // whatever the results hold.
+    signalerErreurCalcul(CalculFabrication(etat));
+    switch (feuille_) {
+    case Feuille::Fabrication: nav_.Menuaccueil(); break;
+    case Feuille::Debit:
+    case Feuille::Quincaillerie: signalerErreurCalcul(CalculDebit(etat)); break;
+    case Feuille::Prix: signalerErreurCalcul(CalculPrix(etat)); break;
+    }
+}
+
+void FenetreFeuille::dessinerEcran()
+{
+    // The retained image covers at least the usable screen, so that the
+    // maximised window shows the page drawn while it had its restored size.
+    const MetriquesEcran& e = nav_.metriques();
+    // The restored window (11520 x EchelleY twips high) may be taller than
+    // the usable area.
+    const QSize ecran(int(std::ceil(e.LargeurEcran / e.twipsParPixelX)), int(std::ceil(e.HauteurEcran / e.twipsParPixelY)));
+    const QSize restauree(int(std::ceil(10005 * e.EchelleY / e.twipsParPixelX)),
+                          int(std::ceil(11520 * e.EchelleY / e.twipsParPixelY)));
+    QSize taille = ecran.expandedTo(restauree).expandedTo(zone_->size()).expandedTo(QSize(1, 1));
+    if (const QScreen* s = screen()) taille = taille.expandedTo(s->availableGeometry().size());
+    if (image_.size() != taille) {
+        image_ = QImage(taille, QImage::Format_RGB32);
+        // Font sizes in points at the screen's resolution.
+        const double pointsParMetre = 1440.0 / e.twipsParPixelY / 0.0254;
+        image_.setDotsPerMeterX(int(std::lround(pointsParMetre)));
+        image_.setDotsPerMeterY(int(std::lround(pointsParMetre)));
+    }
+
+    // The whole image through the view: its width spans the sheet units of
+    // the horizontal scale fixed at load, its height those of the vertical one.
+    VueFeuille vue;
+    vue.ScaleTop = vue_->ScaleTop();
+    vue.ScaleWidth = image_.width() / pixelsParUniteX_;
+    vue.ScaleHeight = image_.height() / vue_->pixelsParUnite();
+    {
+        SurfaceQt surface(image_, vue);
+        surface.effacer();
+        ++dessinsEcran_;
+        try {
+            dessinerFeuille(feuille_, nav_.etat(), Sortie{surface, 1, nav_.metriques().EchelleY, nav_.separateurDecimal()});
+        } catch (const std::exception&) {
+            // A value beyond what the page can hold: the window keeps what was drawn.
+        }
+    }
+    zone_->update();
+}
+
+void FenetreFeuille::appliquerVue(BoutonVue bouton)
+{
+    if (!vue_->appliquer(bouton)) return;  // ScaleHeight stays positive
+    dessinerEcran();
+}
+
+void FenetreFeuille::imprimer()
+{
+    std::unique_ptr<SurfaceDessin> imprimante = nav_.dialogues().choisirImprimante();
+    if (imprimante) {
+        try {
+            const Sortie sortie{*imprimante, 0, 1, nav_.separateurDecimal()};
+            dessinerFeuille(feuille_, nav_.etat(), sortie);
+            imprimante->finDocument();
+        } catch (const std::exception&) {
+            // An error while printing closes the window; the document is not ended.
+        }
+    }
+    nav_.fermer(fenetre());
+}
+
+void FenetreFeuille::aller(Fenetre cible)
+{
+    const Fenetre moi = fenetre();
+    nav_.afficher(cible);
+    nav_.fermer(moi);
+}
+
+void FenetreFeuille::retourMenu()
+{
+    // The cutting sheet's grouping left the per-line results regrouped: the
+    // fabrication calculation makes them per-line again.
+    if (feuille_ == Feuille::Debit) signalerErreurCalcul(CalculFabrication(nav_.etat()));
+    aller(Fenetre::Accueil);
+}
+
+void FenetreFeuille::zoneRedimensionnee()
+{
+    if (!vue_) return;  // still loading
+    // Both scales stay; the view's extent follows the client size.
+    vue_->redimensionner(zone_->height());
+    if (zone_->width() > image_.width() || zone_->height() > image_.height()) dessinerEcran();
+}
+
+}  // namespace cadraxis

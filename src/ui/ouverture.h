@@ -1,0 +1,32 @@
+// The open commands of the home window: open a sheet (or the demonstration
+// sheet) and open a sheet for modification.
+#pragma once
+
+#include "ui/navigation.h"
+
+namespace cadraxis {
+
+inline constexpr const char* FiltreFiches = "Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|";
+inline constexpr const char* TitreOuvrirFiche = "Ouvrir une fiche de débit";
+inline constexpr const char* TitreOuvrirModification = "Ouvrir fichier";
+inline constexpr const char* MessageFicheInvalide = "Format de fiche non valide !";
+inline constexpr const char* TitreFicheInvalide = "ERREUR OUVERTURE FICHE !";
+
+// Reads a sheet chosen in the open dialog (or the demonstration sheet while
+// OuvrirDemo is 1) and shows the fabrication sheet. On a cancelled dialog or
+// a bad file: the "Format de fiche non valide !" box, and the sheet is
+// dropped unless it was read from a file and the dialog was cancelled.
+void ouvrirFiche(Navigation& navigation);
+
+// Sets OuvrirDemo, then as ouvrirFiche.
+void ouvrirFicheDemo(Navigation& navigation);
+
+// As ouvrirFiche, always with the dialog, then shows the entry window.
+void ouvrirFichePourModification(Navigation& navigation);
+
+// The sheet in memory was reset or replaced: the windows built from the
+// previous one (the entry grid, the sheet pages) are closed, so that showing
+// them again builds them from the sheet now in memory.
+void fermerFenetresDeLaFiche(Navigation& navigation);
+
+}  // namespace cadraxis

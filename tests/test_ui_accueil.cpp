@@ -1,0 +1,311 @@
+// The home window, the open commands and the navigation between windows,
+// driven through their buttons and menu items with scripted dialogs.
+#include "calc/calcul_fabrication.h"
+#include "model/fichier_fiche.h"
+#include "platform/dialogues_scriptes.h"
+#include "ui/accueil.h"
+#include "ui/application.h"
+#include "ui/fenetre_feuille.h"
+#include "ui/ouverture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+namespace cadraxis {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An application directory holding the shipped Fiches and Config, the
+// application on it with scripted dialogs, and the home window open.
+struct Banc {
+    QTemporaryDir repertoire;
+    Etat etat;
+    DialoguesScriptes dialogues;
+    std::unique_ptr<Application> application;
+
+    explicit Banc(MetriquesEcran metriques = {})
+    {
+        const fs::path app = repertoire.path().toStdString();
+        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Fiches", app / "Fiches", fs::copy_options::recursive);
+        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Config", app / "Config", fs::copy_options::recursive);
+        etat.repertoireApplication = app;
+        application = std::make_unique<Application>(etat, dialogues, metriques, ',');
+        application->setActionFin([] {});
+        application->afficher(Fenetre::Accueil);
+    }
+    ~Banc()
+    {
+        application.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Accueil& accueil() { return *application->accueil(); }
+    QWidget* ouverte(Fenetre f) { return application->fenetre(f); }
+    fs::path fiches() const { return etat.repertoireApplication / "Fiches"; }
+
+    template <class T = QWidget>
+    T* controle(QWidget* fenetre, const char* nom)
+    {
+        T* c = fenetre->findChild<T*>(nom);
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    void cliquer(QWidget* fenetre, const char* nom)
+    {
+        auto* b = controle<QPushButton>(fenetre, nom);
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void choisir(QWidget* fenetre, const char* nom)
+    {
+        auto* a = controle<QAction>(fenetre, nom);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+    }
+    std::string texte(const char* label) { return controle<QLabel>(&accueil(), label)->text().toStdString(); }
+    // The next open dialog answers with this file of the Fiches directory.
+    void repondreFichier(const std::string& nom)
+    {
+        dialogues.reponsesOuvrir.push_back(Dialogues::FichierChoisi{(fiches() / nom).string(), nom});
+    }
+    void ecrireFichier(const std::string& nom, const std::string& contenu)
+    {
+        std::ofstream(fiches() / nom, std::ios::binary) << contenu;
+    }
+    void ouvrirDemo() { choisir(&accueil(), "Mnu_ouvreDemo"); }
+};
+
+const char* const BoutonsFeuilles[] = {"CmdFicheFabrication", "CmdFicheDebit", "CmdFicheQuincail", "CmdFichePrix"};
+const char* const ItemsEdition[] = {"Mnu_TAB1fabrication", "Mnu_TAB2debit", "Mnu_TAB3quincail", "mnu_TAB4prix"};
+
+TEST(Accueil, CaptionMenusAndButtons)
+{
+    Banc b;
+    Accueil& a = b.accueil();
+    EXPECT_EQ(a.objectName(), "Accueil");
+    EXPECT_EQ(a.windowTitle(), QString::fromUtf8("     CADRAXIS   Version 6.5.0              Menu général      "));
+    EXPECT_FALSE(a.windowState() & Qt::WindowMaximized);
+
+    const std::pair<const char*, const char*> items[] = {
+        {"Mnu_entrer", "&Création d'une fiche de débit"},
+        {"Mnu_Modiffiche", "&Modification d'une fiche de débit"},
+        {"Mnu_ouvrir", "&Ouvrir une fiche de débit"},
+        {"Mnu_ouvreDemo", "&Ouvrir la fiche de démonstation"},
+        {"Mnu_Nouveau", "&Réinitialiser les données"},
+        {"Mnu_quitter", "&Quitter"},
+        {"Mnu_TAB1fabrication", "&Fiche de fabrication"},
+        {"Mnu_TAB2debit", "&Fiche de débit"},
+        {"Mnu_TAB3quincail", "&Fiche quincaillerie"},
+        {"mnu_TAB4prix", "&Fiche des coûts de matières premières"},
+        {"Mnu_Param", "&Paramètres de fabrication"},
+        {"Mnu_Configprix", "&Tarifs des matières consommées"},
+        {"Mnu_RacineApropos", "&A propos de"},
+    };
+    for (const auto& [nom, legende] : items) {
+        auto* action = b.controle<QAction>(&a, nom);
+        if (action) EXPECT_EQ(action->text(), QString::fromUtf8(legende)) << nom;
+    }
+    QStringList menus;
+    for (QAction* m : a.menuBar()->actions()) menus << m->text();
+    EXPECT_EQ(menus, QStringList({"&Fichier", "&Edition", "&Configuration", "&A propos de"}));
+
+    // Buttons: fitted at 227 x 39 pixels, and each names its command.
+    for (const char* nom : {"Cmdcreerfiche", "CmdModiffiche", "CmdOuvrirfiche", "CmdReinitialiser", "CmdSortir",
+                            "CmdParamFabric", "CmdParamTarif", "CmdFicheFabrication", "CmdFicheDebit",
+                            "CmdFicheQuincail", "CmdFichePrix"}) {
+        auto* bouton = b.controle<QPushButton>(&a, nom);
+        if (!bouton) continue;
+        EXPECT_EQ(bouton->size(), QSize(227, 39)) << nom;
+        EXPECT_FALSE(bouton->toolTip().isEmpty()) << nom;
+        EXPECT_FALSE(bouton->text().isEmpty()) << nom;
+    }
+}
+
+TEST(Accueil, AtStartTheSheetCommandsAskForASheet)
+{
+    Banc b;
+    for (const char* item : ItemsEdition) EXPECT_FALSE(b.controle<QAction>(&b.accueil(), item)->isEnabled()) << item;
+    EXPECT_EQ(b.texte("LbFichier"), " AUCUN");
+    EXPECT_EQ(b.texte("LbNbouv"), "0");
+
+    for (const char* bouton : BoutonsFeuilles) b.cliquer(&b.accueil(), bouton);
+    // Greyed items do nothing when triggered; enabled ones with no lines
+    // (after a failed open) give the same message.
+    ASSERT_EQ(b.dialogues.messages.size(), 4u);
+    for (const auto& m : b.dialogues.messages) {
+        EXPECT_EQ(m.texte, "Veuillez ouvrir une fiche !");
+        EXPECT_EQ(m.titre, "Aucune donnée en cours ");
+    }
+    for (Fenetre f : {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix})
+        EXPECT_EQ(b.ouverte(f), nullptr);
+}
+
+TEST(Accueil, ResetEmptiesTheSummaryAndClosesTheSheetWindows)
+{
+    Banc b;
+    b.ouvrirDemo();
+    ASSERT_NE(b.ouverte(Fenetre::Fabrication), nullptr);
+    b.cliquer(&b.accueil(), "Cmdcreerfiche");
+    ASSERT_NE(b.ouverte(Fenetre::CreerFiche), nullptr);
+    EXPECT_NE(b.texte("LbNbouv"), "0");
+
+    b.cliquer(&b.accueil(), "CmdReinitialiser");
+    EXPECT_EQ(b.texte("LbFichier"), " AUCUN");
+    EXPECT_EQ(b.texte("LbEssence"), "");
+    EXPECT_EQ(b.texte("LbClients"), "");
+    EXPECT_EQ(b.texte("LbNbouv"), "0");
+    EXPECT_EQ(b.texte("LbNbvant"), "0");
+    EXPECT_EQ(b.texte("LbDatefab"), "");
+    EXPECT_EQ(b.etat.fiche.Essence, "PPPP");
+    EXPECT_EQ(b.etat.fiche.NbLignes, 0);
+    EXPECT_EQ(b.etat.fiche.OuvrirDemo, 0);
+    for (const char* item : ItemsEdition) EXPECT_FALSE(b.controle<QAction>(&b.accueil(), item)->isEnabled());
+    // The entry grid and the sheet pages no longer match the sheet.
+    EXPECT_EQ(b.ouverte(Fenetre::CreerFiche), nullptr);
+    EXPECT_EQ(b.ouverte(Fenetre::Fabrication), nullptr);
+}
+
+TEST(Ouverture, OpenShowsTheFabricationSheetAndTheSummary)
+{
+    Banc b;
+    fs::copy_file(cheminDemo(b.etat.repertoireApplication), b.fiches() / "Essai.FIC");
+    b.repondreFichier("Essai.FIC");
+    b.cliquer(&b.accueil(), "CmdOuvrirfiche");
+
+    ASSERT_EQ(b.dialogues.demandesOuvrir.size(), 1u);
+    const auto& d = b.dialogues.demandesOuvrir[0];
+    EXPECT_EQ(d.titre, "Ouvrir une fiche de débit");
+    EXPECT_EQ(d.filtre, "Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|");
+    EXPECT_EQ(fs::path(d.repertoire), b.fiches());
+
+    EXPECT_TRUE(b.dialogues.messages.empty());
+    EXPECT_EQ(b.etat.fiche.FicheChargee, 1);
+    EXPECT_EQ(b.etat.fiche.FichierEnCours, "Essai.FIC");
+    EXPECT_EQ(b.etat.fiche.NbLignes, 11);
+    ASSERT_NE(b.ouverte(Fenetre::Fabrication), nullptr);
+    // The summary took the counts of the fabrication window's calculation.
+    EXPECT_EQ(b.texte("LbFichier"), "Essai.FIC");
+    EXPECT_EQ(b.texte("LbEssence"), "NIANGON");
+    EXPECT_GT(b.etat.fiche.NbOuvertures, 0);
+    EXPECT_EQ(b.texte("LbNbouv"), std::to_string(b.etat.fiche.NbOuvertures));
+    EXPECT_EQ(b.texte("LbNbvant"), std::to_string(b.etat.fiche.NbVantaux));
+    for (const char* item : ItemsEdition) EXPECT_TRUE(b.controle<QAction>(&b.accueil(), item)->isEnabled());
+}
+
+TEST(Ouverture, CancelledDialogKeepsOnlyASheetReadFromAFile)
+{
+    struct Cas {
+        const char* nom;
+        bool lueDepuisFichier;
+        int lignesApres;
+    };
+    for (const Cas& c : {Cas{"lue", true, 11}, Cas{"saisie", false, 0}}) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        b.repondreFichier("Demo01.fic");
+        b.choisir(&b.accueil(), "Mnu_ouvrir");
+        ASSERT_EQ(b.etat.fiche.NbLignes, 11);
+        if (!c.lueDepuisFichier) b.etat.fiche.FicheChargee = 0;  // as for lines typed in the grid
+        b.application->fermer(Fenetre::Fabrication);
+
+        b.choisir(&b.accueil(), "Mnu_ouvrir");  // no answer scripted: cancelled
+        ASSERT_EQ(b.dialogues.messages.size(), 1u);
+        EXPECT_EQ(b.dialogues.messages[0].texte, "Format de fiche non valide !");
+        EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR OUVERTURE FICHE !");
+        EXPECT_EQ(b.etat.fiche.NbLignes, c.lignesApres);
+        EXPECT_EQ(b.etat.fiche.FichierEnCours, "Demo01.fic");
+        EXPECT_EQ(b.ouverte(Fenetre::Fabrication), nullptr);
+    }
+}
+
+TEST(Ouverture, BadFileLeavesNoSheet)
+{
+    // A header announcing 51 lines, an item that is not a number, a missing file.
+    const std::pair<const char*, std::string> fichiers[] = {
+        {"Trop.FIC", "51,\"\",\"CHENE\",\"\"\r\n"},
+        {"Texte.FIC", "1,\"\",\"CHENE\",\"\"\r\n\"PF-1V D\"\r\n\"PF1V\"\r\ndeux\r\n"},
+    };
+    for (const auto& [nom, contenu] : fichiers) {
+        SCOPED_TRACE(nom);
+        Banc b;
+        b.repondreFichier("Demo01.fic");
+        b.choisir(&b.accueil(), "Mnu_ouvrir");
+        ASSERT_EQ(b.etat.fiche.NbLignes, 11);
+        b.cliquer(&b.accueil(), "Cmdcreerfiche");
+        ASSERT_NE(b.ouverte(Fenetre::CreerFiche), nullptr);
+
+        b.ecrireFichier(nom, contenu);
+        b.repondreFichier(nom);
+        b.cliquer(&b.accueil(), "CmdOuvrirfiche");
+        ASSERT_EQ(b.dialogues.messages.size(), 1u);
+        EXPECT_EQ(b.dialogues.messages[0].texte, "Format de fiche non valide !");
+        EXPECT_EQ(b.etat.fiche.NbLignes, 0);
+        EXPECT_EQ(b.etat.fiche.FicheChargee, 0);
+        EXPECT_EQ(b.ouverte(Fenetre::Fabrication), nullptr);
+        EXPECT_EQ(b.ouverte(Fenetre::CreerFiche), nullptr);
+
+        // The sheet commands then give the guard's message.
+        b.cliquer(&b.accueil(), "CmdFicheDebit");
+        EXPECT_EQ(b.dialogues.messages.back().texte, "Veuillez ouvrir une fiche !");
+    }
+}
+
+TEST(Ouverture, DemonstrationSheetIsReadAgainWithoutDialogUntilReset)
+{
+    Banc b;
+    b.ouvrirDemo();
+    EXPECT_TRUE(b.dialogues.demandesOuvrir.empty());
+    EXPECT_EQ(b.etat.fiche.FichierEnCours, "Demo01.fic");
+    EXPECT_EQ(b.texte("LbFichier"), "Demo01.fic");
+    EXPECT_EQ(b.etat.fiche.FicheChargee, 1);
+    ASSERT_NE(b.ouverte(Fenetre::Fabrication), nullptr);
+
+    b.application->fermer(Fenetre::Fabrication);
+    b.cliquer(&b.accueil(), "CmdOuvrirfiche");
+    EXPECT_TRUE(b.dialogues.demandesOuvrir.empty());
+    EXPECT_NE(b.ouverte(Fenetre::Fabrication), nullptr);
+
+    // The modification command always asks.
+    b.cliquer(&b.accueil(), "CmdModiffiche");
+    ASSERT_EQ(b.dialogues.demandesOuvrir.size(), 1u);
+    EXPECT_EQ(b.dialogues.demandesOuvrir[0].titre, "Ouvrir fichier");
+
+    b.choisir(&b.accueil(), "Mnu_Nouveau");
+    b.cliquer(&b.accueil(), "CmdOuvrirfiche");
+    EXPECT_EQ(b.dialogues.demandesOuvrir.size(), 2u);
+}
+
+TEST(Ouverture, ModificationShowsANewEntryWindow)
+{
+    Banc b;
+    b.cliquer(&b.accueil(), "Cmdcreerfiche");
+    QWidget* ancienne = b.ouverte(Fenetre::CreerFiche);
+    ASSERT_NE(ancienne, nullptr);
+
+    b.repondreFichier("Demo01.fic");
+    b.choisir(&b.accueil(), "Mnu_Modiffiche");
+    EXPECT_EQ(b.dialogues.demandesOuvrir.at(0).titre, "Ouvrir fichier");
+    EXPECT_EQ(b.etat.fiche.FicheChargee, 1);
+    EXPECT_EQ(b.etat.fiche.FichierEnCours, "Demo01.fic");
+    EXPECT_EQ(b.ouverte(Fenetre::Fabrication), nullptr);
+    QWidget* nouvelle = b.ouverte(Fenetre::CreerFiche);
+    ASSERT_NE(nouvelle, nullptr);
+    EXPECT_NE(nouvelle, ancienne);  // built from the sheet just read
+}
+
+}  // namespace
+}  // namespace cadraxis

@@ -1,0 +1,397 @@
+// The sheet windows: load, view buttons, printing and the navigation between
+// them.
+#include "platform/dialogues_scriptes.h"
+#include "ui/accueil.h"
+#include "ui/application.h"
+#include "ui/fenetre_feuille.h"
+#include "ui/vue_fenetre.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+
+namespace cadraxis {
+namespace {
+
+namespace fs = std::filesystem;
+
+MetriquesEcran ecran(double echelleY)
+{
+    MetriquesEcran m;
+    m.LargeurEcran = 15360;
+    m.HauteurEcran = static_cast<std::int16_t>(11000 * echelleY);
+    m.EchelleX = m.LargeurEcran / 15300.0;
+    m.EchelleY = echelleY;
+    return m;
+}
+
+// The shipped data in an application directory, the demonstration sheet in
+// memory and the home window open.
+struct Banc {
+    QTemporaryDir repertoire;
+    Etat etat;
+    DialoguesScriptes dialogues;
+    std::unique_ptr<Application> application;
+
+    explicit Banc(MetriquesEcran metriques = ecran(1))
+    {
+        const fs::path app = repertoire.path().toStdString();
+        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Fiches", app / "Fiches", fs::copy_options::recursive);
+        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Config", app / "Config", fs::copy_options::recursive);
+        etat.repertoireApplication = app;
+        application = std::make_unique<Application>(etat, dialogues, metriques, ',');
+        application->setActionFin([] {});
+        application->afficher(Fenetre::Accueil);
+        etat.fiche.OuvrirDemo = 1;
+    }
+    ~Banc()
+    {
+        application.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    FenetreFeuille* feuille(Fenetre f) { return dynamic_cast<FenetreFeuille*>(application->fenetre(f)); }
+    // Opens the demonstration sheet, then shows the given sheet window.
+    FenetreFeuille* ouvrir(Fenetre f)
+    {
+        application->accueil()->findChild<QPushButton*>("CmdOuvrirfiche")->click();
+        if (f != Fenetre::Fabrication) {
+            application->fermer(Fenetre::Fabrication);
+            application->afficher(f);
+        }
+        return feuille(f);
+    }
+    void cliquer(QWidget* fenetre, const char* nom)
+    {
+        auto* b = fenetre->findChild<QPushButton*>(nom);
+        ASSERT_NE(b, nullptr) << nom;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void choisir(QWidget* fenetre, const char* nom)
+    {
+        auto* a = fenetre->findChild<QAction*>(nom);
+        ASSERT_NE(a, nullptr) << nom;
+        a->trigger();
+    }
+};
+
+TEST(VueFenetre, ButtonsChangeTheView)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<BoutonVue> boutons;
+        double echelleY, scaleTop, scaleHeight;
+    };
+    using B = BoutonVue;
+    const Cas cas[] = {
+        {"charge", {}, 1, 0, 12000},
+        {"origine garde le haut", {B::Descendre, B::Descendre, B::Plus, B::Normal}, 1, 1000, 12000},
+        {"monter depuis 0", {B::Monter}, 1, -500, 12000},
+        {"bas de feuille", {B::Descendre, B::ToutBas}, 1, 4500, 12000},
+        {"bas de feuille 0.8", {B::ToutBas}, 0.8, 3600, 9600},
+        {"haut de feuille", {B::Descendre, B::Moins, B::ToutHaut}, 1, 0, 12000},
+        {"toute la feuille", {B::Descendre, B::Reduite}, 0.8, 0, 12800},
+        {"zoom moins", {B::Moins, B::Moins}, 1, 0, 13000},
+        {"zoom plus", {B::Plus}, 1.2, 0, 13900},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        VueFenetre v(c.echelleY, 700);
+        for (BoutonVue b : c.boutons) v.appliquer(b);
+        EXPECT_DOUBLE_EQ(v.ScaleTop(), c.scaleTop);
+        EXPECT_DOUBLE_EQ(v.ScaleHeight(), c.scaleHeight);
+    }
+}
+
+TEST(VueFenetre, ZoomKeepsAPositiveHeightAndResizeKeepsTheScale)
+{
+    VueFenetre v(1, 600);
+    for (int i = 0; i < 23; ++i) EXPECT_TRUE(v.appliquer(BoutonVue::Plus));
+    EXPECT_DOUBLE_EQ(v.ScaleHeight(), 500);
+    EXPECT_FALSE(v.appliquer(BoutonVue::Plus));  // would reach 0
+    EXPECT_DOUBLE_EQ(v.ScaleHeight(), 500);
+    EXPECT_TRUE(v.appliquer(BoutonVue::Moins));
+    EXPECT_DOUBLE_EQ(v.ScaleHeight(), 1000);
+
+    VueFenetre w(1, 600);
+    const double echelle = w.pixelsParUnite();
+    w.redimensionner(900);
+    EXPECT_DOUBLE_EQ(w.pixelsParUnite(), echelle);
+    EXPECT_DOUBLE_EQ(w.ScaleHeight(), 18000);
+}
+
+TEST(FenetreFeuille, LoadCaptionLayoutAndMenus)
+{
+    struct Cas {
+        Fenetre fenetre;
+        const char* nom;
+        const char* legende;
+        std::vector<const char*> boutons;
+        std::vector<std::pair<const char*, const char*>> items;
+        QStringList menus;
+    };
+    const Cas cas[] = {
+        {Fenetre::Fabrication, "FABRICATION", "     CADRAXIS   Version 6.5.0              Fiche de FABRICATION      ",
+         {"CmdFicheDebit", "CmdFicheQuincail", "CmdFichePrix"},
+         {{"Mnu_ImprimeT1T2", "&Impression de la fiche de fabrication"},
+          {"Mnu_Pageaccueil", "&Menu général"},
+          {"Mnu_debit", "&Fiche de débit"},
+          {"Mnu_Quincaill", "&Fiche quincailleries"},
+          {"mnu_Prix", "&Fiche des coûts de matières premières"},
+          {"Mnu_Modification", "&Modification"}},
+         {"&Fichier", "&Impression", "&Edition", "&Modification"}},
+        {Fenetre::Debit, "DEBIT", "     CADRAXIS   Version 6.5.0              Débit groupé des pièces à usiner      ",
+         {"CmdFicheFabrication", "CmdFicheQuincail", "CmdFichePrix"},
+         {{"Mnu_Imprimeliste", "&Impression de la fiche de débit"},
+          {"Mnu_Accueil", "&Menu général"},
+          {"Mnu_FAB", "&Fiche de fabrication"},
+          {"Mnu_Quinc", "&Fiche Quincailleries"},
+          {"Mnu_MatPrem", "&Fiche des coûts de matières premières"}},
+         {"&Fichier", "&Impression", "&Edition"}},
+        {Fenetre::Quincaillerie, "QUINCAILLERIE",
+         "     CADRAXIS   Version 6.5.0              Fiche de QUINCAILLERIES      ",
+         {"CmdFicheFabrication", "CmdFicheDebit", "CmdFichePrix"},
+         {{"Mnu_ImprimeQuinc", "& Impression de la fiche Quincailleries"},
+          {"Mnu_Accueil", "&Menu général"},
+          {"Mnu_fabric", "&Fiche de fabrication"},
+          {"Mnu_debit", "&Fiche de débit"},
+          {"Mnu_MatPrem", "&Fiche des coûts de matières premières"}},
+         {"&Fichier", "&Impression", "&Edition"}},
+        {Fenetre::Prix, "PRIX", "     CADRAXIS   Version 6.5.0              Fiche des matières consommées      ",
+         {"CmdFicheFabrication", "CmdFicheDebit", "CmdFicheQuincail"},
+         {{"Mnu_IMPMatiere", "&Impression de la fiche des matières consommées"},
+          {"Mnu_Accueil", "&Menu général"},
+          {"Mnu_FABR", "&Fiche de fabrication"},
+          {"Mnu_DEB", "&Fiche de débit"},
+          {"Mnu_QUINC", "&Fiche de Quincailleries"}},
+         {"&Fichier", "&Impression", "&Edition"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b(ecran(0.8));
+        FenetreFeuille* f = b.ouvrir(c.fenetre);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->objectName(), c.nom);
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.legende));
+        EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
+        EXPECT_GE(f->dessinsEcran(), 1);
+        EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), 0);
+
+        // Buttons: navigation 227 x 39 pixels, view 30 x 30, positions scaled.
+        double y = 2880;
+        for (const char* nom : c.boutons) {
+            auto* bouton = f->findChild<QPushButton*>(nom);
+            ASSERT_NE(bouton, nullptr) << nom;
+            EXPECT_EQ(bouton->size(), QSize(227, 39)) << nom;
+            EXPECT_EQ(bouton->pos(), QPoint(std::lround(11400 * 15360.0 / 15300 / 15), std::lround(y * 0.8 / 15)))
+                << nom;
+            y += 720;
+        }
+        for (const char* nom : {"CmdRetourMenu", "CmdSortir"})
+            EXPECT_EQ(f->findChild<QPushButton*>(nom)->size(), QSize(227, 39)) << nom;
+        for (const char* nom : {"CmdVueReduite", "CmdVueNormal", "CmdVueToutHaut", "CmdVueToutBas", "CmdVueMoins",
+                                "CmdVuePlus", "CmdVueMonter", "CmdVueDescendre"}) {
+            auto* bouton = f->findChild<QPushButton*>(nom);
+            ASSERT_NE(bouton, nullptr) << nom;
+            EXPECT_EQ(bouton->size(), QSize(30, 30)) << nom;
+            EXPECT_FALSE(bouton->toolTip().isEmpty()) << nom;
+        }
+        EXPECT_NE(f->findChild<QWidget*>("Shape2"), nullptr);
+
+        for (const auto& [nom, legende] : c.items) {
+            auto* a = f->findChild<QAction*>(nom);
+            ASSERT_NE(a, nullptr) << nom;
+            EXPECT_EQ(a->text(), QString::fromUtf8(legende)) << nom;
+        }
+        QStringList menus;
+        for (QAction* m : f->menuBar()->actions()) menus << m->text();
+        EXPECT_EQ(menus, c.menus);
+    }
+}
+
+TEST(FenetreFeuille, ViewButtonsRedrawTheWindow)
+{
+    Banc b;
+    FenetreFeuille* f = b.ouvrir(Fenetre::Debit);
+    ASSERT_NE(f, nullptr);
+    const int dessins = f->dessinsEcran();
+    b.cliquer(f, "CmdVueDescendre");
+    b.cliquer(f, "CmdVueDescendre");
+    b.cliquer(f, "CmdVuePlus");
+    b.cliquer(f, "CmdVueNormal");
+    EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), 1000);
+    EXPECT_DOUBLE_EQ(f->vue().ScaleHeight(), 12000);
+    EXPECT_EQ(f->dessinsEcran(), dessins + 4);
+    b.cliquer(f, "CmdVueToutHaut");
+    b.cliquer(f, "CmdVueMonter");
+    EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), -500);
+
+    // "Zoom plus" stops before the view loses its height, and then draws nothing.
+    for (int i = 0; i < 30; ++i) b.cliquer(f, "CmdVuePlus");
+    EXPECT_DOUBLE_EQ(f->vue().ScaleHeight(), 500);
+}
+
+TEST(FenetreFeuille, NavigationButtonsShowTheNextWindowAndCloseThisOne)
+{
+    struct Cas {
+        Fenetre depuis;
+        const char* commande;
+        bool bouton;
+        Fenetre vers;
+    };
+    const Cas cas[] = {
+        {Fenetre::Fabrication, "CmdFicheDebit", true, Fenetre::Debit},
+        {Fenetre::Fabrication, "CmdFicheQuincail", true, Fenetre::Quincaillerie},
+        {Fenetre::Fabrication, "CmdFichePrix", true, Fenetre::Prix},
+        {Fenetre::Fabrication, "CmdRetourMenu", true, Fenetre::Accueil},
+        {Fenetre::Fabrication, "Mnu_Modification", false, Fenetre::CreerFiche},
+        {Fenetre::Fabrication, "mnu_Prix", false, Fenetre::Prix},
+        {Fenetre::Debit, "CmdFicheFabrication", true, Fenetre::Fabrication},
+        {Fenetre::Debit, "CmdFicheQuincail", true, Fenetre::Quincaillerie},
+        {Fenetre::Debit, "Mnu_Accueil", false, Fenetre::Accueil},
+        {Fenetre::Quincaillerie, "CmdFicheDebit", true, Fenetre::Debit},
+        {Fenetre::Quincaillerie, "Mnu_MatPrem", false, Fenetre::Prix},
+        {Fenetre::Prix, "CmdFicheQuincail", true, Fenetre::Quincaillerie},
+        {Fenetre::Prix, "Mnu_FABR", false, Fenetre::Fabrication},
+        {Fenetre::Prix, "CmdRetourMenu", true, Fenetre::Accueil},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        Banc b;
+        FenetreFeuille* f = b.ouvrir(c.depuis);
+        ASSERT_NE(f, nullptr);
+        if (c.bouton) b.cliquer(f, c.commande);
+        else b.choisir(f, c.commande);
+        EXPECT_EQ(b.application->fenetre(c.depuis), nullptr);
+        ASSERT_NE(b.application->fenetre(c.vers), nullptr);
+        EXPECT_TRUE(b.application->fenetre(c.vers)->isVisible());
+        EXPECT_FALSE(b.application->termine());
+    }
+}
+
+TEST(FenetreFeuille, QuitEndsTheProgramFromEverySheet)
+{
+    for (Fenetre f : {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix}) {
+        Banc b;
+        b.cliquer(b.ouvrir(f), "CmdSortir");
+        EXPECT_TRUE(b.application->termine());
+        EXPECT_EQ(b.application->fenetre(Fenetre::Accueil), nullptr);
+        EXPECT_EQ(b.application->fenetre(f), nullptr);
+    }
+}
+
+TEST(FenetreFeuille, ReturnFromTheCuttingSheetRecomputesPerLineValues)
+{
+    Banc b;
+    b.ouvrir(Fenetre::Fabrication);
+    const TableResultats parLigne = b.etat.resultats;
+    const int n = b.etat.fiche.NbLignes;
+    auto memes = [&] {
+        for (int i = 1; i <= n; ++i)
+            if (b.etat.resultats[i].DebBAT != parLigne[i].DebBAT || b.etat.resultats[i].NbBAT != parLigne[i].NbBAT)
+                return false;
+        return true;
+    };
+
+    // The hardware sheet's grouping is left as it is when going home...
+    b.cliquer(b.feuille(Fenetre::Fabrication), "CmdFicheQuincail");
+    ASSERT_FALSE(memes()) << "the demonstration sheet must have lengths to group";
+    b.cliquer(b.feuille(Fenetre::Quincaillerie), "CmdRetourMenu");
+    EXPECT_FALSE(memes());
+
+    // ...the cutting sheet's is undone before the home window shows.
+    b.application->afficher(Fenetre::Debit);
+    b.cliquer(b.feuille(Fenetre::Debit), "CmdRetourMenu");
+    EXPECT_TRUE(memes());
+    EXPECT_EQ(b.application->fenetre(Fenetre::Debit), nullptr);
+}
+
+TEST(FenetreFeuille, CalculationErrorIsShownAndTheSheetStillOpens)
+{
+    Banc b;
+    fs::remove(cheminParamFab(b.etat.repertoireApplication));
+    FenetreFeuille* f = b.ouvrir(Fenetre::Fabrication);
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(b.dialogues.messages.empty());
+    EXPECT_EQ(b.dialogues.messages[0].texte, "Fichiers paramètres configuration non valide !");
+    EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !");
+    EXPECT_GE(f->dessinsEcran(), 1);
+}
+
+TEST(FenetreFeuille, CancelledPrintClosesTheWindowAndPrintsNothing)
+{
+    Banc b;
+    FenetreFeuille* f = b.ouvrir(Fenetre::Quincaillerie);
+    b.dialogues.reponsesImprimer.push_back(false);
+    b.choisir(f, "Mnu_ImprimeQuinc");
+    EXPECT_EQ(b.dialogues.demandesImprimer, 1);
+    EXPECT_TRUE(b.dialogues.impressions.empty());
+    EXPECT_EQ(b.application->fenetre(Fenetre::Quincaillerie), nullptr);
+}
+
+TEST(FenetreFeuille, PrintDrawsThePageOnceWithoutFontReductionThenCloses)
+{
+    // A small screen: the window reduces its fonts, the paper never does.
+    Banc b(ecran(0.8));
+    const std::pair<Fenetre, const char*> impressions[] = {{Fenetre::Fabrication, "Mnu_ImprimeT1T2"},
+                                                           {Fenetre::Debit, "Mnu_Imprimeliste"},
+                                                           {Fenetre::Quincaillerie, "Mnu_ImprimeQuinc"},
+                                                           {Fenetre::Prix, "Mnu_IMPMatiere"}};
+    const char* titres[] = {"FICHE DE FABRICATION DES FENETRES ISOLANTES", "FICHE DE DEBIT DES FENETRES ISOLANTES",
+                            "FICHE DE QUINCAILLERIES DES FENETRES ISOLANTES",
+                            "FICHE DE CALCUL DES PRIX POUR FENETRES ISOLANTES"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(titres[i]);
+        FenetreFeuille* f = b.feuille(impressions[i].first);
+        if (!f) f = b.ouvrir(impressions[i].first);
+        ASSERT_NE(f, nullptr);
+        b.dialogues.reponsesImprimer.push_back(true);
+        b.choisir(f, impressions[i].second);
+        ASSERT_EQ(b.dialogues.impressions.size(), std::size_t(i + 1));
+        const SurfaceEnregistree& page = *b.dialogues.impressions.back();
+        EXPECT_EQ(page.documentsTermines, 1);
+        const auto* titre = page.trouver(titres[i]);
+        ASSERT_NE(titre, nullptr);
+        EXPECT_DOUBLE_EQ(titre->police.taille, 14);
+        EXPECT_EQ(b.application->fenetre(impressions[i].first), nullptr);
+    }
+
+    // Opened again, the sheet is drawn on the screen again.
+    FenetreFeuille* f = b.ouvrir(Fenetre::Fabrication);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->dessinsEcran(), 1);
+}
+
+TEST(Application, TitleBarClosesOnlyThatWindow)
+{
+    Banc b;
+    FenetreFeuille* f = b.ouvrir(Fenetre::Prix);
+    f->close();
+    EXPECT_EQ(b.application->fenetre(Fenetre::Prix), nullptr);
+    EXPECT_NE(b.application->fenetre(Fenetre::Accueil), nullptr);
+    EXPECT_EQ(b.etat.fiche.NbLignes, 11);
+
+    // The entry window closed so leaves as "Sortir sans sauvegarder".
+    b.application->afficher(Fenetre::CreerFiche)->close();
+    EXPECT_EQ(b.application->fenetre(Fenetre::CreerFiche), nullptr);
+    EXPECT_EQ(b.etat.fiche.NbLignes, 0);
+    EXPECT_FALSE(b.application->termine());
+
+    // The home window with another window open: the program goes on until
+    // the last window is closed.
+    b.application->afficher(Fenetre::APropos);
+    b.application->accueil()->close();
+    EXPECT_FALSE(b.application->termine());
+    b.application->fenetre(Fenetre::APropos)->close();
+    EXPECT_TRUE(b.application->termine());
+}
+
+}  // namespace
+}  // namespace cadraxis

@@ -1,0 +1,117 @@
+// Screen measurement and the Qt file dialog set up for the open commands.
+#include "platform/qt_dialogues.h"
+#include "platform/qt_ecran.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace cadraxis {
+namespace {
+
+const RectanglePixels Ecran1024{0, 0, 1024, 768};
+
+TEST(MesureEcran, TaskbarAtTheBottomOf1024x768)
+{
+    const RectanglePixels zone = zoneAuDessusDeLaBarre({-2, 738, 1026, 770});
+    const MetriquesEcran m = calculerMetriques(zone, Ecran1024, 15, 15);
+    EXPECT_EQ(m.LargeurEcran, 15360);
+    EXPECT_EQ(m.HauteurEcran, 11070);
+    EXPECT_NEAR(m.EchelleX, 1.00392, 5e-6);
+    EXPECT_NEAR(m.EchelleY, 1.00636, 5e-6);
+    EXPECT_DOUBLE_EQ(m.EchelleX, 15360.0 / 15300);
+
+    // A bar starting at the left edge gives the same width.
+    const RectanglePixels zone0 = zoneAuDessusDeLaBarre({0, 738, 1024, 770});
+    EXPECT_EQ(calculerMetriques(zone0, Ecran1024, 15, 15).LargeurEcran, 15360);
+}
+
+TEST(MesureEcran, SizesUseRoundedTwipsPerPixelAndKeepThePlatformOnes)
+{
+    // 120 dots per inch: 12 twips per pixel; 1440/144 = 10; 1440/100 = 14.4 -> 14.
+    const MetriquesEcran m = calculerMetriques({0, 0, 1000, 700}, {0, 0, 1000, 750}, 14.4, 12);
+    EXPECT_EQ(m.LargeurEcran, 14000);
+    EXPECT_EQ(m.HauteurEcran, 8400);
+    EXPECT_DOUBLE_EQ(m.twipsParPixelX, 14.4);
+}
+
+TEST(MesureEcran, LargeScreensAreCappedTo16Bits)
+{
+    const MetriquesEcran m = calculerMetriques({0, 0, 3840, 2100}, {0, 0, 3840, 2160}, 15, 15);
+    EXPECT_EQ(m.LargeurEcran, 32767);
+    EXPECT_EQ(m.HauteurEcran, 31500);
+    EXPECT_DOUBLE_EQ(m.EchelleX, 32767 / 15300.0);
+}
+
+TEST(MesureEcran, EmptyOrTinyUsableAreaFallsBackToTheWholeScreen)
+{
+    // A task bar on the top edge measured as a bottom one gives a height of 0.
+    for (const RectanglePixels& zone : {zoneAuDessusDeLaBarre({0, 0, 1024, 30}), RectanglePixels{0, 0, 1024, 200}}) {
+        const MetriquesEcran m = calculerMetriques(zone, Ecran1024, 15, 15);
+        EXPECT_EQ(m.HauteurEcran, 768 * 15);
+        EXPECT_GT(m.EchelleY, 1);
+    }
+}
+
+TEST(MesureEcran, PrimaryScreenGivesUsableScales)
+{
+    const MetriquesEcran m = mesurerEcran();
+    EXPECT_GT(m.EchelleX, 0);
+    EXPECT_GT(m.EchelleY, 0);
+    EXPECT_GT(m.twipsParPixelX, 0);
+}
+
+TEST(DialoguesQt, FilterListBecomesQtNameFilters)
+{
+    EXPECT_EQ(DialoguesQt::filtresQt("Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|"),
+              QStringList({QString::fromUtf8("Fiche Fenêtres (*.FIC)"), " Document texte (*.TXT)", " Tous (*.*)"}));
+    // Patterns come from the pattern item; a description without them gets them.
+    EXPECT_EQ(DialoguesQt::filtresQt("Fiches|*.FIC;*.TXT|"), QStringList({"Fiches (*.FIC *.TXT)"}));
+}
+
+// Names the dialog lists in its directory, once the file system model is loaded.
+QSet<QString> nomsListes(QFileDialog& dialogue)
+{
+    QListView* vue = dialogue.findChild<QListView*>("listView");
+    if (!vue) return {};
+    QSet<QString> noms;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        noms.clear();
+        QAbstractItemModel* modele = vue->model();
+        const QModelIndex racine = vue->rootIndex();
+        for (int i = 0; i < modele->rowCount(racine); ++i) noms.insert(modele->index(i, 0, racine).data().toString());
+        if (noms.size() >= 2) break;
+    }
+    return noms;
+}
+
+TEST(DialoguesQt, OpenDialogListsSheetFilesWhateverTheCase)
+{
+    QTemporaryDir rep;
+    for (const char* nom : {"Demo01.fic", "x.fic", "GRAND.FIC", "notes.txt"}) {
+        QFile f(rep.filePath(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto dialogue = DialoguesQt::preparerDialogueFichier(
+        "Ouvrir une fiche de débit", "Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|",
+        rep.path().toStdString(), false);
+    EXPECT_EQ(dialogue->windowTitle(), QString::fromUtf8("Ouvrir une fiche de débit"));
+    EXPECT_EQ(dialogue->directory().absolutePath(), QDir(rep.path()).absolutePath());
+    EXPECT_EQ(dialogue->selectedNameFilter(), QString::fromUtf8("Fiche Fenêtres (*.FIC)"));
+    EXPECT_EQ(nomsListes(*dialogue), QSet<QString>({"Demo01.fic", "x.fic", "GRAND.FIC"}));
+}
+
+}  // namespace
+}  // namespace cadraxis
