@@ -251,7 +251,7 @@ TEST_F(FenetreConfig, FichierManquantOuTronqueALOuverture)
     fs::remove(fichier);
     QWidget* f = ouvrir();
     ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_NE(nav.dialogues_.messages[0].texte.find("n'a pas pu être lu"), std::string::npos);
+    EXPECT_NE(nav.dialogues_.messages[0].texte.find("introuvable ou illisible"), std::string::npos);
     EXPECT_NE(nav.dialogues_.messages[0].texte.find("ParamQVM.cfg"), std::string::npos);
     EXPECT_EQ(boite(f, "sw0")->text(), "");
     EXPECT_FALSE(fs::exists(fichier));
@@ -269,6 +269,7 @@ TEST_F(FenetreConfig, FichierManquantOuTronqueALOuverture)
     nav.dialogues_.messages.clear();
     f = ouvrir();
     ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
+    EXPECT_NE(nav.dialogues_.messages[0].texte.find("incomplet ou abîmé"), std::string::npos);
     EXPECT_EQ(boite(f, "sw0")->text(), "58");
     EXPECT_EQ(boite(f, "mw5")->text(), "20");
     EXPECT_EQ(boite(f, "Entreprisew")->text(), "MENUISERIE DUPONT & FILS");

@@ -237,7 +237,7 @@ TEST_F(FenetrePrix, FichierManquantOuIllisibleALOuverture)
     fs::remove(fichier);
     QWidget* f = ouvrir();
     ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_NE(nav.dialogues_.messages[0].texte.find("PrixQVM.cfg"), std::string::npos);
+    EXPECT_NE(nav.dialogues_.messages[0].texte.find("PrixQVM.cfg » est introuvable"), std::string::npos);
     EXPECT_EQ(boite(f, "PXniangonw")->text(), "");
     EXPECT_EQ(boite(f, "monnaiew")->text(), "EUROS  H-T.");
     nav.fermer(Fenetre::ConfigPrix);

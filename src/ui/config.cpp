@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -122,6 +123,7 @@ QString texte(std::string_view s) { return QString::fromUtf8(s.data(), static_ca
 // over two records that differ in every field; a field the file set holds
 // the same value in both.
 struct LectureParamFab {
+    bool ouvert = false;  // the file could be opened and read
     Statut statut;
     ParamFab valeurs;
     std::array<bool, ChampsParamFab.size()> lu{};
@@ -135,6 +137,7 @@ LectureParamFab lireCeQuiPeutLEtre(const std::filesystem::path& chemin)
         r.statut = octets.erreur();
         return r;
     }
+    r.ouvert = true;
     ParamFab autre;
     for (const auto& c : ChampsParamFab) {
         if (auto e = std::get_if<std::int16_t ParamFab::*>(&c.champ)) autre.*(*e) = 1;
@@ -275,19 +278,26 @@ void Config::ouvrir()
     const auto trouves = listBois_->findItems(boite("essencew")->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     const int rang = trouves.isEmpty() ? 0 : listBois_->row(trouves.first());
     listBois_->setCurrentRow(rang, QItemSelectionModel::NoUpdate);
-    listBois_->scrollToItem(listBois_->item(rang), QAbstractItemView::PositionAtTop);
     chargement_ = false;
 
     if (!lecture.statut) {
+        const std::string ou = "« " + chemin.string() + " »";
         navigation_.dialogues().message(
-            "Le fichier des paramètres de fabrication n'a pas pu être lu entièrement :\n" + chemin.string() + "\n" +
-                lecture.statut.erreur().message +
-                "\n\nLes cases montrent ce qui a pu être lu ; les cases vides n'ont pas pu l'être. "
-                "Le fichier ne sera modifié que si vous enregistrez les paramètres.",
+            (lecture.ouvert ? "Le fichier des paramètres de fabrication " + ou + " est incomplet ou abîmé :\n" +
+                                  lecture.statut.erreur().message +
+                                  "\n\nLes cases montrent ce qui a pu être lu ; les cases vides n'ont pas pu l'être."
+                            : "Le fichier des paramètres de fabrication " + ou +
+                                  " est introuvable ou illisible.\n\nLes cases restent vides.") +
+                "\nLe fichier ne sera écrit que si vous enregistrez les paramètres.",
             TitreMessages);
     }
 
     ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Parametres);
+
+    // The list shows one entry at a time: each is as high as the list's inside.
+    const int hauteur = std::max(1, listBois_->height() - 2 * listBois_->frameWidth());
+    for (int i = 0; i < listBois_->count(); ++i) listBois_->item(i)->setSizeHint(QSize(0, hauteur));
+    listBois_->scrollToItem(listBois_->item(rang), QAbstractItemView::PositionAtTop);
 }
 
 QLineEdit* Config::boite(std::string_view nom) const

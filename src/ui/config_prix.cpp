@@ -103,6 +103,7 @@ QLabel* entete(QWidget& fond, const QString& nom, const QString& t, const QColor
 // What a (possibly failing) read of the file set, field by field: the file
 // is read over two records that differ in every field.
 struct LectureParamPrix {
+    bool ouvert = false;  // the file could be opened and read
     Statut statut;
     ParamPrix valeurs;
     std::array<bool, ChampsParamPrix.size()> lu{};
@@ -116,6 +117,7 @@ LectureParamPrix lireCeQuiPeutLEtre(const std::filesystem::path& chemin)
         r.statut = octets.erreur();
         return r;
     }
+    r.ouvert = true;
     ParamPrix autre;
     for (const auto& c : ChampsParamPrix) autre.*c.champ = 1;
     r.statut = LitParamPrixOctets(*octets, r.valeurs);
@@ -216,11 +218,13 @@ void ConfigPrix::ouvrir()
     }
 
     if (!lecture.statut) {
+        const std::string ou = "« " + chemin.string() + " »";
         navigation_.dialogues().message(
-            "Le fichier des prix n'a pas pu être lu entièrement :\n" + chemin.string() + "\n" +
-                lecture.statut.erreur().message +
-                "\n\nLes cases montrent ce qui a pu être lu ; les cases vides n'ont pas pu l'être. "
-                "Le fichier ne sera modifié que si vous enregistrez les prix.",
+            (lecture.ouvert ? "Le fichier des prix " + ou + " est incomplet ou abîmé :\n" +
+                                  lecture.statut.erreur().message +
+                                  "\n\nLes cases montrent ce qui a pu être lu ; les cases vides n'ont pas pu l'être."
+                            : "Le fichier des prix " + ou + " est introuvable ou illisible.\n\nLes cases restent vides.") +
+                "\nLe fichier ne sera écrit que si vous enregistrez les prix.",
             "Paramètres des prix");
     }
 

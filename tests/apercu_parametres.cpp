@@ -1,0 +1,123 @@
+// Walks through the two parameter windows as a user would, on a real display
+// (run under xvfb-run), and saves a picture of the screen at each step:
+//   apercu_parametres <directory for the PNG files>
+// Not a test: the pictures are for looking at.
+#include "model/enregistrements.h"
+#include "platform/qt_dialogues.h"
+#include "platform/qt_ecran.h"
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <iostream>
+
+using namespace cadraxis;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString sortie;
+
+void photo(const QString& nom)
+{
+    QApplication::processEvents();
+    QTest::qWait(200);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(sortie + "/" + nom + ".png");
+    std::cout << nom.toStdString() << "\n";
+}
+
+// A message box is modal: its picture is taken from a timer, then it is closed.
+void photoDuMessage(const QString& nom)
+{
+    QTimer::singleShot(400, [nom] {
+        photo(nom);
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+}
+
+void taper(QWidget* f, const char* boite, const char* texte)
+{
+    auto* b = f->findChild<QLineEdit*>(boite);
+    b->setFocus();
+    b->selectAll();
+    QTest::keyClicks(b, QString::fromUtf8(texte));
+}
+
+void cliquer(QWidget* f, const char* bouton) { QTest::mouseClick(f->findChild<QPushButton*>(bouton), Qt::LeftButton); }
+
+void menu(QWidget* f, const char* action) { f->findChild<QAction*>(action)->trigger(); }
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    sortie = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
+
+    const fs::path appli = fs::temp_directory_path() / "cadraxis_apercu_parametres";
+    fs::remove_all(appli);
+    fs::create_directories(appli / "Config");
+    for (const char* f : {"ParamQVM.cfg", "PrixQVM.cfg"})
+        fs::copy_file(fs::path(CADRAXIS_DATA_DIR) / "Config" / f, appli / "Config" / f);
+
+    Etat etat;
+    etat.repertoireApplication = appli;
+    const MetriquesEcran metriques = mesurerEcran();
+    DialoguesQt dialogues(metriques.twipsParPixelX, metriques.twipsParPixelY);
+    Application application(etat, dialogues, metriques, ',');
+    application.setActionFin([] {});
+
+    QWidget* accueil = application.afficher(Fenetre::Accueil);
+    photo("01_accueil");
+
+    cliquer(accueil, "CmdParamFabric");
+    QWidget* config = application.fenetre(Fenetre::Config);
+    photo("02_config");
+
+    auto* liste = config->findChild<QListWidget*>("ListBois");
+    QListWidgetItem* chene = liste->findItems("CHENE", Qt::MatchExactly).value(0);
+    liste->scrollToItem(chene);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(chene).center());
+    taper(config, "rw5", "1,5");
+    taper(config, "sw3", "6O");
+    photo("03_config_saisie");
+    photoDuMessage("04_config_case_fautive");
+    menu(config, "Mnu_SauvegardeConfig");
+
+    taper(config, "sw3", "60");
+    menu(config, "Mnu_SauvegardeConfig");
+    std::cout << "ParamQVM.cfg :\n" << lireFichier(appli / "Config" / "ParamQVM.cfg").valeur() << "\n";
+    std::cout << "Essence de la fiche : " << etat.fiche.Essence << "\n";
+    cliquer(config, "CmdRetourMenu");
+    photo("05_retour_accueil");
+
+    cliquer(accueil, "CmdParamTarif");
+    QWidget* prix = application.fenetre(Fenetre::ConfigPrix);
+    photo("06_configprix");
+    taper(prix, "PXchenew", "12.5");
+    photoDuMessage("07_configprix_point");
+    menu(prix, "Mnu_sauvegardeprix");
+    taper(prix, "PXchenew", "12,5");
+    menu(prix, "Mnu_sauvegardeprix");
+    std::cout << "PrixQVM.cfg :\n" << lireFichier(appli / "Config" / "PrixQVM.cfg").valeur() << "\n";
+    menu(prix, "Mnuaccueil");
+
+    // A missing price file at opening.
+    fs::remove(appli / "Config" / "PrixQVM.cfg");
+    photoDuMessage("08_configprix_fichier_manquant");
+    cliquer(accueil, "CmdParamTarif");
+    photo("09_configprix_cases_vides");
+
+    application.fin();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fs::remove_all(appli);
+    return 0;
+}
