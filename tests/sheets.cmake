@@ -4,3 +4,10 @@ cadraxis_test(test_sheets
   SOURCES test_feuilles_cadre.cpp test_feuilles_fabrication.cpp test_feuilles_debit.cpp
           test_feuilles_quincaillerie.cpp test_feuilles_prix.cpp
   LIBS cadraxis_sheets cadraxis_platform)
+
+# The sheets on Qt devices and the PDF export; supplies its own main() with a
+# QGuiApplication for the fonts.
+cadraxis_test(test_sheets_qt
+  SOURCES test_feuilles_qt.cpp
+  LIBS cadraxis_sheets cadraxis_platform_qt
+  QT)
