@@ -3,9 +3,11 @@
 // new default section widths reaching an entry window already open.
 #include "test_parametres_outils.h"
 
+#include "model/fichier_fiche.h"
 #include "ui/application.h"
 #include "ui/creer_fiche.h"
 
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -100,6 +102,30 @@ TEST_F(Programme, NouvellesLargeursPourLesLignesCreeesEnsuite)
     EXPECT_EQ(saisie->boite(2, Colonne::LgBAT)->text(), "70");
     EXPECT_EQ(saisie->boite(2, Colonne::LgTDB)->text(), "62");
     EXPECT_EQ(saisie->boite(2, Colonne::LgMD)->text(), "58");
+}
+
+TEST_F(Programme, UneEssenceCliqueeChangeLaFicheDesCouts)
+{
+    ASSERT_TRUE(LitFiche(fs::path(CADRAXIS_DATA_DIR) / "Fiches" / "Demo01.fic", etat.fiche));
+    ASSERT_NE(etat.fiche.Essence, "CHENE");
+    const std::string parametres = octets(etat.repertoireApplication / "Config" / "ParamQVM.cfg");
+
+    QWidget* config = application->afficher(Fenetre::Config);
+    auto* liste = controle<QListWidget>(config, "ListBois");
+    ASSERT_NE(liste, nullptr);
+    QListWidgetItem* chene = liste->findItems("CHENE", Qt::MatchExactly).value(0);
+    liste->scrollToItem(chene);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(chene).center());
+    // Left without saving.
+    cliquer(config, "CmdRetourMenu");
+
+    // The cost sheet prices the wood as oak (1500 per m³, 15 % loss).
+    ASSERT_NE(application->afficher(Fenetre::Prix), nullptr);
+    EXPECT_EQ(etat.fiche.Essence, "CHENE");
+    EXPECT_EQ(etat.totaux.PrixBois, 1500);
+    EXPECT_EQ(etat.totaux.PerteBois, 225);
+    EXPECT_EQ(octets(etat.repertoireApplication / "Config" / "ParamQVM.cfg"), parametres);
+    EXPECT_TRUE(dialogues.messages.empty());
 }
 
 }  // namespace
