@@ -196,12 +196,12 @@ void Accueil::construireResume()
     for (const Ligne& l : lignes) {
         auto* titre = new QLabel(QString::fromUtf8(l.titre), fond_);
         titre->setObjectName(l.nomTitre);
-        titre->setStyleSheet("background-color: rgb(255, 255, 0); color: black; padding-left: 2px;");
+        titre->setStyleSheet("background-color: rgb(255, 255, 0); color: black; padding-left: 2px; font-size: 8pt;");
         placerTwips(*titre, 240, y, 1575, 255);
         auto* valeur = new QLabel(fond_);
         valeur->setTextFormat(Qt::PlainText);
         valeur->setObjectName(l.nomValeur);
-        valeur->setStyleSheet("background-color: rgb(255, 255, 255); color: black; padding-left: 2px;");
+        valeur->setStyleSheet("background-color: rgb(255, 255, 255); color: black; padding-left: 2px; font-size: 8pt;");
         placerTwips(*valeur, 2160, y, 1575, 255);
         *l.valeur = valeur;
         y += 360;
