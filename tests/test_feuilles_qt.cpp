@@ -5,6 +5,7 @@
 #include "calc/calcul_fabrication.h"
 #include "calc/calcul_prix.h"
 #include "model/fichier_fiche.h"
+#include "platform/qt_impression.h"
 #include "platform/qt_pdf.h"
 #include "platform/qt_surface.h"
 #include "sheets/feuilles.h"
@@ -17,6 +18,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -249,6 +251,25 @@ TEST(ExportPdf, UnEchecLaisseLAncienFichier)
     auto r2 = exporterPdf(demo, impossible, std::nullopt, ',');
     ASSERT_FALSE(r2.ok());
     EXPECT_NE(r2.erreur().message.find(impossible), std::string::npos);
+}
+
+TEST(Impression, UnePageA4SurLImprimante)
+{
+    // A printer writing to a file stands in for the one chosen in the dialog.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.path() + "/imprime.pdf";
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(chemin);
+    Etat e = etatDemo();
+    ASSERT_TRUE(CalculFabrication(e).ok());
+    ASSERT_TRUE(CalculPrix(e).ok());
+    ASSERT_TRUE(imprimerFeuille(imprimante, Feuille::Prix, e, ',').ok());
+    EXPECT_EQ(imprimante.resolution(), 300);
+    EXPECT_EQ(imprimante.pageLayout().pageSize().id(), QPageSize::A4);
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pagesPdf(f.readAll()), 1);
 }
 
 }  // namespace
