@@ -179,6 +179,46 @@ TEST(Accueil, ResetEmptiesTheSummaryAndClosesTheSheetWindows)
     EXPECT_EQ(b.ouverte(Fenetre::Fabrication), nullptr);
 }
 
+TEST(Accueil, CommandsShowTheirWindowsAndQuitEnds)
+{
+    struct Cas {
+        const char* commande;
+        bool bouton;
+        Fenetre fenetre;
+    };
+    const Cas cas[] = {
+        {"Cmdcreerfiche", true, Fenetre::CreerFiche}, {"Mnu_entrer", false, Fenetre::CreerFiche},
+        {"CmdParamFabric", true, Fenetre::Config},    {"Mnu_Param", false, Fenetre::Config},
+        {"CmdParamTarif", true, Fenetre::ConfigPrix}, {"Mnu_Configprix", false, Fenetre::ConfigPrix},
+        {"Mnu_RacineApropos", false, Fenetre::APropos},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        Banc b;
+        b.repondreFichier("Demo01.fic");
+        b.cliquer(&b.accueil(), "CmdOuvrirfiche");
+        if (c.bouton) b.cliquer(&b.accueil(), c.commande);
+        else b.choisir(&b.accueil(), c.commande);
+        ASSERT_NE(b.ouverte(c.fenetre), nullptr);
+        EXPECT_TRUE(b.ouverte(c.fenetre)->isVisible());
+        // Showing a window never resets the sheet, and the home window stays.
+        EXPECT_EQ(b.etat.fiche.NbLignes, 11);
+        EXPECT_NE(b.ouverte(Fenetre::Accueil), nullptr);
+        // Shown again, an open window is brought back, not rebuilt.
+        QWidget* premiere = b.ouverte(c.fenetre);
+        EXPECT_EQ(b.application->afficher(c.fenetre), premiere);
+    }
+    for (const auto& [commande, bouton] : {std::pair{"CmdSortir", true}, std::pair{"Mnu_quitter", false}}) {
+        Banc b;
+        b.cliquer(&b.accueil(), "Cmdcreerfiche");
+        if (bouton) b.cliquer(&b.accueil(), commande);
+        else b.choisir(&b.accueil(), commande);
+        EXPECT_TRUE(b.application->termine()) << commande;
+        EXPECT_EQ(b.ouverte(Fenetre::Accueil), nullptr);
+        EXPECT_EQ(b.ouverte(Fenetre::CreerFiche), nullptr);
+    }
+}
+
 TEST(Ouverture, OpenShowsTheFabricationSheetAndTheSummary)
 {
     Banc b;
