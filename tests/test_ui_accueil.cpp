@@ -117,7 +117,9 @@ TEST(Accueil, CaptionMenusAndButtons)
     };
     for (const auto& [nom, legende] : items) {
         auto* action = b.controle<QAction>(&a, nom);
-        if (action) EXPECT_EQ(action->text(), QString::fromUtf8(legende)) << nom;
+        if (action) {
+            EXPECT_EQ(action->text(), QString::fromUtf8(legende)) << nom;
+        }
     }
     QStringList menus;
     for (QAction* m : a.menuBar()->actions()) menus << m->text();
