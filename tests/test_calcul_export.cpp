@@ -222,3 +222,39 @@ TEST(Export, EchecsSansDocument)
         EXPECT_EQ(e.sortie, "");
     }
 }
+
+namespace {
+int pagesPdf(const std::string& pdf)
+{
+    int n = 0;
+    for (std::size_t i = pdf.find("/Type /Page"); i != std::string::npos; i = pdf.find("/Type /Page", i + 1))
+        if (pdf.compare(i, 12, "/Type /Pages") != 0) ++n;
+    return n;
+}
+}  // namespace
+
+TEST(Export, PdfDesQuatreFichesOuDUneSeule)
+{
+    RepertoireApp temp;
+    const auto quatre = temp.chemin() / "quatre.pdf";
+    Execution e = executer(Demo + " --pdf '" + quatre.string() + "'", temp);
+    ASSERT_EQ(e.code, 0) << e.erreurs;
+    const std::string pdf = lire(quatre);
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_EQ(pagesPdf(pdf), 4);
+
+    const auto une = temp.chemin() / "prix.pdf";
+    e = executer(Demo + " --pdf '" + une.string() + "' --sheet prix", temp);
+    ASSERT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_EQ(pagesPdf(lire(une)), 1);
+
+    // A calculation that fails writes no PDF; a wrong sheet name is a usage error.
+    const auto rate = temp.chemin() / "rate.pdf";
+    e = executer("--dir '" + temp.chemin().string() + "' " + Demo + " --pdf '" + rate.string() + "'", temp);
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.erreurs, "Fichiers paramètres configuration non valide !\n");
+    EXPECT_FALSE(std::filesystem::exists(rate));
+    e = executer(Demo + " --pdf '" + rate.string() + "' --sheet toutes", temp);
+    EXPECT_EQ(e.code, 2);
+    EXPECT_FALSE(std::filesystem::exists(rate));
+}

@@ -3,6 +3,11 @@
 // writes every computed figure as one JSON document.
 //
 //   cadraxis-export [--dir APPDIR] SHEET.FIC --json OUT.json   (OUT "-": stdout)
+//   cadraxis-export [--dir APPDIR] SHEET.FIC --pdf OUT.pdf
+//                   [--sheet fabrication|debit|quincaillerie|prix]
+//
+// The PDF holds the sheets as printed, one A4 page each (all four in that
+// order, or the one asked).
 //
 // APPDIR holds Config/ParamQVM.cfg and Config/PrixQVM.cfg; by default it is
 // the directory of the executable, as for the program. The document is built
@@ -14,6 +19,10 @@
 #include "model/enregistrements.h"
 #include "model/etat.h"
 #include "model/fichier_fiche.h"
+#include "platform/qt_pdf.h"
+
+#include <QGuiApplication>
+#include <QLocale>
 
 #include <charconv>
 #include <cmath>
@@ -34,11 +43,24 @@ struct Options {
     std::optional<std::filesystem::path> repertoireApp;  // --dir
     std::filesystem::path fiche;
     std::optional<std::string> sortieJson;  // --json; "-" is the standard output
+    std::optional<std::string> sortiePdf;   // --pdf
+    std::optional<Feuille> feuille;         // --sheet: only this one in the PDF
 };
 
 constexpr const char* Usage =
     "usage : cadraxis-export [--dir REPERTOIRE] FICHE.FIC --json SORTIE.json\n"
-    "        SORTIE « - » : le document est écrit sur la sortie standard.\n";
+    "        SORTIE « - » : le document est écrit sur la sortie standard.\n"
+    "        cadraxis-export [--dir REPERTOIRE] FICHE.FIC --pdf SORTIE.pdf\n"
+    "                        [--sheet fabrication|debit|quincaillerie|prix]\n";
+
+std::optional<Feuille> feuilleNommee(std::string_view nom)
+{
+    if (nom == "fabrication") return Feuille::Fabrication;
+    if (nom == "debit") return Feuille::Debit;
+    if (nom == "quincaillerie") return Feuille::Quincaillerie;
+    if (nom == "prix") return Feuille::Prix;
+    return std::nullopt;
+}
 
 // Every option is read here; an error carries the French reason.
 Resultat<Options> lireArguments(int argc, char* argv[])
@@ -59,6 +81,15 @@ Resultat<Options> lireArguments(int argc, char* argv[])
             auto v = valeur(a);
             if (!v) return v.erreur();
             o.sortieJson = *v;
+        } else if (a == "--pdf") {
+            auto v = valeur(a);
+            if (!v) return v.erreur();
+            o.sortiePdf = *v;
+        } else if (a == "--sheet") {
+            auto v = valeur(a);
+            if (!v) return v.erreur();
+            o.feuille = feuilleNommee(*v);
+            if (!o.feuille) return Erreur{"Fiche inconnue : " + *v + " (fabrication, debit, quincaillerie ou prix)."};
         } else if (a.size() > 1 && a[0] == '-') {
             return Erreur{"Option inconnue : " + std::string(a)};
         } else if (ficheDonnee) {
@@ -69,7 +100,9 @@ Resultat<Options> lireArguments(int argc, char* argv[])
         }
     }
     if (!ficheDonnee) return Erreur{"Aucune fiche indiquée."};
-    if (!o.sortieJson) return Erreur{"Aucune sortie demandée (--json)."};
+    if (!o.sortieJson && !o.sortiePdf) return Erreur{"Aucune sortie demandée (--json ou --pdf)."};
+    if (o.feuille && !o.sortiePdf) return Erreur{"L'option --sheet va avec --pdf."};
+    if (o.sortiePdf && *o.sortiePdf == "-") return Erreur{"Le PDF s'écrit dans un fichier, pas sur la sortie standard."};
     return o;
 }
 
@@ -423,6 +456,26 @@ int main(int argc, char* argv[])
             return 1;
         }
         if (Statut s = ecrireSortie(*options->sortieJson, *document); !s) {
+            std::cerr << s.erreur().message << '\n';
+            return 1;
+        }
+    }
+
+    if (options->sortiePdf) {
+        // The fonts need a GUI application; the tool draws without a screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error carries the tool's own messages only, not the
+        // toolkit's notes about its environment.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+        });
+        QGuiApplication app(argc, argv);
+        // Numbers as the user reads them; French when no locale is set.
+        QLocale locale;
+        if (locale.language() == QLocale::C) locale = QLocale(QLocale::French, QLocale::France);
+        const char separateur = locale.decimalPoint().at(0).toLatin1() == '.' ? '.' : ',';
+        etat.fiche.FichierEnCours = options->fiche.filename().string();
+        if (Statut s = exporterPdf(etat, *options->sortiePdf, options->feuille, separateur); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
         }
