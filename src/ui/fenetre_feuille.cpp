@@ -262,7 +262,7 @@ void FenetreFeuille::construire()
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(zone_, 0, 0);
 
-    // The button panel lies above the page: the part of the page under it is hidden.
+    // The button panel lies above the page: the page under it is hidden.
     auto* panneau = new QFrame(fond);
     panneau->setObjectName("Shape2");
     panneau->setStyleSheet("QFrame#Shape2 { background-color: rgb(60, 120, 255); border: 1px solid black; }");

@@ -1,4 +1,4 @@
-// The view of a sheet window: which part of the page (sheet units) the
+// The view of a sheet window: which region of the page (sheet units) the
 // client area shows. The horizontal scale is fixed at load; the vertical one
 // is set by ScaleHeight, and a change of client size keeps both scales, so
 // ScaleHeight then follows the client height.
