@@ -190,7 +190,7 @@ TEST_F(FenetrePrix, AutresSaisiesRefusees)
     EXPECT_EQ(nav.etat_.paramPrix.MjTarifw, -2.5);
 }
 
-TEST_F(FenetrePrix, FichierProtegeMemeMessageEtFichierIntact)
+TEST_F(FenetrePrix, FichierProtegeMessageEtFichierIntact)
 {
     QWidget* f = ouvrir();
     boite(f, "PXsipow")->setText("1200");
@@ -198,7 +198,8 @@ TEST_F(FenetrePrix, FichierProtegeMemeMessageEtFichierIntact)
                     fs::perm_options::remove);
     sauver(f);
     ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_EQ(nav.dialogues_.messages[0].texte, Decimales);
+    EXPECT_NE(nav.dialogues_.messages[0].texte.find("n'ont pas pu être enregistrés"), std::string::npos);
+    EXPECT_NE(nav.dialogues_.messages[0].texte.find("protégé"), std::string::npos);
     EXPECT_EQ(octets(fichier), avant);
     EXPECT_EQ(boite(f, "PXsipow")->text(), "1200");
 }

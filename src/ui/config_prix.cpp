@@ -254,8 +254,11 @@ bool ConfigPrix::sauvegarder()
         }
         etat.paramPrix.*c.champ = *v;
     }
-    if (!EcritParamPrix(cheminParamPrix(etat.repertoireApplication), etat.paramPrix)) {
-        navigation_.dialogues().message(MessageDecimales, TitreApplication);
+    // A file that cannot be written is not a typing fault: say what happened.
+    if (auto ecrit = EcritParamPrix(cheminParamPrix(etat.repertoireApplication), etat.paramPrix); !ecrit) {
+        navigation_.dialogues().message("Les tarifs n'ont pas pu être enregistrés :\n" + ecrit.erreur().message +
+                                            "\nLe fichier précédent est inchangé.",
+                                        "Paramètres des prix");
         return false;
     }
     return true;
