@@ -279,6 +279,15 @@ Statut CalculFabrication(Etat& etat)
     if (!LitParamFab(cheminParamFab(etat.repertoireApplication), etat.paramFab)) return Erreur{MessageErreurCalcul};
     if (!LitParamPrix(cheminParamPrix(etat.repertoireApplication), etat.paramPrix))
         return Erreur{MessageErreurCalcul};
+    return CalculFabricationParametresLus(etat);
+}
+
+Statut CalculFabricationParametresLus(Etat& etat)
+{
+    Fiche& fiche = etat.fiche;
+    const int n = fiche.NbLignes;
+    if (n == 0) return {};
+    if (n < 0 || n > MaxLignes) return Erreur{MessageErreurCalcul};
 
     try {
         std::array<Deductions, MaxLignes + 1> ded{};

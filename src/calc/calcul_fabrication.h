@@ -20,4 +20,9 @@ inline constexpr const char* TitreErreurCalcul = "ERREUR CONFIGURATIONS FABRICAT
 // MessageErreurCalcul.
 Statut CalculFabrication(Etat& etat);
 
+// The same calculation from etat.paramFab and etat.paramPrix as they are in
+// memory, without reading the files (CalculFabrication once it has read
+// them). Lets the time of the calculation be measured apart from the reads.
+Statut CalculFabricationParametresLus(Etat& etat);
+
 }  // namespace cadraxis

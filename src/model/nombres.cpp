@@ -12,11 +12,9 @@
 
 namespace cadraxis {
 
-std::int16_t verifie16(std::int64_t v)
+void lanceDepassement16()
 {
-    if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
-        throw Depassement16();
-    return static_cast<std::int16_t>(v);
+    throw Depassement16();
 }
 
 double arrondiPair(double x)

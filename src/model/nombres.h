@@ -20,9 +20,17 @@ public:
     Depassement16() : std::range_error("dépassement de capacité 16 bits") {}
 };
 
+[[noreturn]] void lanceDepassement16();
+
 // Narrows a wide integer to 16 bits, throwing Depassement16 outside
-// -32768..32767.
-std::int16_t verifie16(std::int64_t v);
+// -32768..32767. Inline: every 16-bit operation of the calculations goes
+// through it.
+inline std::int16_t verifie16(std::int64_t v)
+{
+    if (v < -32768 || v > 32767) [[unlikely]]
+        lanceDepassement16();
+    return static_cast<std::int16_t>(v);
+}
 
 // A signed 16-bit integer whose + - * are computed exactly and then checked,
 // so a result outside -32768..32767 is an error, never a wrap-around.
