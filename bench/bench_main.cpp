@@ -1,0 +1,60 @@
+// The benchmarks of CADRAXIS and the table of their figures. Runs on Qt's
+// offscreen platform unless another is asked for. Google Benchmark's own
+// options apply (--benchmark_repetitions, --benchmark_filter...); the table
+// takes the best repetition of each measurement and of its floor.
+#include "contexte.h"
+#include "rapport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <memory>
+
+namespace cadraxis::mesure {
+
+namespace {
+std::unique_ptr<Contexte> leContexte;
+}
+
+Contexte& contexte() { return *leContexte; }
+
+}  // namespace cadraxis::mesure
+
+int main(int argc, char* argv[])
+{
+    using namespace cadraxis::mesure;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    leContexte = std::make_unique<Contexte>();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    enregistrerLectureCalcul();
+    enregistrerDessin();
+    enregistrerDemarrage();
+
+    Rapporteur rapporteur;
+    benchmark::RunSpecifiedBenchmarks(&rapporteur);
+
+    const double us = 1e-6;
+    std::vector<Figure> figures{
+        {"lecture d'une fiche de 50 lignes", "lecture_fiche", "lecture_fiche_plancher"},
+        {"3 calculs, 50 lignes, paramètres relus", "calculs_avec_lecture", "", 0, 100 * us},
+        {"3 calculs, 50 lignes, sans relecture", "calculs_sans_lecture", "", 0, 20 * us},
+    };
+    for (const char* f : {"fabrication", "debit", "quincaillerie", "prix"})
+        figures.push_back({std::string("feuille ") + f + ", surface enregistrée", std::string("enregistree_") + f});
+    for (const char* f : {"fabrication", "debit", "quincaillerie", "prix"})
+        figures.push_back({std::string("feuille ") + f + ", image A4 96 ppp", std::string("image_") + f,
+                           std::string("image_") + f + "_plancher", 1.5});
+    figures.push_back({"PDF des quatre feuilles", "pdf", "pdf_plancher", 1.5});
+    figures.push_back({"démarrage jusqu'à l'accueil", "demarrage_cadraxis", "demarrage_minimal", 1.3});
+    figures.push_back(
+        {"mémoire de pointe au démarrage", "demarrage_cadraxis", "demarrage_minimal", 1.3, 0, "memoire_kio"});
+
+    const int manques = imprimerFigures(rapporteur, figures);
+    benchmark::Shutdown();
+    leContexte.reset();
+    return manques == 0 ? 0 : 2;
+}

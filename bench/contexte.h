@@ -1,0 +1,25 @@
+// What every benchmark of the run shares: the 50-line workshop directory and
+// where the build put the programs.
+#pragma once
+
+#include "fiche_cinquante.h"
+
+#include <filesystem>
+
+namespace cadraxis::mesure {
+
+struct Contexte {
+    RepertoireCinquante cinquante{CADRAXIS_DATA_DIR};
+    std::filesystem::path binaires{CADRAXIS_BIN_DIR};
+};
+
+// Created by main before the benchmarks run.
+Contexte& contexte();
+
+// Registration of each group of benchmarks (called by main, which needs the
+// Qt application alive first for the drawing ones).
+void enregistrerLectureCalcul();
+void enregistrerDessin();
+void enregistrerDemarrage();
+
+}  // namespace cadraxis::mesure
