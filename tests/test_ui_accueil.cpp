@@ -248,38 +248,39 @@ TEST(Ouverture, OpenShowsTheFabricationSheetAndTheSummary)
     for (const char* item : ItemsEdition) EXPECT_TRUE(b.controle<QAction>(&b.accueil(), item)->isEnabled());
 }
 
-TEST(Ouverture, CancelledDialogKeepsOnlyASheetReadFromAFile)
+TEST(Ouverture, CancelledDialogKeepsTheSheetAndItsWindows)
 {
-    struct Cas {
-        const char* nom;
-        bool lueDepuisFichier;
-        int lignesApres;
-    };
-    for (const Cas& c : {Cas{"lue", true, 11}, Cas{"saisie", false, 0}}) {
-        SCOPED_TRACE(c.nom);
+    // Whether the sheet was read from a file or typed in the grid, cancelling
+    // the dialog loses nothing: the entry window stays open with its grid.
+    for (bool lueDepuisFichier : {true, false}) {
+        SCOPED_TRACE(lueDepuisFichier ? "lue" : "saisie");
         Banc b;
         b.repondreFichier("Demo01.fic");
         b.choisir(&b.accueil(), "Mnu_ouvrir");
         ASSERT_EQ(b.etat.fiche.NbLignes, 11);
-        if (!c.lueDepuisFichier) b.etat.fiche.FicheChargee = 0;  // as for lines typed in the grid
+        if (!lueDepuisFichier) b.etat.fiche.FicheChargee = 0;  // as for lines typed in the grid
         b.application->fermer(Fenetre::Fabrication);
+        b.cliquer(&b.accueil(), "Cmdcreerfiche");
+        ASSERT_NE(b.ouverte(Fenetre::CreerFiche), nullptr);
 
         b.choisir(&b.accueil(), "Mnu_ouvrir");  // no answer scripted: cancelled
         ASSERT_EQ(b.dialogues.messages.size(), 1u);
         EXPECT_EQ(b.dialogues.messages[0].texte, "Format de fiche non valide !");
         EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR OUVERTURE FICHE !");
-        EXPECT_EQ(b.etat.fiche.NbLignes, c.lignesApres);
+        EXPECT_EQ(b.etat.fiche.NbLignes, 11);
+        EXPECT_EQ(b.etat.fiche.FicheChargee, lueDepuisFichier ? 1 : 0);
         EXPECT_EQ(b.etat.fiche.FichierEnCours, "Demo01.fic");
-        EXPECT_EQ(b.ouverte(Fenetre::Fabrication), nullptr);
+        EXPECT_NE(b.ouverte(Fenetre::CreerFiche), nullptr);
     }
 }
 
-TEST(Ouverture, BadFileLeavesNoSheet)
+TEST(Ouverture, BadFileLeavesTheSheetInMemory)
 {
-    // A header announcing 51 lines, an item that is not a number, a missing file.
+    // A header announcing 51 lines, an item that is not a number: refused,
+    // and the sheet in memory is neither cleared nor partly overwritten.
     const std::pair<const char*, std::string> fichiers[] = {
         {"Trop.FIC", "51,\"\",\"CHENE\",\"\"\r\n"},
-        {"Texte.FIC", "1,\"\",\"CHENE\",\"\"\r\n\"PF-1V D\"\r\n\"PF1V\"\r\ndeux\r\n"},
+        {"Texte.FIC", "1,\"X\",\"CHENE\",\"\"\r\n\"PF-1V D\"\r\n\"PF1V\"\r\ndeux\r\n"},
     };
     for (const auto& [nom, contenu] : fichiers) {
         SCOPED_TRACE(nom);
@@ -287,6 +288,7 @@ TEST(Ouverture, BadFileLeavesNoSheet)
         b.repondreFichier("Demo01.fic");
         b.choisir(&b.accueil(), "Mnu_ouvrir");
         ASSERT_EQ(b.etat.fiche.NbLignes, 11);
+        const Fiche avant = b.etat.fiche;
         b.cliquer(&b.accueil(), "Cmdcreerfiche");
         ASSERT_NE(b.ouverte(Fenetre::CreerFiche), nullptr);
 
@@ -295,15 +297,27 @@ TEST(Ouverture, BadFileLeavesNoSheet)
         b.cliquer(&b.accueil(), "CmdOuvrirfiche");
         ASSERT_EQ(b.dialogues.messages.size(), 1u);
         EXPECT_EQ(b.dialogues.messages[0].texte, "Format de fiche non valide !");
-        EXPECT_EQ(b.etat.fiche.NbLignes, 0);
-        EXPECT_EQ(b.etat.fiche.FicheChargee, 0);
-        EXPECT_EQ(b.ouverte(Fenetre::Fabrication), nullptr);
-        EXPECT_EQ(b.ouverte(Fenetre::CreerFiche), nullptr);
-
-        // The sheet commands then give the guard's message.
-        b.cliquer(&b.accueil(), "CmdFicheDebit");
-        EXPECT_EQ(b.dialogues.messages.back().texte, "Veuillez ouvrir une fiche !");
+        EXPECT_EQ(b.etat.fiche.NbLignes, 11);
+        EXPECT_EQ(b.etat.fiche.FicheChargee, 1);
+        EXPECT_EQ(b.etat.fiche.Clients, avant.Clients);
+        EXPECT_EQ(b.etat.fiche.Lignes[1], avant.Lignes[1]);
+        EXPECT_NE(b.ouverte(Fenetre::Fabrication), nullptr);  // still showing the same sheet
+        EXPECT_NE(b.ouverte(Fenetre::CreerFiche), nullptr);
     }
+}
+
+TEST(Ouverture, BadFileWithNoSheetLeavesNoSheet)
+{
+    Banc b;
+    b.ecrireFichier("Trop.FIC", "51,\"\",\"CHENE\",\"\"\r\n");
+    b.repondreFichier("Trop.FIC");
+    b.cliquer(&b.accueil(), "CmdOuvrirfiche");
+    ASSERT_EQ(b.dialogues.messages.size(), 1u);
+    EXPECT_EQ(b.etat.fiche.NbLignes, 0);
+    EXPECT_EQ(b.etat.fiche.FicheChargee, 0);
+    // The sheet commands then give the guard's message.
+    b.cliquer(&b.accueil(), "CmdFicheDebit");
+    EXPECT_EQ(b.dialogues.messages.back().texte, "Veuillez ouvrir une fiche !");
 }
 
 TEST(Ouverture, DemonstrationSheetIsReadAgainWithoutDialogUntilReset)

@@ -11,8 +11,10 @@ namespace {
 
 enum class Commande { Ouvrir, Modifier };
 
-// Reads the sheet; true on success. On failure the box is shown and the
-// state left as the failure step says.
+// Reads the sheet; true on success. The file is read into a copy and the
+// sheet in memory replaced only when the whole file has been read: a
+// cancelled dialog or a bad file shows the box and leaves the sheet, typed
+// or read, and the windows showing it, exactly as they were.
 bool lire(Navigation& nav, Commande commande)
 {
     Etat& etat = nav.etat();
@@ -21,37 +23,30 @@ bool lire(Navigation& nav, Commande commande)
 
     std::filesystem::path chemin;
     std::string nom;
-    bool lu = false;
     if (commande == Commande::Ouvrir && fiche.OuvrirDemo == 1) {
-        fiche.FicheChargee = 0;
         chemin = cheminDemo(etat.repertoireApplication);
         nom = chemin.filename().string();
-        lu = LitFiche(chemin, fiche).ok();
     } else {
         const auto choisi = nav.dialogues().ouvrirFichier(titre, FiltreFiches,
                                                           repertoireFiches(etat.repertoireApplication).string());
         if (choisi) {
-            fiche.FicheChargee = 0;
             chemin = choisi->chemin;
             nom = choisi->titre;
-            lu = LitFiche(chemin, fiche).ok();
         }
     }
 
-    if (lu) {
-        fiche.FicheChargee = 1;
-        fiche.FichierEnCours = nom;
-        fermerFenetresDeLaFiche(nav);
-        return true;
+    if (!chemin.empty()) {
+        Fiche lue = fiche;
+        if (LitFiche(chemin, lue)) {
+            lue.FicheChargee = 1;
+            lue.FichierEnCours = nom;
+            fiche = std::move(lue);
+            fermerFenetresDeLaFiche(nav);
+            return true;
+        }
     }
 
     nav.dialogues().message(MessageFicheInvalide, TitreFicheInvalide);
-    // A cancelled dialog keeps a sheet read from a file; everything else
-    // leaves no sheet.
-    if (fiche.FicheChargee == 0) {
-        fiche.NbLignes = 0;
-        fermerFenetresDeLaFiche(nav);
-    }
     return false;
 }
 
