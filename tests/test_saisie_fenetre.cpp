@@ -425,7 +425,7 @@ TEST_F(FenetreSaisie, ParametresChangesNeTouchentQueLesLignesSuivantes)
     EXPECT_EQ(texte(w, 2, Colonne::LgBAT), "70");
 }
 
-TEST_F(FenetreSaisie, CinquanteEtUnièmeLigneRefusee)
+TEST_F(FenetreSaisie, CinquanteEtUniemeLigneRefusee)
 {
     CreerFiche& w = ouvrir();
     for (int i = 0; i < MaxLignes; ++i) cliquer(w, "Cmd_CH1Vga");
