@@ -100,6 +100,9 @@ std::unique_ptr<QFileDialog> DialoguesQt::preparerDialogueFichier(const std::str
         dialogue->setAcceptMode(QFileDialog::AcceptSave);
         dialogue->setFileMode(QFileDialog::AnyFile);
         dialogue->setDefaultSuffix(QString());  // the name is taken as typed
+        // Choosing an existing sheet's name replaces it, as the workshop is
+        // used to: saving the sheet again under its own name is the common case.
+        dialogue->setOption(QFileDialog::DontConfirmOverwrite, true);
     } else {
         dialogue->setAcceptMode(QFileDialog::AcceptOpen);
         dialogue->setFileMode(QFileDialog::ExistingFile);
