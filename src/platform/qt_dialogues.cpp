@@ -54,7 +54,10 @@ std::string DialoguesQt::saisie(const std::string& invite, const std::string& ti
     QInputDialog boite(fenetreActive());
     boite.setInputMode(QInputDialog::TextInput);
     boite.setWindowTitle(depuisUtf8(titre));
-    boite.setLabelText(depuisUtf8(invite));
+    // Carriage returns in a prompt are line breaks.
+    QString texte = depuisUtf8(invite);
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    boite.setLabelText(texte);
     boite.setTextValue(depuisUtf8(defaut));
     boite.move(static_cast<int>(std::lround(xTwips / twipsParPixelX_)),
                static_cast<int>(std::lround(yTwips / twipsParPixelY_)));
