@@ -28,5 +28,6 @@ int main(int argc, char* argv[])
     if (accueil != nullptr) new cadraxis::mesure::QuitterALAffichage(*accueil);
     const int code = app.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cadraxis::mesure::ecrireMemoireDePointe();
     return code;
 }

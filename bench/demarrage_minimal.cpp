@@ -11,5 +11,7 @@ int main(int argc, char* argv[])
     QWidget fenetre;
     fenetre.show();
     new cadraxis::mesure::QuitterALAffichage(fenetre);
-    return app.exec();
+    const int code = app.exec();
+    cadraxis::mesure::ecrireMemoireDePointe();
+    return code;
 }

@@ -1,7 +1,12 @@
 // The end of a start-up measurement: the program leaves its event loop as
 // soon as its first window has been painted (the paint done, the quit queued
-// behind it), or after ten seconds with code 3 if it never is.
+// behind it), or after ten seconds with code 3 if it never is. At its end it
+// writes its peak resident memory on its standard output.
 #pragma once
+
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -32,5 +37,22 @@ protected:
 private:
     bool fait_ = false;
 };
+
+// Writes "VmHWM <KiB>" (the peak resident memory of this process image) on
+// the standard output. Read here rather than from the parent's rusage, whose
+// peak includes the memory of the process the program was launched from.
+inline void ecrireMemoireDePointe()
+{
+    std::ifstream statut("/proc/self/status");
+    std::string ligne;
+    while (std::getline(statut, ligne))
+        if (ligne.rfind("VmHWM:", 0) == 0) {
+            std::string chiffres;
+            for (char c : ligne)
+                if (c >= '0' && c <= '9') chiffres += c;
+            std::fputs(("VmHWM " + chiffres + "\n").c_str(), stdout);
+            std::fflush(stdout);
+        }
+}
 
 }  // namespace cadraxis::mesure
