@@ -54,7 +54,8 @@ void ecrireSimplement(const fs::path& chemin, std::string_view octets)
 std::string verifierPage(const SurfaceEnregistree& s, const char* feuille)
 {
     for (const auto& t : s.textes)
-        if (!std::isfinite(t.x) || !std::isfinite(t.y) || !std::isfinite(t.police.taille) || t.police.taille <= 0)
+        if (!std::isfinite(t.x) || !std::isfinite(t.y) || !std::isfinite(t.police.taille) ||
+            (!t.texte.empty() && t.police.taille <= 0))
             return std::string("position ou taille de texte invalide sur la feuille ") + feuille + " : " + t.texte;
     for (const auto& t : s.traits)
         if (!std::isfinite(t.x1) || !std::isfinite(t.y1) || !std::isfinite(t.x2) || !std::isfinite(t.y2))

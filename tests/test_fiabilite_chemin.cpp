@@ -44,7 +44,9 @@ void calcul(const char* quoi, const std::function<Statut()>& f, const char* cas)
 {
     Statut r;
     ASSERT_NO_THROW(r = f()) << quoi << " : " << cas;
-    if (!r) EXPECT_FALSE(r.erreur().message.empty()) << quoi << " : " << cas;
+    if (!r) {
+        EXPECT_FALSE(r.erreur().message.empty()) << quoi << " : " << cas;
+    }
 }
 
 // Draws one sheet as its window does and checks the page.
