@@ -68,10 +68,15 @@ void calculs(benchmark::State& state)
 
 void enregistrerLectureCalcul()
 {
-    benchmark::RegisterBenchmark("lecture_fiche", lectureFiche);
-    benchmark::RegisterBenchmark("lecture_fiche_plancher", lectureFichePlancher);
-    benchmark::RegisterBenchmark("calculs_avec_lecture", calculs<CalculFabrication>);
-    benchmark::RegisterBenchmark("calculs_sans_lecture", calculs<CalculFabricationParametresLus>);
+    // Runs of tens of microseconds: many short repetitions, so that the
+    // best of them is one no other process interrupted.
+    auto court = [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMicrosecond)->MinTime(0.005)->Repetitions(40);
+    };
+    court(benchmark::RegisterBenchmark("lecture_fiche", lectureFiche));
+    court(benchmark::RegisterBenchmark("lecture_fiche_plancher", lectureFichePlancher));
+    court(benchmark::RegisterBenchmark("calculs_avec_lecture", calculs<CalculFabrication>));
+    court(benchmark::RegisterBenchmark("calculs_sans_lecture", calculs<CalculFabricationParametresLus>));
 }
 
 }  // namespace cadraxis::mesure

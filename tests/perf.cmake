@@ -1,8 +1,9 @@
 # Performance: a view button's redraw of a 50-line sheet within one screen
 # frame, on the offscreen platform. The 50-line workshop directory is the
-# benchmarks' own (bench/fiche_cinquante.h).
+# benchmarks' own (bench/fiche_cinquante.h). Also the file lookup that every
+# calculation runs, taken by its exact name first.
 cadraxis_test(test_perf
-  SOURCES test_perf_redessin.cpp
+  SOURCES test_perf_redessin.cpp test_perf_chemins.cpp
   LIBS cadraxis_ui cadraxis_platform cadraxis_platform_qt Qt6::Test
   QT)
 target_include_directories(test_perf PRIVATE ${CMAKE_SOURCE_DIR}/bench)

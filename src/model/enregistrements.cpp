@@ -313,13 +313,17 @@ std::filesystem::path trouverSansCasse(const std::filesystem::path& repertoire, 
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         return s;
     };
-    const std::string cherche = minuscules(nom);
+    // The name as written is the usual case: one status call instead of
+    // listing the directory (every calculation looks up both parameter files).
     std::error_code ec;
+    const std::filesystem::path exact = repertoire / nom;
+    if (std::filesystem::exists(exact, ec)) return exact;
+    const std::string cherche = minuscules(nom);
     for (auto it = std::filesystem::directory_iterator(repertoire, ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec)) {
         if (minuscules(it->path().filename().string()) == cherche) return it->path();
     }
-    return repertoire / nom;
+    return exact;
 }
 
 }  // namespace cadraxis

@@ -75,8 +75,9 @@ Resultat<std::string> lireFichier(const std::filesystem::path& chemin);
 // previous file as it was.
 Statut ecrireFichierAtomique(const std::filesystem::path& chemin, std::string_view octets);
 
-// The entry of `repertoire` whose name equals `nom` without regard to case,
-// or `repertoire / nom` when none does.
+// The entry of `repertoire` whose name equals `nom` without regard to case
+// (the name exactly as written when it exists), or `repertoire / nom` when
+// none does.
 std::filesystem::path trouverSansCasse(const std::filesystem::path& repertoire, const std::string& nom);
 
 }  // namespace cadraxis
