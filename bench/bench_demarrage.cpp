@@ -58,12 +58,13 @@ void demarrage(benchmark::State& state, const char* programme)
 
 void enregistrerDemarrage()
 {
-    benchmark::RegisterBenchmark("demarrage_cadraxis", demarrage, "demarrage_cadraxis")
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("demarrage_minimal", demarrage, "demarrage_minimal")
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    // One launch per repetition, the best of thirty.
+    for (const char* programme : {"demarrage_cadraxis", "demarrage_minimal"})
+        benchmark::RegisterBenchmark(programme, demarrage, programme)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1)
+            ->Repetitions(30);
 }
 
 }  // namespace cadraxis::mesure

@@ -262,14 +262,26 @@ void enregistrerDessin()
 {
     for (Feuille f : Feuilles) {
         const std::string nom = nomFeuille(f);
+        // Short repetitions, many of them: the best is one that no other
+        // process interrupted.
         benchmark::RegisterBenchmark(("enregistree_" + nom).c_str(), feuilleEnregistree, f)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("image_" + nom).c_str(), feuilleImage, f)->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(0.005)
+            ->Repetitions(30);
+        benchmark::RegisterBenchmark(("image_" + nom).c_str(), feuilleImage, f)
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(0.03)
+            ->Repetitions(20);
         benchmark::RegisterBenchmark(("image_" + nom + "_plancher").c_str(), feuilleImagePlancher, f)
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(0.03)
+            ->Repetitions(20);
     }
-    benchmark::RegisterBenchmark("pdf", pdf)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("pdf_plancher", pdfPlancher)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("pdf", pdf)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(15);
+    benchmark::RegisterBenchmark("pdf_plancher", pdfPlancher)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2)
+        ->Repetitions(15);
 }
 
 }  // namespace cadraxis::mesure

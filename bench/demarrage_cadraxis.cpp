@@ -11,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    cadraxis::mesure::memoireDePointeALaFin();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
@@ -28,6 +29,5 @@ int main(int argc, char* argv[])
     if (accueil != nullptr) new cadraxis::mesure::QuitterALAffichage(*accueil);
     const int code = app.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    cadraxis::mesure::ecrireMemoireDePointe();
     return code;
 }

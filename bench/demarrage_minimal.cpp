@@ -7,11 +7,11 @@
 
 int main(int argc, char* argv[])
 {
+    cadraxis::mesure::memoireDePointeALaFin();
     QApplication app(argc, argv);
     QWidget fenetre;
     fenetre.show();
     new cadraxis::mesure::QuitterALAffichage(fenetre);
     const int code = app.exec();
-    cadraxis::mesure::ecrireMemoireDePointe();
     return code;
 }

@@ -1,10 +1,12 @@
 // The end of a start-up measurement: the program leaves its event loop as
 // soon as its first window has been painted (the paint done, the quit queued
-// behind it), or after ten seconds with code 3 if it never is. At its end it
-// writes its peak resident memory on its standard output.
+// behind it), or after ten seconds with code 3 if it never is. At its very
+// end, once its application object is gone, it writes its peak resident
+// memory on its standard output.
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -53,6 +55,14 @@ inline void ecrireMemoireDePointe()
             std::fputs(("VmHWM " + chiffres + "\n").c_str(), stdout);
             std::fflush(stdout);
         }
+}
+
+// Registers ecrireMemoireDePointe to run when the program exits, after main
+// has returned: the destruction of the application (which may still load
+// fonts) counts too.
+inline void memoireDePointeALaFin()
+{
+    std::atexit(ecrireMemoireDePointe);
 }
 
 }  // namespace cadraxis::mesure

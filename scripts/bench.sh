@@ -4,11 +4,12 @@
 # floor measured in the same run, the ratio, the target and whether it is
 # met. Exit status 2 when a target is missed.
 #
-# Repetitions are interleaved at random and the best of each is kept, so a
-# busy machine disturbs a measurement and its floor alike; run it on a calm
-# machine all the same. Extra arguments go to the benchmark executable, e.g.
+# Each benchmark runs in many short repetitions, interleaved at random, and
+# the best of each is kept, so a busy machine disturbs a measurement and its
+# floor alike; run it on a calm machine all the same. Extra arguments go to
+# the benchmark executable, e.g.
 #   scripts/bench.sh --benchmark_filter='calculs|lecture'
-#   BENCH_REPETITIONS=10 scripts/bench.sh
+# (a filter leaves the figures of the benchmarks not run as missed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,8 +17,4 @@ cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCADRAXIS_BENCH=O
 cmake --build build-bench --target bench_cadraxis >/dev/null
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-exec build-bench/bin/bench_cadraxis \
-  --benchmark_repetitions="${BENCH_REPETITIONS:-5}" \
-  --benchmark_enable_random_interleaving=true \
-  --benchmark_min_time="${BENCH_MIN_TIME:-0.2}" \
-  "$@"
+exec build-bench/bin/bench_cadraxis --benchmark_enable_random_interleaving=true "$@"
