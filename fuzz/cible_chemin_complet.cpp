@@ -22,17 +22,28 @@ namespace fs = std::filesystem;
 
 // The application directory of this process: Fiches and Config, with the
 // parameter files rewritten for every input. /dev/shm keeps it in memory.
-const fs::path& repertoireApplication()
-{
-    static const fs::path rep = [] {
+// It is removed when the process ends.
+struct RepertoireTemporaire {
+    fs::path chemin;
+    RepertoireTemporaire()
+    {
         std::error_code ec;
         fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path r = base / ("cadraxis_fuzz_" + std::to_string(::getpid()));
-        fs::create_directories(r / "Config");
-        fs::create_directories(r / "Fiches");
-        return r;
-    }();
-    return rep;
+        chemin = base / ("cadraxis_fuzz_" + std::to_string(::getpid()));
+        fs::create_directories(chemin / "Config");
+        fs::create_directories(chemin / "Fiches");
+    }
+    ~RepertoireTemporaire()
+    {
+        std::error_code ec;
+        fs::remove_all(chemin, ec);
+    }
+};
+
+const fs::path& repertoireApplication()
+{
+    static const RepertoireTemporaire rep;
+    return rep.chemin;
 }
 
 const std::string& fichierLivre(const char* nom)
@@ -113,6 +124,21 @@ std::string verifierCheminComplet(std::string_view octets)
     (void)CalculFabrication(etat);
     (void)CalculPrix(etat);
     if (auto faute = dessiner(Feuille::Prix, "des prix"); !faute.empty()) return faute;
+
+    // Computing and drawing write no file: the parameter files are as they
+    // were and nothing appeared in the directories.
+    auto inchange = [](const fs::path& p, std::string_view attendu) {
+        auto o = lireFichier(p);
+        return o && *o == attendu;
+    };
+    if (!inchange(app / "Config" / "ParamQVM.cfg", nbParties > 1 ? parties[1] : fichierLivre("ParamQVM.cfg")) ||
+        !inchange(app / "Config" / "PrixQVM.cfg", nbParties > 2 ? parties[2] : fichierLivre("PrixQVM.cfg")))
+        return "un fichier de paramètres a été modifié par le calcul ou le dessin";
+    auto nombre = [](const fs::path& d) {
+        return std::distance(fs::directory_iterator(d), fs::directory_iterator());
+    };
+    if (nombre(app / "Config") != 2 || nombre(app / "Fiches") != 0)
+        return "un fichier a été créé par le calcul ou le dessin";
     return {};
 }
 

@@ -38,8 +38,10 @@ bool textesSansGuillemet(const Fiche& f)
 std::string verifierLectureFiche(std::string_view octets)
 {
     Fiche fiche;
-    if (!LitFicheOctets(std::string(octets), fiche)) return {};
+    const bool lue = static_cast<bool>(LitFicheOctets(std::string(octets), fiche));
+    // Even a failed read never leaves a line count that has no slots.
     if (fiche.NbLignes < 0 || fiche.NbLignes > MaxLignes) return "nombre de lignes hors limites après lecture";
+    if (!lue) return {};
     auto ecrit = octetsFiche(fiche);
     if (!ecrit) return "une fiche lue ne peut pas être enregistrée : " + ecrit.erreur().message;
     Fiche relue;
