@@ -40,13 +40,14 @@ Fiche ficheDe(const Cas& c)
 
 // What a window does with a calculation: a failure must carry a message for
 // the message box.
-void calcul(const char* quoi, const std::function<Statut()>& f, const char* cas)
+Statut calcul(const char* quoi, const std::function<Statut()>& f, const char* cas)
 {
     Statut r;
-    ASSERT_NO_THROW(r = f()) << quoi << " : " << cas;
+    EXPECT_NO_THROW(r = f()) << quoi << " : " << cas;
     if (!r) {
         EXPECT_FALSE(r.erreur().message.empty()) << quoi << " : " << cas;
     }
+    return r;
 }
 
 // Draws one sheet as its window does and checks the page.
@@ -90,6 +91,30 @@ Etat etatLivre()
 }
 
 }  // namespace
+
+// The 16-bit overflows that real figures reach end in the calculation's own
+// message, never in a wrapped value.
+TEST(CheminComplet, DepassementsSignales)
+{
+    {
+        Etat etat = etatLivre();
+        etat.fiche = ficheDe({"hauteur 32767", "PF3V", 99, 32767, 32767, 99});
+        Statut r = calcul("CalculFabrication", [&] { return CalculFabrication(etat); }, "hauteur 32767");
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.erreur().message, MessageErreurCalcul);
+    }
+    {
+        // 50 lines of 99 three-leaf French doors: every line computes, but the
+        // grouped count of opening rails leaves 16 bits.
+        Etat etat = etatLivre();
+        etat.fiche = ficheDe({"50 PF3V", "PF3V", 99, 2250, 2600, 9});
+        ASSERT_TRUE(CalculFabrication(etat));
+        EXPECT_EQ(etat.fiche.NbOuvertures, 50 * 99);
+        Statut r = CalculDebit(etat);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.erreur().message, MessageErreurCalcul);
+    }
+}
 
 TEST(CheminComplet, DepassementsDe16Bits)
 {
