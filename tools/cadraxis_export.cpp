@@ -19,10 +19,10 @@
 #include "model/enregistrements.h"
 #include "model/etat.h"
 #include "model/fichier_fiche.h"
+#include "platform/qt_locale.h"
 #include "platform/qt_pdf.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 
 #include <charconv>
 #include <cmath>
@@ -471,9 +471,7 @@ int main(int argc, char* argv[])
         });
         QGuiApplication app(argc, argv);
         // Numbers as the user reads them; French when no locale is set.
-        QLocale locale;
-        if (locale.language() == QLocale::C) locale = QLocale(QLocale::French, QLocale::France);
-        const char separateur = locale.decimalPoint().at(0).toLatin1() == '.' ? '.' : ',';
+        const char separateur = appliquerLocaleUtilisateur();
         etat.fiche.FichierEnCours = options->fiche.filename().string();
         if (Statut s = exporterPdf(etat, *options->sortiePdf, options->feuille, separateur); !s) {
             std::cerr << s.erreur().message << '\n';
