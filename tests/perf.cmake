@@ -7,3 +7,6 @@ cadraxis_test(test_perf
   LIBS cadraxis_ui cadraxis_platform cadraxis_platform_qt Qt6::Test
   QT)
 target_include_directories(test_perf PRIVATE ${CMAKE_SOURCE_DIR}/bench)
+if(NOT CADRAXIS_SANITIZE)
+  target_compile_definitions(test_perf PRIVATE CADRAXIS_MESURE_SANS_SANITIZER)
+endif()

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <memory>
 
 namespace cadraxis {
@@ -69,7 +70,13 @@ TEST_P(Redessin, UnBoutonDeVueRedessineEnMoinsDUneImage)
     EXPECT_EQ(feuille->dessinsEcran(), dessinsAvant + 12);
 
     const double ms = std::chrono::duration<double, std::milli>(meilleur).count();
+#ifdef CADRAXIS_MESURE_SANS_SANITIZER
     EXPECT_LT(ms, 16.0) << GetParam().nom << " : " << ms << " ms";
+#else
+    // Timing means nothing in an instrumented debug build: there the test
+    // only checks that every click redraws.
+    std::cout << GetParam().nom << " : " << ms << " ms (non mesuré sous sanitizer)\n";
+#endif
 
     application.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

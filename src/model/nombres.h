@@ -42,6 +42,11 @@ public:
     template <class I, class = std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, std::int16_t>>>
     Entier16(I v) : v_(verifie16(static_cast<std::int64_t>(v))) {}
 
+    // A real never becomes a 16-bit integer silently: convert it with
+    // arrondi16 (nearest, ties to even) where a rule says so.
+    template <class F, class = std::enable_if_t<std::is_floating_point_v<F>>, class = void>
+    Entier16(F) = delete;
+
     constexpr std::int16_t valeur() const { return v_; }
     constexpr operator std::int16_t() const { return v_; }
 
