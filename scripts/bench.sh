@@ -13,6 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+bash scripts/installer-dependances.sh libbenchmark-dev
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCADRAXIS_BENCH=ON >/dev/null
 cmake --build build-bench --target bench_cadraxis >/dev/null
 

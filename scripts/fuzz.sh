@@ -20,6 +20,7 @@ fi
 secondes=$1
 shift
 
+bash scripts/installer-dependances.sh clang
 command -v clang++ >/dev/null || { echo "clang++ est nécessaire (paquet clang)" >&2; exit 2; }
 verrou=/tmp/cadraxis-build.lock
 flock "$verrou" cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null

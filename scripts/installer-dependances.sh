@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages that building and testing need
-# and that are not installed yet.
+# and that are not installed yet; extra package names may be given (the
+# benchmarks add libbenchmark-dev, the fuzzers clang).
 set -euo pipefail
 
-paquets=(g++ cmake ninja-build qt6-base-dev libgl-dev libglx-dev libgtest-dev fonts-liberation fontconfig)
+paquets=(g++ cmake ninja-build qt6-base-dev libgl-dev libglx-dev libgtest-dev fonts-liberation fontconfig "$@")
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
