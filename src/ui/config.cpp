@@ -4,7 +4,7 @@
 #include "model/nombres.h"
 #include "params/param_fab.h"
 #include "ui/ajustement.h"
-#include "ui/aspect_parametres.h"
+#include "ui/style_parametres.h"
 #include "ui/fenetres.h"
 #include "ui/navigation.h"
 

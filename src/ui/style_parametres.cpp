@@ -1,4 +1,4 @@
-#include "ui/aspect_parametres.h"
+#include "ui/style_parametres.h"
 
 #include "ui/ajustement.h"
 
