@@ -5,7 +5,9 @@
 #include "model/enregistrements.h"
 #include "platform/qt_dialogues.h"
 #include "platform/qt_ecran.h"
+#include "platform/qt_locale.h"
 #include "ui/application.h"
+#include "apercu_commun.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,28 +21,10 @@
 #include <iostream>
 
 using namespace cadraxis;
+using namespace cadraxis::apercu;
 namespace fs = std::filesystem;
 
 namespace {
-
-QString sortie;
-
-void photo(const QString& nom)
-{
-    QApplication::processEvents();
-    QTest::qWait(200);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(sortie + "/" + nom + ".png");
-    std::cout << nom.toStdString() << "\n";
-}
-
-// A message box is modal: its picture is taken from a timer, then it is closed.
-void photoDuMessage(const QString& nom)
-{
-    QTimer::singleShot(400, [nom] {
-        photo(nom);
-        if (QWidget* m = QApplication::activeModalWidget()) m->close();
-    });
-}
 
 void taper(QWidget* f, const char* boite, const char* texte)
 {
@@ -60,7 +44,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    sortie = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
+    appliquerLocaleUtilisateur();
+    sortie() = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
 
     const fs::path appli = fs::temp_directory_path() / "cadraxis_apercu_parametres";
     fs::remove_all(appli);
@@ -89,7 +74,7 @@ int main(int argc, char* argv[])
     taper(config, "rw5", "1,5");
     taper(config, "sw3", "6O");
     photo("03_config_saisie");
-    photoDuMessage("04_config_case_fautive");
+    photoDuDialogue("04_config_case_fautive", fermerDialogue);
     menu(config, "Mnu_SauvegardeConfig");
 
     taper(config, "sw3", "60");
@@ -103,7 +88,7 @@ int main(int argc, char* argv[])
     QWidget* prix = application.fenetre(Fenetre::ConfigPrix);
     photo("06_configprix");
     taper(prix, "PXchenew", "12.5");
-    photoDuMessage("07_configprix_point");
+    photoDuDialogue("07_configprix_point", fermerDialogue);
     menu(prix, "Mnu_sauvegardeprix");
     taper(prix, "PXchenew", "12,5");
     menu(prix, "Mnu_sauvegardeprix");
@@ -112,7 +97,7 @@ int main(int argc, char* argv[])
 
     // A missing price file at opening.
     fs::remove(appli / "Config" / "PrixQVM.cfg");
-    photoDuMessage("08_configprix_fichier_manquant");
+    photoDuDialogue("08_configprix_fichier_manquant", fermerDialogue);
     cliquer(accueil, "CmdParamTarif");
     photo("09_configprix_cases_vides");
 

@@ -5,8 +5,10 @@
 #include "model/etat.h"
 #include "platform/qt_dialogues.h"
 #include "platform/qt_ecran.h"
+#include "platform/qt_locale.h"
 #include "ui/application.h"
 #include "ui/creer_fiche.h"
+#include "apercu_commun.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,32 +23,10 @@
 #include <iostream>
 
 using namespace cadraxis;
+using namespace cadraxis::apercu;
 namespace fs = std::filesystem;
 
 namespace {
-
-QString sortie;
-
-void photo(const QString& nom)
-{
-    QApplication::processEvents();
-    QTest::qWait(200);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(sortie + "/" + nom + ".png");
-    std::cout << nom.toStdString() << std::endl;
-}
-
-// A modal dialog: its picture is taken from a timer, then `repondre` answers it.
-void photoDuDialogue(const QString& nom, std::function<void(QWidget*)> repondre)
-{
-    QTimer::singleShot(500, [nom, repondre] {
-        photo(nom);
-        QWidget* m = QApplication::activeModalWidget();
-        std::cout << "  dialogue : " << (m ? m->metaObject()->className() : "aucun") << std::endl;
-        if (m) repondre(m);
-    });
-}
-
-void fermerDialogue(QWidget* m) { m->close(); }
 
 void saisirReponse(QWidget* m, const char* texte)
 {
@@ -72,7 +52,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    sortie = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
+    appliquerLocaleUtilisateur();
+    sortie() = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
 
     const fs::path appli = fs::temp_directory_path() / "cadraxis_apercu_saisie";
     fs::remove_all(appli);

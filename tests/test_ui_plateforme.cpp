@@ -1,10 +1,14 @@
 // Screen measurement and the Qt file dialog set up for the open commands.
 #include "platform/qt_dialogues.h"
 #include "platform/qt_ecran.h"
+#include "platform/qt_locale.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QPushButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -115,3 +119,16 @@ TEST(DialoguesQt, OpenDialogListsSheetFilesWhateverTheCase)
 
 }  // namespace
 }  // namespace cadraxis
+
+TEST(LocaleUtilisateur, ToolkitTextsAreFrenchAndTheSeparatorIsTheLocales)
+{
+    // The tests run with LANG=fr_FR.UTF-8: a decimal comma.
+    EXPECT_EQ(cadraxis::appliquerLocaleUtilisateur(), ',');
+    QInputDialog boite;
+    boite.setInputMode(QInputDialog::TextInput);
+    boite.show();  // the dialog builds its buttons when first shown
+    auto* boutons = boite.findChild<QDialogButtonBox*>();
+    ASSERT_NE(boutons, nullptr);
+    ASSERT_NE(boutons->button(QDialogButtonBox::Cancel), nullptr);
+    EXPECT_EQ(boutons->button(QDialogButtonBox::Cancel)->text().remove('&'), QStringLiteral("Annuler"));
+}

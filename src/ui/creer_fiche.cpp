@@ -335,6 +335,10 @@ void CreerFiche::ouvrir()
                             : QStringLiteral("FICHIER EN COURS : ") + q(e.fiche.FichierEnCours));
     // 8.
     ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Saisie);
+    // The species list is one entry high: each entry fills its inside, so
+    // one whole name shows at a time and the arrows scroll to the next.
+    const int hauteurEssence = std::max(1, ListBois_->height() - 2 * ListBois_->frameWidth());
+    for (int i = 0; i < ListBois_->count(); ++i) ListBois_->item(i)->setSizeHint(QSize(0, hauteurEssence));
     ajustee_ = true;
     etirerGrille();
     ajusterContenu();
