@@ -2,12 +2,19 @@
 // real display (not tests: the pictures are for looking at).
 #pragma once
 
+#include "model/etat.h"
+#include "platform/qt_dialogues.h"
+#include "platform/qt_ecran.h"
+#include "platform/qt_locale.h"
+#include "ui/application.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <iostream>
 
@@ -40,5 +47,29 @@ inline void photoDuDialogue(const QString& nom, std::function<void(QWidget*)> re
 }
 
 inline void fermerDialogue(QWidget* m) { m->close(); }
+
+// The program as it runs, in a temporary application directory holding a copy
+// of the shipped Config and Fiches, with the real dialogs on the display.
+// Construct after the QApplication; pictures go to the first argument.
+struct Banc {
+    Banc(const char* nom, int argc, char* argv[])
+    {
+        appliquerLocaleUtilisateur();
+        sortie() = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
+        namespace fs = std::filesystem;
+        const fs::path appli = fs::temp_directory_path() / nom;
+        fs::remove_all(appli);
+        fs::create_directories(appli);
+        for (const char* d : {"Config", "Fiches"})
+            fs::copy(fs::path(CADRAXIS_DATA_DIR) / d, appli / d, fs::copy_options::recursive);
+        etat.repertoireApplication = appli;
+        application.setActionFin([] {});
+    }
+
+    Etat etat;
+    MetriquesEcran metriques = mesurerEcran();
+    DialoguesQt dialogues{metriques.twipsParPixelX, metriques.twipsParPixelY};
+    Application application{etat, dialogues, metriques, ','};
+};
 
 }  // namespace cadraxis::apercu

@@ -3,10 +3,6 @@
 //   apercu_parametres <directory for the PNG files>
 // Not a test: the pictures are for looking at.
 #include "model/enregistrements.h"
-#include "platform/qt_dialogues.h"
-#include "platform/qt_ecran.h"
-#include "platform/qt_locale.h"
-#include "ui/application.h"
 #include "apercu_commun.h"
 
 #include <QApplication>
@@ -44,21 +40,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    appliquerLocaleUtilisateur();
-    sortie() = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
-
-    const fs::path appli = fs::temp_directory_path() / "cadraxis_apercu_parametres";
-    fs::remove_all(appli);
-    fs::create_directories(appli / "Config");
-    for (const char* f : {"ParamQVM.cfg", "PrixQVM.cfg"})
-        fs::copy_file(fs::path(CADRAXIS_DATA_DIR) / "Config" / f, appli / "Config" / f);
-
-    Etat etat;
-    etat.repertoireApplication = appli;
-    const MetriquesEcran metriques = mesurerEcran();
-    DialoguesQt dialogues(metriques.twipsParPixelX, metriques.twipsParPixelY);
-    Application application(etat, dialogues, metriques, ',');
-    application.setActionFin([] {});
+    Banc banc("cadraxis_apercu_parametres", argc, argv);
+    Application& application = banc.application;
+    const fs::path appli = banc.etat.repertoireApplication;
 
     QWidget* accueil = application.afficher(Fenetre::Accueil);
     photo("01_accueil");
@@ -80,7 +64,7 @@ int main(int argc, char* argv[])
     taper(config, "sw3", "60");
     menu(config, "Mnu_SauvegardeConfig");
     std::cout << "ParamQVM.cfg :\n" << lireFichier(appli / "Config" / "ParamQVM.cfg").valeur() << "\n";
-    std::cout << "Essence de la fiche : " << etat.fiche.Essence << "\n";
+    std::cout << "Essence de la fiche : " << banc.etat.fiche.Essence << "\n";
     cliquer(config, "CmdRetourMenu");
     photo("05_retour_accueil");
 

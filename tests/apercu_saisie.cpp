@@ -2,11 +2,6 @@
 // under xvfb-run), and saves a picture of the screen at each step:
 //   apercu_saisie <directory for the PNG files>
 // Not a test: the pictures are for looking at.
-#include "model/etat.h"
-#include "platform/qt_dialogues.h"
-#include "platform/qt_ecran.h"
-#include "platform/qt_locale.h"
-#include "ui/application.h"
 #include "ui/creer_fiche.h"
 #include "apercu_commun.h"
 
@@ -52,21 +47,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    appliquerLocaleUtilisateur();
-    sortie() = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
-
-    const fs::path appli = fs::temp_directory_path() / "cadraxis_apercu_saisie";
-    fs::remove_all(appli);
-    fs::create_directories(appli);
-    fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Config", appli / "Config", fs::copy_options::recursive);
-    fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Fiches", appli / "Fiches", fs::copy_options::recursive);
-
-    Etat etat;
-    etat.repertoireApplication = appli;
-    const MetriquesEcran metriques = mesurerEcran();
-    DialoguesQt dialogues(metriques.twipsParPixelX, metriques.twipsParPixelY);
-    Application application(etat, dialogues, metriques, ',');
-    application.setActionFin([] {});
+    Banc banc("cadraxis_apercu_saisie", argc, argv);
+    Application& application = banc.application;
+    const fs::path appli = banc.etat.repertoireApplication;
     application.afficher(Fenetre::Accueil);
 
     auto* w = qobject_cast<CreerFiche*>(application.afficher(Fenetre::CreerFiche));

@@ -310,19 +310,11 @@ void ecrireFiche(Json& j, const Fiche& f)
     for (int i = 1; i <= f.NbLignes; ++i) {
         const LigneFiche& l = f.Lignes[i];
         j.debutObjet();
-        j.cle("Desig"); j.texte(l.Desig);
-        j.cle("TypeOuv"); j.texte(l.TypeOuv);
-        j.cle("Qu"); j.entier(l.Qu);
-        j.cle("Haut"); j.entier(l.Haut);
-        j.cle("Larg"); j.entier(l.Larg);
-        j.cle("Four"); j.entier(l.Four);
-        j.cle("Rem"); j.texte(l.Rem);
-        j.cle("LgBAT"); j.entier(l.LgBAT);
-        j.cle("LgMD"); j.entier(l.LgMD);
-        j.cle("LgTDH"); j.entier(l.LgTDH);
-        j.cle("LgTDB"); j.entier(l.LgTDB);
-        j.cle("LgTO"); j.entier(l.LgTO);
-        j.cle("LgEMB"); j.entier(l.LgEMB);
+        for (const auto& c : ChampsLigneFiche) {
+            j.cle(c.nom);
+            if (auto entier = std::get_if<std::int16_t LigneFiche::*>(&c.champ)) j.entier(l.*(*entier));
+            else j.texte(l.*std::get<std::string LigneFiche::*>(c.champ));
+        }
         j.finObjet();
     }
     j.finTableau();

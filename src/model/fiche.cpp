@@ -15,6 +15,13 @@ void Nouveau(Fiche& fiche)
     fiche.OuvrirDemo = 0;
 }
 
+#define CHAMP(n) ChampLigneFiche{#n, &LigneFiche::n}
+const std::array<ChampLigneFiche, 13> ChampsLigneFiche = {{
+    CHAMP(Desig), CHAMP(TypeOuv), CHAMP(Qu), CHAMP(Haut), CHAMP(Larg), CHAMP(Four), CHAMP(Rem),
+    CHAMP(LgBAT), CHAMP(LgMD), CHAMP(LgTDH), CHAMP(LgTDB), CHAMP(LgTO), CHAMP(LgEMB),
+}};
+#undef CHAMP
+
 const std::array<TypeOuverture, 19> TypesOuverture = {{
     {"Cmd_PF3VouvD", "PF3V 1D", "PF3V", false},
     {"Cmd_PF3VouvG", "PF3V 1G", "PF3V", false},

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace cadraxis {
 
@@ -30,6 +31,14 @@ struct LigneFiche {
 
     friend bool operator==(const LigneFiche&, const LigneFiche&) = default;
 };
+
+// One field of a line, in the order of the sheet file: its name and where it
+// lives. Drives the file reader and writer and the export.
+struct ChampLigneFiche {
+    std::string_view nom;
+    std::variant<std::int16_t LigneFiche::*, std::string LigneFiche::*> champ;
+};
+extern const std::array<ChampLigneFiche, 13> ChampsLigneFiche;
 
 struct Fiche {
     std::int16_t NbLignes = 0;  // lines in use; 0 means there is no sheet

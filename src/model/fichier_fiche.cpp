@@ -27,22 +27,14 @@ struct Lecture {
     }
 };
 
+// Visits the 13 items of a line in file order, one record each.
 template <class Visiteur, class Ligne>
 void visiterLigne(Visiteur& v, Ligne& l)
 {
-    v.texte(l.Desig);
-    v.texte(l.TypeOuv);
-    v.entier(l.Qu);
-    v.entier(l.Haut);
-    v.entier(l.Larg);
-    v.entier(l.Four);
-    v.texte(l.Rem);
-    v.entier(l.LgBAT);
-    v.entier(l.LgMD);
-    v.entier(l.LgTDH);
-    v.entier(l.LgTDB);
-    v.entier(l.LgTO);
-    v.entier(l.LgEMB);
+    for (const auto& c : ChampsLigneFiche) {
+        if (auto entier = std::get_if<std::int16_t LigneFiche::*>(&c.champ)) v.entier(l.*(*entier));
+        else v.texte(l.*std::get<std::string LigneFiche::*>(c.champ));
+    }
 }
 
 }  // namespace
