@@ -313,16 +313,35 @@ TEST(FenetreFeuille, ReturnFromTheCuttingSheetRecomputesPerLineValues)
     EXPECT_EQ(b.application->fenetre(Fenetre::Debit), nullptr);
 }
 
-TEST(FenetreFeuille, CalculationErrorIsShownAndTheSheetStillOpens)
+// A failed calculation shows its message and the window does not open: no
+// page is drawn from values an earlier calculation left, and the user stays
+// on the window they came from.
+TEST(FenetreFeuille, CalculationErrorIsShownAndTheWindowDoesNotOpen)
 {
     Banc b;
     fs::remove(cheminParamFab(b.etat.repertoireApplication));
-    FenetreFeuille* f = b.ouvrir(Fenetre::Fabrication);
-    ASSERT_NE(f, nullptr);
-    ASSERT_FALSE(b.dialogues.messages.empty());
+    EXPECT_EQ(b.ouvrir(Fenetre::Fabrication), nullptr);
+    ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte, "Fichiers paramètres configuration non valide !");
     EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !");
-    EXPECT_GE(f->dessinsEcran(), 1);
+}
+
+TEST(FenetreFeuille, FailedNavigationKeepsTheWindowAndItsValues)
+{
+    Banc b;
+    FenetreFeuille* f = b.ouvrir(Fenetre::Fabrication);
+    ASSERT_NE(f, nullptr);
+    const TableResultats avant = b.etat.resultats;
+    // A price file that does not read: the cost sheet cannot be computed.
+    fs::remove(cheminParamPrix(b.etat.repertoireApplication));
+    b.cliquer(f, "CmdFichePrix");
+    EXPECT_EQ(b.dialogues.messages.size(), 1u);
+    EXPECT_EQ(b.application->fenetre(Fenetre::Prix), nullptr);
+    EXPECT_EQ(b.feuille(Fenetre::Fabrication), f);
+    for (int i = 1; i <= b.etat.fiche.NbLignes; ++i) {
+        EXPECT_EQ(b.etat.resultats[i].TxtBAT, avant[i].TxtBAT) << i;
+        EXPECT_EQ(b.etat.resultats[i].ArasTO, avant[i].ArasTO) << i;
+    }
 }
 
 TEST(FenetreFeuille, CancelledPrintClosesTheWindowAndPrintsNothing)
