@@ -348,7 +348,7 @@ void FenetreFeuille::construirePages()
     lbPage_->setObjectName("LbPage");
     lbPage_->setAlignment(Qt::AlignCenter);
     lbPage_->setStyleSheet("QLabel#LbPage { color: white; font-weight: bold; }");
-    placerTwips(*lbPage_, 11400, 8640, 2890, 480);
+    placerTwips(*lbPage_, 11400, 8640, 3400, 480);
 
     auto* precedente = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
     connect(precedente, &QShortcut::activated, this, [this] { allerPage(page_ - 1); });
