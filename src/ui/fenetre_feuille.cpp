@@ -344,7 +344,7 @@ void FenetreFeuille::actualiserDefilement()
     // pen a little further) must come into view left of the panel.
     constexpr double BordDroitPage = 10900 + 20;
     const QWidget* panneau = centralWidget()->findChild<QWidget*>("Shape2");
-    const int visible = panneau ? panneau->x() : zone_->width();
+    const int visible = panneau ? std::min(panneau->x(), zone_->width()) : zone_->width();
     const int depasse = int(std::ceil(BordDroitPage * pixelsParUniteX_)) - visible;
     if (depasse <= 0) {
         defilement_->hide();
