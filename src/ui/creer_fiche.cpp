@@ -313,8 +313,8 @@ void CreerFiche::ouvrir()
         navigation_.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
 
     // 2. Species.
-    for (const char* essence : {"NIANGON", "SIPO", "PIN DE CAROLINE", "CHENE", "MERANTI", "AUTRES"})
-        ListBois_->addItem(QString::fromLatin1(essence));
+    for (std::string_view essence : Essences)
+        ListBois_->addItem(QString::fromUtf8(essence.data(), qsizetype(essence.size())));
 
     // 3.
     LignesMasquees_ = 0;
