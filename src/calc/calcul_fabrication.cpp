@@ -266,21 +266,6 @@ Statut CalculFabrication(Etat& etat)
     if (n == 0) return {};
     if (n < 0 || n > MaxLignes) return Erreur{MessageErreurCalcul};
 
-    // Both files are re-read at every run; a failing item leaves the items
-    // read before it with their new values.
-    if (!LitParamFab(cheminParamFab(etat.repertoireApplication), etat.paramFab)) return Erreur{MessageErreurCalcul};
-    if (!LitParamPrix(cheminParamPrix(etat.repertoireApplication), etat.paramPrix))
-        return Erreur{MessageErreurCalcul};
-    return CalculFabricationParametresLus(etat);
-}
-
-Statut CalculFabricationParametresLus(Etat& etat)
-{
-    Fiche& fiche = etat.fiche;
-    const int n = fiche.NbLignes;
-    if (n == 0) return {};
-    if (n < 0 || n > MaxLignes) return Erreur{MessageErreurCalcul};
-
     try {
         std::array<Deductions, MaxLignes + 1> ded{};
         for (int i = 1; i <= n; ++i) ded[i] = deductions(valeurs(fiche.Lignes[i], etat.paramFab));

@@ -614,7 +614,7 @@ void CreerFiche::Command4_Click()
                           "ERREUR ENREGISTREMENT FICHE !");
         return;
     }
-    if (!CalculFabrication(e)) dialogues.message(MessageErreurCalcul, TitreErreurCalcul);
+    if (!lireParametres(e) || !CalculFabrication(e)) dialogues.message(MessageErreurCalcul, TitreErreurCalcul);
     navigation_.Menuaccueil();
     // The home window comes to the front; this window stays open behind it.
     navigation_.afficher(Fenetre::Accueil);

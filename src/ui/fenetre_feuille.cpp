@@ -523,7 +523,12 @@ void FenetreFeuille::retourMenu()
 {
     // The cutting sheet's grouping left the per-line results regrouped: the
     // fabrication calculation makes them per-line again.
-    if (feuille_ == Feuille::Debit) signalerErreurCalcul(CalculFabrication(nav_.etat()));
+    if (feuille_ == Feuille::Debit) {
+        Etat& etat = nav_.etat();
+        Statut s = lireParametres(etat);
+        if (s) s = CalculFabrication(etat);
+        signalerErreurCalcul(s);
+    }
     aller(Fenetre::Accueil);
 }
 
