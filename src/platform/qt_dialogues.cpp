@@ -163,38 +163,6 @@ std::optional<Dialogues::FichierChoisi> DialoguesQt::enregistrerFichier(const st
 
 namespace {
 
-// The chosen printer and the surface drawing on it, alive together until the
-// document is ended.
-class SurfaceImprimante : public SurfaceDessin {
-public:
-    explicit SurfaceImprimante(std::unique_ptr<QPrinter> imprimante)
-        : imprimante_(std::move(imprimante)), surface_(*imprimante_)
-    {
-    }
-    bool active() const { return surface_.actif(); }
-
-    double CurrentX() const override { return surface_.CurrentX(); }
-    double CurrentY() const override { return surface_.CurrentY(); }
-    void setCurrentX(double x) override { surface_.setCurrentX(x); }
-    void setCurrentY(double y) override { surface_.setCurrentY(y); }
-    void ecrire(const std::string& t) override { surface_.ecrire(t); }
-    void setFont(const std::string& n) override { surface_.setFont(n); }
-    void setFontSize(double p) override { surface_.setFontSize(p); }
-    double FontSize() const override { return surface_.FontSize(); }
-    void setFontBold(bool g) override { surface_.setFontBold(g); }
-    void setFontItalic(bool i) override { surface_.setFontItalic(i); }
-    void setDrawWidth(int l) override { surface_.setDrawWidth(l); }
-    void ligne(double a, double b, double c, double d) override { surface_.ligne(a, b, c, d); }
-    void boite(double a, double b, double c, double d) override { surface_.boite(a, b, c, d); }
-    void effacer() override { surface_.effacer(); }
-    void nouvellePage() override { surface_.nouvellePage(); }
-    void finDocument() override { surface_.finDocument(); }
-
-private:
-    std::unique_ptr<QPrinter> imprimante_;
-    SurfaceQt surface_;
-};
-
 }  // namespace
 
 std::unique_ptr<SurfaceDessin> DialoguesQt::choisirImprimante()
@@ -208,11 +176,7 @@ std::unique_ptr<SurfaceDessin> DialoguesQt::choisirImprimante()
     if (dialogue.exec() != QDialog::Accepted) return nullptr;
     // The printer chosen is proposed first from now on.
     imprimante_ = imprimante->printerName();
-    // 300 dots per inch and A4 paper, whatever was chosen in the dialog.
-    preparerImprimante(*imprimante);
-    auto surface = std::make_unique<SurfaceImprimante>(std::move(imprimante));
-    if (!surface->active()) return nullptr;  // the printer could not be opened
-    return surface;
+    return ouvrirImprimante(std::move(imprimante));
 }
 
 }  // namespace cadraxis
