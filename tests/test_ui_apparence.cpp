@@ -81,9 +81,12 @@ void garder(const QImage& image, const QString& nom)
     image.save(QDir(dossier).filePath(nom + ".png"));
 }
 
-// True when every channel of `c` lies within the range of the reference's
-// 3 x 3 neighbourhood around (x, y), widened by a few levels: an edge that
-// moved by less than a pixel, not a colour that changed.
+// Whether a pixel of a picture is acceptable: where the reference is flat
+// (its 3 x 3 neighbourhood spans no more than a few levels) the colour is the
+// same to rounding; on an edge (the neighbourhood spans more) every channel
+// lies within the neighbourhood's range, widened by what separates a line
+// drawn at its size from the same line smoothed by a rescale. So an edge may
+// move by less than a pixel and be sharper, and no colour may change.
 bool dansLeVoisinage(const QImage& reference, int x, int y, QRgb c)
 {
     int bas[3] = {255, 255, 255}, haut[3] = {0, 0, 0};
@@ -96,8 +99,10 @@ bool dansLeVoisinage(const QImage& reference, int x, int y, QRgb c)
                 haut[k] = std::max(haut[k], v[k]);
             }
         }
+    bool bord = false;
+    for (int k = 0; k < 3; ++k) bord = bord || haut[k] - bas[k] > 8;
+    const int marge = bord ? 48 : 1;
     const int v[3] = {qRed(c), qGreen(c), qBlue(c)};
-    constexpr int marge = 8;
     for (int k = 0; k < 3; ++k)
         if (v[k] < bas[k] - marge || v[k] > haut[k] + marge) return false;
     return true;
@@ -190,11 +195,14 @@ TEST(ApparenceBouton, FacesLookAsTheirReferences)
     comparer(face(), "bouton_enfonce");
     b->setDown(false);
 
+    // Reached with the Tab key: the focus is shown once the keyboard moved it.
     QApplication::setActiveWindow(&accueil);
     b->setFocus(Qt::TabFocusReason);
+    accueil.setAttribute(Qt::WA_KeyboardFocusChange, true);
     ASSERT_TRUE(QTest::qWaitFor([b] { return b->hasFocus(); }));
     comparer(face(), "bouton_focus");
     b->clearFocus();
+    accueil.setAttribute(Qt::WA_KeyboardFocusChange, false);
 
     QTest::mouseMove(b);
     ASSERT_TRUE(QTest::qWaitFor([b] { return b->underMouse(); }));
