@@ -62,8 +62,9 @@ void dessinOuverture(QPainter& p, int vantaux, bool porteFenetre, QSizeF taille)
     }
 }
 
-// A decoration picture of the home window, painted once at the size it is
-// shown at (after the window's fitting), and again only if that size changes.
+// A decoration picture of the home window, painted straight on the window
+// at the size it is shown at (after the window's fitting): no picture kept
+// beside it, no rescale.
 class ImageOuverture : public QWidget {
 public:
     ImageOuverture(int vantaux, bool porteFenetre, QSizeF tailleDesign, QWidget* parent)
@@ -74,24 +75,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const qreal dpr = devicePixelRatioF();
-        const QSize pixels = (QSizeF(size()) * dpr).toSize();
-        if (image_.size() != pixels) {
-            image_ = QPixmap(pixels);
-            image_.setDevicePixelRatio(dpr);
-            image_.fill(Qt::transparent);
-            QPainter p(&image_);
-            p.scale(width() / tailleDesign_.width(), height() / tailleDesign_.height());
-            dessinOuverture(p, vantaux_, porteFenetre_, tailleDesign_);
-        }
-        QPainter(this).drawPixmap(0, 0, image_);
+        QPainter p(this);
+        p.scale(width() / tailleDesign_.width(), height() / tailleDesign_.height());
+        dessinOuverture(p, vantaux_, porteFenetre_, tailleDesign_);
     }
 
 private:
     int vantaux_;
     bool porteFenetre_;
     QSizeF tailleDesign_;
-    QPixmap image_;
 };
 
 }  // namespace
