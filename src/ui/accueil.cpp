@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace cadraxis {
@@ -209,9 +208,9 @@ void Accueil::construireResume()
     };
     double y = 3480;
     for (const Ligne& l : lignes) {
-        auto* titre = creerEtiquetteResume(*fond_, l.nomTitre, QString::fromUtf8(l.titre), QColor(255, 255, 0));
+        auto* titre = creerEtiquetteResume(*fond_, l.nomTitre, QString::fromUtf8(l.titre), CouleurTitreResume);
         placerTwips(*titre, 240, y, 1575, 255);
-        auto* valeur = creerEtiquetteResume(*fond_, l.nomValeur, QString(), Qt::white);
+        auto* valeur = creerEtiquetteResume(*fond_, l.nomValeur, QString(), CouleurValeurResume);
         placerTwips(*valeur, 2160, y, 1575, 255);
         *l.valeur = valeur;
         y += 360;

@@ -31,8 +31,12 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+// The home window's summary: yellow captions beside white values.
+inline const QColor CouleurTitreResume(255, 255, 0);
+inline const QColor CouleurValeurResume(255, 255, 255);
+
 // A label of the home window's summary: black text, 8 points, on `fond`
-// (yellow for a caption, white for a value), shown exactly as written.
+// (CouleurTitreResume or CouleurValeurResume), shown exactly as written.
 QLabel* creerEtiquetteResume(QWidget& parent, const QString& nom, const QString& texte, const QColor& fond);
 
 // The home window's logo: the product name over the kind of work, white and
