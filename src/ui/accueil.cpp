@@ -25,19 +25,34 @@ constexpr const char* TitreAccueil = "              Menu général      ";
 // picture is shown at.
 void dessinOuverture(QPainter& p, int vantaux, bool porteFenetre, QSizeF taille)
 {
+    // A filled rectangle: the inside without antialiasing (its edges are
+    // under the outline anyway, and a large antialiased fill is slow), then
+    // the outline antialiased.
+    const auto rectangle = [&p](const QRectF& r) {
+        const QPen stylo = p.pen();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(Qt::NoPen);
+        p.QPainter::drawRect(r);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(stylo);
+        const QBrush fond = p.brush();
+        p.setBrush(Qt::NoBrush);
+        p.QPainter::drawRect(r);
+        p.setBrush(fond);
+    };
     p.setRenderHint(QPainter::Antialiasing);
     const QColor bois(196, 146, 88), boisFonce(120, 80, 40), verre(205, 232, 250);
     const QRectF cadre(2, 2, taille.width() - 4, taille.height() - 4);
     const double dormant = std::max(4.0, cadre.width() * 0.06);
     p.setPen(QPen(boisFonce, 1.5));
     p.setBrush(bois);
-    p.drawRect(cadre);
+    rectangle(cadre);
     const QRectF jour = cadre.adjusted(dormant, dormant, -dormant, -dormant);
     const double largeurVantail = jour.width() / vantaux;
     for (int v = 0; v < vantaux; ++v) {
         const QRectF vantail(jour.left() + v * largeurVantail, jour.top(), largeurVantail, jour.height());
         p.setBrush(bois.lighter(110));
-        p.drawRect(vantail);
+        rectangle(vantail);
         const double ouvrant = std::max(3.0, vantail.width() * 0.12);
         QRectF vitre = vantail.adjusted(ouvrant, ouvrant, -ouvrant, -ouvrant);
         if (porteFenetre) {
@@ -45,10 +60,10 @@ void dessinOuverture(QPainter& p, int vantaux, bool porteFenetre, QSizeF taille)
                                  vitre.height() * 0.22);
             vitre.setBottom(panneau.top() - ouvrant);
             p.setBrush(bois.darker(110));
-            p.drawRect(panneau);
+            rectangle(panneau);
         }
         p.setBrush(verre);
-        p.drawRect(vitre);
+        rectangle(vitre);
         // A reflection on the glass.
         p.setPen(QPen(Qt::white, 2));
         p.drawLine(QPointF(vitre.left() + vitre.width() * 0.2, vitre.top() + vitre.height() * 0.35),
@@ -57,7 +72,7 @@ void dessinOuverture(QPainter& p, int vantaux, bool porteFenetre, QSizeF taille)
         // The handle of the leaf.
         const double xPoignee = (v % 2 == 0 && vantaux > 1) ? vantail.right() - ouvrant / 2 : vantail.left() + ouvrant / 2;
         p.setBrush(QColor(90, 90, 90));
-        p.drawRect(QRectF(xPoignee - 1.5, vantail.center().y() - 6, 3, 12));
+        rectangle(QRectF(xPoignee - 1.5, vantail.center().y() - 6, 3, 12));
     }
 }
 
