@@ -18,6 +18,9 @@ public:
     // Modal message box with one OK button and the exclamation icon.
     virtual void message(const std::string& texte, const std::string& titre) = 0;
 
+    // Modal question with "Oui" and "Non" ("Non" preselected); true for "Oui".
+    virtual bool question(const std::string& texte, const std::string& titre) = 0;
+
     // Input box at (x, y) in screen twips; the empty text when cancelled.
     virtual std::string saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
                                int xTwips, int yTwips) = 0;

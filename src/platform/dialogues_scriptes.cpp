@@ -31,6 +31,15 @@ void DialoguesScriptes::message(const std::string& texte, const std::string& tit
     messages.push_back({texte, titre});
 }
 
+bool DialoguesScriptes::question(const std::string& texte, const std::string& titre)
+{
+    questions.push_back({texte, titre});
+    if (reponsesQuestion.empty()) return false;
+    const bool oui = reponsesQuestion.front();
+    reponsesQuestion.pop_front();
+    return oui;
+}
+
 std::string DialoguesScriptes::saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
                                       int xTwips, int yTwips)
 {

@@ -48,6 +48,14 @@ void DialoguesQt::message(const std::string& texte, const std::string& titre)
     boite.exec();
 }
 
+bool DialoguesQt::question(const std::string& texte, const std::string& titre)
+{
+    QMessageBox boite(QMessageBox::Question, depuisUtf8(titre), depuisUtf8(texte), QMessageBox::Yes | QMessageBox::No,
+                      fenetreActive());
+    boite.setDefaultButton(QMessageBox::No);
+    return boite.exec() == QMessageBox::Yes;
+}
+
 std::string DialoguesQt::saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
                                 int xTwips, int yTwips)
 {
