@@ -5,14 +5,12 @@
 // device, with everything that can be prepared prepared beforehand.
 #include "contexte.h"
 
-#include "calc/calcul_debit.h"
-#include "calc/calcul_fabrication.h"
-#include "calc/calcul_prix.h"
 #include "model/version.h"
 #include "platform/qt_pdf.h"
 #include "platform/qt_surface.h"
 #include "platform/surface_enregistree.h"
 #include "sheets/feuilles.h"
+#include "sheets/preparation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,13 +50,7 @@ const char* nomFeuille(Feuille f)
 // The calculations the sheet's window runs at load, then its preparation.
 void calculer(Etat& etat, Feuille f)
 {
-    CalculFabrication(etat);
-    switch (f) {
-    case Feuille::Fabrication: preparerFicheFabrication(etat, ','); break;
-    case Feuille::Debit:
-    case Feuille::Quincaillerie: CalculDebit(etat); break;
-    case Feuille::Prix: CalculPrix(etat); break;
-    }
+    (void)preparerFeuille(f, etat, ',');
 }
 
 // A state ready to draw the sheet `f`.
@@ -97,7 +89,7 @@ struct PageNue {
     std::vector<Trait> traits;
 };
 
-PageNue preparerPage(const SurfaceEnregistree& s, QPaintDevice& appareil)
+PageNue preparerPage(const SurfaceEnregistree& s, QPaintDevice& appareil, int numero = 1)
 {
     installerPolicesDeRemplacement();
     const double sx = appareil.logicalDpiX() / 1440.0, sy = appareil.logicalDpiY() / 1440.0;
@@ -105,7 +97,7 @@ PageNue preparerPage(const SurfaceEnregistree& s, QPaintDevice& appareil)
     PageNue page;
     std::vector<SurfaceEnregistree::Police> vues;
     for (const auto& t : s.textes) {
-        if (t.texte.empty()) continue;
+        if (t.texte.empty() || t.page != numero) continue;
         const auto& p = t.police;
         auto it = std::find_if(vues.begin(), vues.end(), [&](const auto& v) {
             return v.nom == p.nom && v.taille == p.taille && v.gras == p.gras && v.italique == p.italique;
@@ -124,7 +116,8 @@ PageNue preparerPage(const SurfaceEnregistree& s, QPaintDevice& appareil)
         page.textes.push_back({QPointF(t.x * sx, t.y * sy + ascent), QString::fromStdString(t.texte), n});
     }
     for (const auto& t : s.traits)
-        page.traits.push_back(
+        if (t.page == numero)
+            page.traits.push_back(
             {QPointF(t.x1 * sx, t.y1 * sy), QPointF(t.x2 * sx, t.y2 * sy), t.largeur * echelleTraits, t.boite});
     return page;
 }
@@ -172,13 +165,14 @@ void feuilleEnregistree(benchmark::State& state, Feuille f)
     }
 }
 
+// The first page of the sheet, as a window shows it.
 void feuilleImage(benchmark::State& state, Feuille f)
 {
     Etat etat = etatPret(f);
     QImage image = imageA4();
     for (auto _ : state) {
         SurfaceQt s(image);
-        dessinerFeuille(f, etat, Sortie{s, 1, 1, ','});
+        dessinerPage(f, etat, Sortie{s, 1, 1, ','}, 1);
     }
 }
 
@@ -210,8 +204,8 @@ void pdf(benchmark::State& state)
     state.counters["octets"] = double(QFile(QString::fromStdString(chemin)).size());
 }
 
-// The floor of the PDF: the same four pages on a PDF writer set up as the
-// export sets it, into a file.
+// The floor of the PDF: the same pages of the four sheets on a PDF writer
+// set up as the export sets it, into a file.
 void pdfPlancher(benchmark::State& state)
 {
     const QString chemin = QString::fromStdString((contexte().cinquante.racine() / "plancher.pdf").string());
@@ -238,7 +232,8 @@ void pdfPlancher(benchmark::State& state)
         fichier.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&fichier);
         nouveauPdf(pdf);
-        for (const auto& s : enregistrees) pages.push_back(preparerPage(s, pdf));
+        for (const auto& s : enregistrees)
+            for (int k = 1; k <= s.pages; ++k) pages.push_back(preparerPage(s, pdf, k));
     }
     for (auto _ : state) {
         QFile fichier(chemin);

@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     for (const char* f : {"fabrication", "debit", "quincaillerie", "prix"})
         figures.push_back({std::string("feuille ") + f + ", image A4 96 ppp", std::string("image_") + f,
                            std::string("image_") + f + "_plancher", 1.5});
-    figures.push_back({"PDF des quatre feuilles", "pdf", "pdf_plancher", 1.5});
+    figures.push_back({"PDF des quatre feuilles de 50 lignes, toutes pages", "pdf", "pdf_plancher", 1.5});
     figures.push_back({"démarrage jusqu'à l'accueil", "demarrage_cadraxis", "demarrage_minimal", 1.3});
     figures.push_back(
         {"mémoire de pointe au démarrage", "demarrage_cadraxis", "demarrage_minimal", 1.3, 0, "memoire_kio"});

@@ -1,14 +1,13 @@
 #include "cibles.h"
 
-#include "calc/calcul_debit.h"
-#include "calc/calcul_fabrication.h"
-#include "calc/calcul_prix.h"
 #include "model/enregistrements.h"
 #include "model/etat.h"
 #include "model/fichier_fiche.h"
 #include "platform/surface_enregistree.h"
 #include "sheets/feuilles.h"
+#include "sheets/preparation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -60,16 +59,19 @@ void ecrireSimplement(const fs::path& chemin, std::string_view octets)
     f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
 }
 
-// Positions handed to a painter must be numbers: an infinite or NaN
-// coordinate is a fault of the sheet, whatever the toolkit does with it.
+// Positions handed to a painter must be numbers, and every row must stay on
+// its page: an infinite or NaN coordinate, or one below the page frame, is a
+// fault of the sheet, whatever the toolkit does with it.
 std::string verifierPage(const SurfaceEnregistree& s, const char* feuille)
 {
+    constexpr double BasCadre = 15800;
     for (const auto& t : s.textes)
         if (!std::isfinite(t.x) || !std::isfinite(t.y) || !std::isfinite(t.police.taille) ||
-            (!t.texte.empty() && t.police.taille <= 0))
+            (!t.texte.empty() && t.police.taille <= 0) || t.y < 0 || t.y > BasCadre)
             return std::string("position ou taille de texte invalide sur la feuille ") + feuille + " : " + t.texte;
     for (const auto& t : s.traits)
-        if (!std::isfinite(t.x1) || !std::isfinite(t.y1) || !std::isfinite(t.x2) || !std::isfinite(t.y2))
+        if (!std::isfinite(t.x1) || !std::isfinite(t.y1) || !std::isfinite(t.x2) || !std::isfinite(t.y2) ||
+            std::max(t.y1, t.y2) > BasCadre || std::min(t.y1, t.y2) < 0)
             return std::string("trait invalide sur la feuille ") + feuille;
     return {};
 }
@@ -99,30 +101,22 @@ std::string verifierCheminComplet(std::string_view octets)
     etat.fiche.FicheChargee = 1;
     etat.fiche.FichierEnCours = "ESSAI.FIC";
 
-    // Each sheet window computes at load and goes on after a failure that
-    // the calculation reported: it draws whatever the rows hold.
+    // Each sheet window prepares its sheet at load and draws it only when
+    // the preparation succeeded; a failure is told to the user instead.
     SurfaceEnregistree surface;
     Sortie sortie{surface, 1, 1.0, ','};
-    auto dessiner = [&](Feuille f, const char* nom) {
+    auto dessiner = [&](Feuille f, const char* nom) -> std::string {
+        const Statut s = preparerFeuille(f, etat, ',');
+        if (!s) return s.erreur().message.empty() ? std::string("échec sans message, feuille ") + nom : "";
         surface.effacer();
-        dessinerFeuille(f, etat, sortie);
+        const int pages = dessinerFeuille(f, etat, sortie);
+        if (pages != surface.pages) return std::string("nombre de pages faux sur la feuille ") + nom;
         return verifierPage(surface, nom);
     };
 
-    (void)CalculFabrication(etat);
-    preparerFicheFabrication(etat, ',');
     if (auto faute = dessiner(Feuille::Fabrication, "de fabrication"); !faute.empty()) return faute;
-
-    (void)CalculFabrication(etat);
-    (void)CalculDebit(etat);
     if (auto faute = dessiner(Feuille::Debit, "de débit"); !faute.empty()) return faute;
-
-    (void)CalculFabrication(etat);
-    (void)CalculDebit(etat);
     if (auto faute = dessiner(Feuille::Quincaillerie, "de quincailleries"); !faute.empty()) return faute;
-
-    (void)CalculFabrication(etat);
-    (void)CalculPrix(etat);
     if (auto faute = dessiner(Feuille::Prix, "des prix"); !faute.empty()) return faute;
 
     // Computing and drawing write no file: the parameter files are as they

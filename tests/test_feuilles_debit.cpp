@@ -152,7 +152,7 @@ TEST(FicheDebit, EspacementSelonLeNombreDeLignes)
     }
 }
 
-TEST(FicheDebit, PanneauxDansLOrdreDesIndicesDixAuPlus)
+TEST(FicheDebit, PanneauxDansLOrdreDesIndicesSeptParRangee)
 {
     Etat e = etatDebit();
     auto s = dessiner(Feuille::Debit, e);
@@ -170,13 +170,20 @@ TEST(FicheDebit, PanneauxDansLOrdreDesIndicesDixAuPlus)
         onze.resultats[i].NbPAN = 1;
         onze.resultats[i].DebPAN = static_cast<std::int16_t>(500 + i);
     }
+    // Every entry is written, inside the box: seven to a row, the eighth
+    // opens a second row under the first, without the label.
     auto s11 = dessiner(Feuille::Debit, onze);
-    for (int i = 1; i <= 10; ++i) {
+    const auto libelle = tous(s11, "PANNEAUX PF 0 mm =>");
+    ASSERT_EQ(libelle.size(), 1u);
+    const double p = libelle[0].y - 50;
+    for (int i = 1; i <= 11; ++i) {
         auto t = tous(s11, "1 de " + std::to_string(500 + i));
         ASSERT_EQ(t.size(), 1u) << i;
-        EXPECT_EQ(t[0].x, px(3240 + 1000.0 * (i - 1)));
+        EXPECT_EQ(t[0].x, px(3240 + 1000.0 * ((i - 1) % 7))) << i;
+        EXPECT_EQ(t[0].y, p + 50 + (i > 7 ? 300 : 0)) << i;
     }
-    EXPECT_TRUE(tous(s11, "1 de 511").empty());
+    EXPECT_TRUE(aTraitPage(s11, px(240), p, px(10240), p + 300, 1, true));
+    EXPECT_TRUE(aTraitPage(s11, px(240), p + 300, px(10240), p + 600, 1, true));
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ TEST(FichePrix, CadreDesParametresEtMonnaie)
 {
     Etat e = etatPrix();
     auto s = dessiner(Feuille::Prix, e);
-    EXPECT_EQ(e.paramPrix.Monnaie, "EUROS  H-T.");
+    // The label is the sheet's own, whatever the state holds; drawing leaves
+    // the state alone.
+    EXPECT_EQ(e.paramPrix.Monnaie, "FRANCS");
     EXPECT_TRUE(aBoite(s, 240, 1040, 10140, 1380));
     EXPECT_TRUE(aTrait(s, 7740, 1040, 7740, 1380));
     const std::vector<std::pair<double, std::string>> cas{

@@ -1,14 +1,12 @@
 // The sheets on Qt devices: true point sizes whatever the view, pens, text
 // placed by the top of its cell, every sheet drawn into an image, and the
-// PDF export (four A4 pages, written atomically).
-#include "calc/calcul_debit.h"
-#include "calc/calcul_fabrication.h"
-#include "calc/calcul_prix.h"
+// PDF export (every page of the four sheets, written atomically).
 #include "model/fichier_fiche.h"
 #include "platform/qt_impression.h"
 #include "platform/qt_pdf.h"
 #include "platform/qt_surface.h"
 #include "sheets/feuilles.h"
+#include "sheets/preparation.h"
 
 #include <gtest/gtest.h>
 
@@ -177,11 +175,7 @@ TEST(FeuillesQt, ChaqueFeuilleDessineUnePage)
                                                                 {Feuille::Prix, "prix"}};
     for (const auto& [f, nom] : feuilles) {
         SCOPED_TRACE(nom);
-        // The calculations of the sheet's window.
-        ASSERT_TRUE(CalculFabrication(e).ok());
-        if (f == Feuille::Fabrication) preparerFicheFabrication(e, ',');
-        if (f == Feuille::Debit || f == Feuille::Quincaillerie) ASSERT_TRUE(CalculDebit(e).ok());
-        if (f == Feuille::Prix) ASSERT_TRUE(CalculPrix(e).ok());
+        ASSERT_TRUE(preparerFeuille(f, e, ','));
         // The whole page at about one screen pixel per 15 twips.
         QImage img = image(760, 1100);
         {
@@ -226,6 +220,46 @@ TEST(ExportPdf, QuatrePagesA4)
     EXPECT_EQ(pagesPdf(f1.readAll()), 1);
 }
 
+// A 50-line sheet: every page of every sheet, in order, on A4.
+TEST(ExportPdf, CinquanteLignesToutesLesPages)
+{
+    Etat e;
+    e.repertoireApplication = CADRAXIS_DATA_DIR;
+    e.fiche.NbLignes = 50;
+    e.fiche.FichierEnCours = "LONGUE.FIC";
+    for (int i = 1; i <= 50; ++i)
+        e.fiche.Lignes[i] = LigneFiche{"L" + std::to_string(i), i % 2 ? "CR2V" : "PF2V", 1,
+                                       static_cast<std::int16_t>(1200 + 10 * i), static_cast<std::int16_t>(700 + 10 * i),
+                                       0, "", 58, 58, 58, 58, 58, 40};
+    int attendues = 0;
+    for (Feuille f : {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix}) {
+        Etat copie = e;
+        ASSERT_TRUE(preparerFeuille(f, copie, ','));
+        attendues += nombrePages(f, copie);
+    }
+    EXPECT_GE(attendues, 9);
+
+    QTemporaryDir dossier;
+    const std::string chemin = (dossier.path() + "/longue.pdf").toStdString();
+    ASSERT_TRUE(exporterPdf(e, chemin, std::nullopt, ','));
+    QFile f(QString::fromStdString(chemin));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_EQ(pagesPdf(pdf), attendues);
+    EXPECT_EQ(pdf.count("/MediaBox [0 0 595"), attendues);
+    QFile::copy(QString::fromStdString(chemin), QString(CADRAXIS_BIN_DIR) + "/feuilles_longues.pdf");
+
+    // One sheet alone: all its pages.
+    Etat copie = e;
+    ASSERT_TRUE(preparerFeuille(Feuille::Fabrication, copie, ','));
+    const int fabrication = nombrePages(Feuille::Fabrication, copie);
+    EXPECT_EQ(fabrication, 3);
+    ASSERT_TRUE(exporterPdf(e, chemin, Feuille::Fabrication, ','));
+    QFile seule(QString::fromStdString(chemin));
+    ASSERT_TRUE(seule.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pagesPdf(seule.readAll()), fabrication);
+}
+
 TEST(ExportPdf, UnEchecLaisseLAncienFichier)
 {
     QTemporaryDir dossier;
@@ -262,8 +296,7 @@ TEST(Impression, UnePageA4SurLImprimante)
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     imprimante.setOutputFileName(chemin);
     Etat e = etatDemo();
-    ASSERT_TRUE(CalculFabrication(e).ok());
-    ASSERT_TRUE(CalculPrix(e).ok());
+    ASSERT_TRUE(preparerFeuille(Feuille::Prix, e, ','));
     ASSERT_TRUE(imprimerFeuille(imprimante, Feuille::Prix, e, ',').ok());
     EXPECT_EQ(imprimante.resolution(), 300);
     EXPECT_EQ(imprimante.pageLayout().pageSize().id(), QPageSize::A4);

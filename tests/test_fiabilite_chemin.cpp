@@ -1,13 +1,14 @@
 // The whole path of the sheet windows on sheets at the edges of the 16-bit
 // range: every calculation ends in its own message or a result, nothing
-// escapes as an exception, and the four sheets are drawn with finite
-// positions, as a window would after the message box.
+// escapes as an exception, and every sheet that prepares is drawn with
+// finite positions, on pages that hold all its rows.
 #include "calc/calcul_debit.h"
 #include "calc/calcul_fabrication.h"
 #include "calc/calcul_prix.h"
 #include "model/etat.h"
 #include "platform/surface_enregistree.h"
 #include "sheets/feuilles.h"
+#include "sheets/preparation.h"
 
 #include <gtest/gtest.h>
 
@@ -64,21 +65,16 @@ SurfaceEnregistree dessiner(Feuille feuille, Etat& etat, const char* cas)
     return s;
 }
 
-// Loads the four sheet windows one after the other; returns the pages.
+// Loads the four sheet windows one after the other; returns the drawings
+// (an empty one for a sheet whose preparation failed: its window shows the
+// message and does not open).
 std::vector<SurfaceEnregistree> quatreFeuilles(Etat& etat, const char* cas)
 {
     std::vector<SurfaceEnregistree> pages;
-    calcul("CalculFabrication", [&] { return CalculFabrication(etat); }, cas);
-    EXPECT_NO_THROW(preparerFicheFabrication(etat, ',')) << cas;
-    pages.push_back(dessiner(Feuille::Fabrication, etat, cas));
-    for (Feuille f : {Feuille::Debit, Feuille::Quincaillerie}) {
-        calcul("CalculFabrication", [&] { return CalculFabrication(etat); }, cas);
-        calcul("CalculDebit", [&] { return CalculDebit(etat); }, cas);
-        pages.push_back(dessiner(f, etat, cas));
+    for (Feuille f : {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix}) {
+        const Statut s = calcul("preparerFeuille", [&] { return preparerFeuille(f, etat, ','); }, cas);
+        pages.push_back(s ? dessiner(f, etat, cas) : SurfaceEnregistree{});
     }
-    calcul("CalculFabrication", [&] { return CalculFabrication(etat); }, cas);
-    calcul("CalculPrix", [&] { return CalculPrix(etat); }, cas);
-    pages.push_back(dessiner(Feuille::Prix, etat, cas));
     return pages;
 }
 
@@ -144,7 +140,7 @@ TEST(CheminComplet, CinquanteLignesOrdinairesSurLesQuatreFeuilles)
     ASSERT_TRUE(CalculFabrication(etat));
     EXPECT_EQ(etat.fiche.NbOuvertures, 50);
     auto pages = quatreFeuilles(etat, "50 CR2V");
-    // Every line appears on the fabrication sheet, even past the page.
+    // Every line appears on the fabrication sheet.
     for (int i = 1; i <= 50; ++i) {
         bool trouve = false;
         for (const auto& t : pages[0].textes)

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <string>
 
 namespace cadraxis {
 namespace {
@@ -76,6 +77,26 @@ TEST(Apercu, WindowsRenderTheirColoursAndPages)
             application.fermer(f);
         }
         garder(*application.afficher(Fenetre::APropos), "apropos");
+
+        // A long sheet: each window shows one page at a time, the panel
+        // turns them.
+        etat.fiche.NbLignes = 50;
+        for (int i = 1; i <= 50; ++i)
+            etat.fiche.Lignes[i] = LigneFiche{"LIGNE " + std::to_string(i), i % 3 ? "CR2V" : "PF2V", 1,
+                                              static_cast<std::int16_t>(1100 + 10 * i),
+                                              static_cast<std::int16_t>(600 + 10 * i), 0, "", 58, 58, 58, 58, 58, 40};
+        for (Fenetre f : {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix}) {
+            auto* feuille = static_cast<FenetreFeuille*>(application.afficher(f));
+            ASSERT_NE(feuille, nullptr);
+            feuille->resize(1024, 738);
+            EXPECT_GT(feuille->nombrePages(), 1) << feuille->objectName().toStdString();
+            for (int k = 1; k <= feuille->nombrePages(); ++k) {
+                feuille->allerPage(k);
+                QCoreApplication::processEvents();
+                garder(*feuille, feuille->objectName() + "_50_page" + QString::number(k));
+            }
+            application.fermer(f);
+        }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
@@ -313,16 +314,35 @@ TEST(FenetreFeuille, ReturnFromTheCuttingSheetRecomputesPerLineValues)
     EXPECT_EQ(b.application->fenetre(Fenetre::Debit), nullptr);
 }
 
-TEST(FenetreFeuille, CalculationErrorIsShownAndTheSheetStillOpens)
+// A failed calculation shows its message and the window does not open: no
+// page is drawn from values an earlier calculation left, and the user stays
+// on the window they came from.
+TEST(FenetreFeuille, CalculationErrorIsShownAndTheWindowDoesNotOpen)
 {
     Banc b;
     fs::remove(cheminParamFab(b.etat.repertoireApplication));
-    FenetreFeuille* f = b.ouvrir(Fenetre::Fabrication);
-    ASSERT_NE(f, nullptr);
-    ASSERT_FALSE(b.dialogues.messages.empty());
+    EXPECT_EQ(b.ouvrir(Fenetre::Fabrication), nullptr);
+    ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte, "Fichiers paramètres configuration non valide !");
     EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !");
-    EXPECT_GE(f->dessinsEcran(), 1);
+}
+
+TEST(FenetreFeuille, FailedNavigationKeepsTheWindowAndItsValues)
+{
+    Banc b;
+    FenetreFeuille* f = b.ouvrir(Fenetre::Fabrication);
+    ASSERT_NE(f, nullptr);
+    const TableResultats avant = b.etat.resultats;
+    // A price file that does not read: the cost sheet cannot be computed.
+    fs::remove(cheminParamPrix(b.etat.repertoireApplication));
+    b.cliquer(f, "CmdFichePrix");
+    EXPECT_EQ(b.dialogues.messages.size(), 1u);
+    EXPECT_EQ(b.application->fenetre(Fenetre::Prix), nullptr);
+    EXPECT_EQ(b.feuille(Fenetre::Fabrication), f);
+    for (int i = 1; i <= b.etat.fiche.NbLignes; ++i) {
+        EXPECT_EQ(b.etat.resultats[i].TxtBAT, avant[i].TxtBAT) << i;
+        EXPECT_EQ(b.etat.resultats[i].ArasTO, avant[i].ArasTO) << i;
+    }
 }
 
 TEST(FenetreFeuille, CancelledPrintClosesTheWindowAndPrintsNothing)
@@ -391,6 +411,101 @@ TEST(Application, TitleBarClosesOnlyThatWindow)
     EXPECT_FALSE(b.application->termine());
     b.application->fenetre(Fenetre::APropos)->close();
     EXPECT_TRUE(b.application->termine());
+}
+
+
+// A sheet of `n` lines of every type, loaded as if opened from a file.
+void chargerFicheLongue(Etat& etat, int n)
+{
+    static const char* const codes[] = {"CR2V", "PF2V", "CH1V", "PF1V", "CR3V", "PF3V", "CH1B", "FIXE", "CR3F", "PF3F"};
+    etat.fiche.NbLignes = static_cast<std::int16_t>(n);
+    etat.fiche.FicheChargee = 1;
+    etat.fiche.FichierEnCours = "LONGUE.FIC";
+    for (int i = 1; i <= n; ++i) {
+        const std::string code = codes[(i - 1) % 10];
+        const bool pf = code.starts_with("PF");
+        etat.fiche.Lignes[i] = LigneFiche{"L" + std::to_string(i), code, 1, static_cast<std::int16_t>(pf ? 2150 : 1250),
+                                          static_cast<std::int16_t>(800 + 10 * i), 0, "", 58, 58, 58, 58, 58, 40};
+    }
+}
+
+TEST(FenetreFeuille, OnePageSheetHasNoPageButtons)
+{
+    Banc b;
+    FenetreFeuille* f = b.ouvrir(Fenetre::Fabrication);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->nombrePages(), 1);
+    for (const char* nom : {"CmdPagePrecedente", "CmdPageSuivante"}) {
+        auto* bouton = f->findChild<QPushButton*>(nom);
+        ASSERT_NE(bouton, nullptr) << nom;
+        EXPECT_TRUE(bouton->isHidden()) << nom;
+    }
+    EXPECT_TRUE(f->findChild<QLabel*>("LbPage")->isHidden());
+}
+
+TEST(FenetreFeuille, PagesTurnWithButtonsAndKeysAndKeepTheView)
+{
+    Banc b;
+    chargerFicheLongue(b.etat, 50);
+    auto* f = dynamic_cast<FenetreFeuille*>(b.application->afficher(Fenetre::Fabrication));
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->nombrePages(), 3);
+    auto* precedente = f->findChild<QPushButton*>("CmdPagePrecedente");
+    auto* suivante = f->findChild<QPushButton*>("CmdPageSuivante");
+    auto* lb = f->findChild<QLabel*>("LbPage");
+    ASSERT_TRUE(precedente && suivante && lb);
+    EXPECT_FALSE(precedente->isHidden());
+    EXPECT_FALSE(suivante->isHidden());
+    EXPECT_EQ(f->page(), 1);
+    EXPECT_EQ(lb->text(), "Page 1 / 3");
+    EXPECT_FALSE(precedente->isEnabled());
+
+    const int dessins = f->dessinsEcran();
+    b.cliquer(f, "CmdPageSuivante");
+    EXPECT_EQ(f->page(), 2);
+    EXPECT_EQ(lb->text(), "Page 2 / 3");
+    EXPECT_EQ(f->dessinsEcran(), dessins + 1);
+
+    b.cliquer(f, "CmdVueDescendre");
+    EXPECT_EQ(f->page(), 2);
+    EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), 500);
+
+    // Keys go to the active window, as on a desktop.
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTest::keyClick(f, Qt::Key_PageDown);
+    EXPECT_EQ(f->page(), 3);
+    EXPECT_FALSE(suivante->isEnabled());
+    QTest::keyClick(f, Qt::Key_PageDown);  // already the last
+    EXPECT_EQ(f->page(), 3);
+    QTest::keyClick(f, Qt::Key_PageUp);
+    EXPECT_EQ(f->page(), 2);
+    // The view is the window's, whatever the page.
+    EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), 500);
+}
+
+TEST(FenetreFeuille, PrintSendsEveryPageInOneJob)
+{
+    Banc b;
+    chargerFicheLongue(b.etat, 50);
+    auto* f = dynamic_cast<FenetreFeuille*>(b.application->afficher(Fenetre::Quincaillerie));
+    ASSERT_NE(f, nullptr);
+    const int pages = f->nombrePages();
+    ASSERT_GT(pages, 1);
+    b.cliquer(f, "CmdPageSuivante");  // the page shown does not limit the print
+    b.dialogues.reponsesImprimer.push_back(true);
+    // Ctrl+P is the print item's key.
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(b.dialogues.impressions.size(), 1u);
+    const SurfaceEnregistree& papier = *b.dialogues.impressions.back();
+    EXPECT_EQ(papier.pages, pages);
+    EXPECT_EQ(papier.documentsTermines, 1);
+    int titres = 0;
+    for (const auto& t : papier.textes) titres += t.texte == "FICHE DE QUINCAILLERIES DES FENETRES ISOLANTES";
+    EXPECT_EQ(titres, pages);
+    EXPECT_NE(papier.trouver("Page " + std::to_string(pages) + " / " + std::to_string(pages)), nullptr);
 }
 
 }  // namespace

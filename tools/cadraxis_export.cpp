@@ -17,14 +17,12 @@
 // the directory of the executable, as for the program. The document is built
 // whole in memory and written at the end (a file atomically), so a failure
 // never leaves half a document.
-#include "calc/calcul_debit.h"
-#include "calc/calcul_fabrication.h"
-#include "calc/calcul_prix.h"
 #include "model/enregistrements.h"
 #include "model/etat.h"
 #include "model/fichier_fiche.h"
 #include "platform/qt_locale.h"
 #include "platform/qt_pdf.h"
+#include "sheets/preparation.h"
 #include "sheets/tableaux_csv.h"
 
 #include <QGuiApplication>
@@ -414,7 +412,7 @@ void ecrirePrix(Json& j, const Etat& etat)
     j.finObjet();
 }
 
-// Runs the calculations as the sheet windows do (each one after a fresh
+// Prepares the sheets as their windows do (each one after a fresh
 // fabrication calculation) and gathers their figures.
 Resultat<std::string> documentJson(Etat& etat)
 {
@@ -422,15 +420,13 @@ Resultat<std::string> documentJson(Etat& etat)
     j.debutObjet();
     ecrireFiche(j, etat.fiche);
 
-    if (Statut s = CalculFabrication(etat); !s) return s.erreur();
+    if (Statut s = preparerFeuille(Feuille::Fabrication, etat, '.'); !s) return s.erreur();
     ecrireFabrication(j, etat);
 
-    if (Statut s = CalculFabrication(etat); !s) return s.erreur();
-    if (Statut s = CalculDebit(etat); !s) return s.erreur();
+    if (Statut s = preparerFeuille(Feuille::Debit, etat, '.'); !s) return s.erreur();
     ecrireDebit(j, etat);
 
-    if (Statut s = CalculFabrication(etat); !s) return s.erreur();
-    if (Statut s = CalculPrix(etat); !s) return s.erreur();
+    if (Statut s = preparerFeuille(Feuille::Prix, etat, '.'); !s) return s.erreur();
     ecrirePrix(j, etat);
 
     j.finObjet();

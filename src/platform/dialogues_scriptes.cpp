@@ -20,6 +20,7 @@ public:
     void ligne(double a, double b, double c, double d) override { s_->ligne(a, b, c, d); }
     void boite(double a, double b, double c, double d) override { s_->boite(a, b, c, d); }
     void effacer() override { s_->effacer(); }
+    void nouvellePage() override { s_->nouvellePage(); }
     void finDocument() override { s_->finDocument(); }
 
 private:

@@ -162,6 +162,7 @@ public:
     void ligne(double a, double b, double c, double d) override { surface_.ligne(a, b, c, d); }
     void boite(double a, double b, double c, double d) override { surface_.boite(a, b, c, d); }
     void effacer() override { surface_.effacer(); }
+    void nouvellePage() override { surface_.nouvellePage(); }
     void finDocument() override { surface_.finDocument(); }
 
 private:

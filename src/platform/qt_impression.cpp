@@ -14,7 +14,7 @@ void preparerImprimante(QPrinter& imprimante)
     imprimante.setFullPage(false);
 }
 
-Statut imprimerFeuille(QPrinter& imprimante, Feuille feuille, Etat& etat, char separateur)
+Statut imprimerFeuille(QPrinter& imprimante, Feuille feuille, const Etat& etat, char separateur)
 {
     preparerImprimante(imprimante);
     SurfaceQt surface(imprimante);

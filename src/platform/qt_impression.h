@@ -1,5 +1,5 @@
 // Printing a sheet on the printer chosen in the print dialog: A4 paper,
-// 300 dots per inch, one page, origin at the top-left corner of the
+// 300 dots per inch, as many pages as the sheet has, origin at the top-left corner of the
 // printable area.
 #pragma once
 
@@ -15,10 +15,10 @@ namespace cadraxis {
 // dialog, before drawing.
 void preparerImprimante(QPrinter& imprimante);
 
-// Prepares the printer, draws the sheet from the values already computed
-// (SortieEcran 0, EchelleSortie 1: no font reduction) and ends the document,
-// which sends the page. Fails, with a French message, when the printer
-// cannot be opened.
-Statut imprimerFeuille(QPrinter& imprimante, Feuille feuille, Etat& etat, char separateur);
+// Prepares the printer, draws every page of the sheet from the values
+// already prepared (SortieEcran 0, EchelleSortie 1: no font reduction) and
+// ends the document, which sends the pages in one job. Fails, with a French
+// message, when the printer cannot be opened.
+Statut imprimerFeuille(QPrinter& imprimante, Feuille feuille, const Etat& etat, char separateur);
 
 }  // namespace cadraxis

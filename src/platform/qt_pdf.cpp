@@ -1,10 +1,8 @@
 #include "platform/qt_pdf.h"
 
-#include "calc/calcul_debit.h"
-#include "calc/calcul_fabrication.h"
-#include "calc/calcul_prix.h"
 #include "model/version.h"
 #include "platform/qt_surface.h"
+#include "sheets/preparation.h"
 
 #include <QGuiApplication>
 #include <QMarginsF>
@@ -18,19 +16,6 @@
 namespace cadraxis {
 
 namespace {
-
-// The calculations a sheet window runs at load, in its order.
-Statut calculer(Etat& etat, Feuille feuille, char separateur)
-{
-    if (Statut s = CalculFabrication(etat); !s) return s;
-    switch (feuille) {
-    case Feuille::Fabrication: preparerFicheFabrication(etat, separateur); return {};
-    case Feuille::Debit:
-    case Feuille::Quincaillerie: return CalculDebit(etat);
-    case Feuille::Prix: return CalculPrix(etat);
-    }
-    return {};
-}
 
 std::string messageEcriture(const std::string& chemin)
 {
@@ -65,8 +50,8 @@ Statut exporterPdf(Etat& etat, const std::string& chemin, std::optional<Feuille>
         if (!surface.actif()) return Erreur{messageEcriture(chemin)};
         bool premiere = true;
         for (Feuille f : feuilles) {
-            if (Statut s = calculer(etat, f, separateur); !s) return s;
-            if (!premiere) pdf.newPage();
+            if (Statut s = preparerFeuille(f, etat, separateur); !s) return s;
+            if (!premiere) surface.nouvellePage();
             premiere = false;
             dessinerFeuille(f, etat, Sortie{surface, 0, 1, separateur});
         }

@@ -1,5 +1,5 @@
-// Export of the sheets to a PDF file: the same pages as on the printer, one
-// A4 page per sheet, drawn by the same code at 300 dots per inch.
+// Export of the sheets to a PDF file: the same pages as on the printer,
+// drawn by the same code at 300 dots per inch.
 #pragma once
 
 #include "model/etat.h"
@@ -12,10 +12,10 @@
 namespace cadraxis {
 
 // Writes the four sheets (fabrication, cutting, hardware, cost, in that
-// order, four pages) or only `seule` (one page) to the PDF file `chemin`
-// (UTF-8). Each sheet is drawn right after its own calculations, as its
-// window does at load: CalculFabrication, then the fabrication cell texts,
-// CalculDebit, CalculDebit or CalculPrix. Printer scale: no font reduction.
+// order, each on as many A4 pages as it needs) or only `seule` to the PDF
+// file `chemin` (UTF-8). Each sheet is drawn right after its preparation
+// (preparerFeuille), as its window does at load. Printer scale: no font
+// reduction.
 // The file is written beside its final name and renamed when complete, so
 // a failure leaves any previous file as it was. A failed calculation writes
 // nothing and returns its error. Needs a QGuiApplication (for the fonts).

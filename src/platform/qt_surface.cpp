@@ -2,11 +2,13 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPagedPaintDevice>
 #include <QPen>
 #include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace cadraxis {
 
@@ -149,6 +151,15 @@ void SurfaceQt::effacer()
 {
     if (!fenetre_ || !peintre_.isActive()) return;
     peintre_.fillRect(QRectF(0, 0, appareil_.width(), appareil_.height()), Qt::white);
+}
+
+void SurfaceQt::nouvellePage()
+{
+    if (fenetre_ || !peintre_.isActive()) return;
+    // A page that cannot be begun ends the drawing: the job is then aborted
+    // rather than sent with pages missing.
+    if (auto* pages = dynamic_cast<QPagedPaintDevice*>(&appareil_); pages && !pages->newPage())
+        throw std::runtime_error("nouvelle page impossible");
 }
 
 void SurfaceQt::finDocument()

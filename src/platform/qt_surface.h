@@ -66,6 +66,8 @@ public:
     void boite(double x1, double y1, double x2, double y2) override;
     // Window: fills the image white. Page: nothing.
     void effacer() override;
+    // Page: the device's next page (printer, PDF). Window: nothing.
+    void nouvellePage() override;
     // Ends the painting: on a printer or a PDF writer this ends the document.
     void finDocument() override;
 

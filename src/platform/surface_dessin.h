@@ -39,6 +39,9 @@ public:
 
     // Erases the drawing (window surfaces); nothing on a printer.
     virtual void effacer() = 0;
+    // Ends the page and begins the next one (printer and PDF); a window
+    // shows one page at a time and ignores it.
+    virtual void nouvellePage() = 0;
     // Ends the document and sends it (printer and PDF); nothing on a window.
     virtual void finDocument() = 0;
 };

@@ -22,11 +22,13 @@ public:
         double x = 0, y = 0;
         std::string texte;
         Police police;
+        int page = 1;  // page of the document it was written on, from 1
     };
     struct Trait {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         int largeur = 1;
         bool boite = false;  // rectangle outline rather than a segment
+        int page = 1;
     };
 
     // Height of a text line in sheet units for the current size (the move of
@@ -47,6 +49,7 @@ public:
     void ligne(double x1, double y1, double x2, double y2) override;
     void boite(double x1, double y1, double x2, double y2) override;
     void effacer() override;
+    void nouvellePage() override { ++pages; }
     void finDocument() override { ++documentsTermines; }
 
     const Police& police() const { return police_; }
@@ -54,6 +57,7 @@ public:
 
     std::vector<Texte> textes;
     std::vector<Trait> traits;
+    int pages = 1;  // pages begun: 1 + the calls to nouvellePage
     int effacements = 0;
     int documentsTermines = 0;
 

@@ -119,7 +119,8 @@ int lignesDessinables(const Fiche& fiche)
     return std::clamp<int>(fiche.NbLignes, 0, MaxLignes);
 }
 
-void dessinerCadre(const Sortie& sortie, const Etat& etat, const std::string& titre, double decalageTitre)
+void dessinerCadre(const Sortie& sortie, const Etat& etat, const std::string& titre, double decalageTitre,
+                   NumeroPage numero)
 {
     SurfaceDessin& c = sortie.cible;
     Crayon crayon(sortie);
@@ -191,6 +192,10 @@ void dessinerCadre(const Sortie& sortie, const Etat& etat, const std::string& ti
     texte(7360, 14155, "LE : " + f.DateFab);
     police(10, false, true);
     texte(7360, 14545, "Réf : " + f.FichierEnCours);
+    if (numero.k > 0) {
+        police(10, false, true);
+        texte(4900, 14155, "Page " + formaterEntier(numero.k) + " / " + formaterEntier(numero.n));
+    }
 
     police(8, true, false);
     c.setDrawWidth(TraitFin);

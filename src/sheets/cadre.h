@@ -81,16 +81,27 @@ private:
     Sortie s_;  // a copy: it only refers to the surface
 };
 
+// The page mark of a sheet of several pages: page k of n. Empty (k = 0)
+// on a sheet of one page, which has no mark.
+struct NumeroPage {
+    int k = 0;
+    int n = 0;
+};
+
 // Page frame, title line and information block, then the state in which a
 // sheet body begins ("Times New Roman" 8 bold, thin pen). `decalageTitre`
-// is the title's x offset from the page origin.
-void dessinerCadre(const Sortie& sortie, const Etat& etat, const std::string& titre, double decalageTitre);
+// is the title's x offset from the page origin. A page mark "Page k / n" is
+// written in the information block's empty cell.
+void dessinerCadre(const Sortie& sortie, const Etat& etat, const std::string& titre, double decalageTitre,
+                   NumeroPage numero = {});
 
-// Bodies of the four sheets, each after its frame.
-void dessinerFicheFabrication(Etat& etat, const Sortie& sortie);
-void dessinerFicheDebit(Etat& etat, const Sortie& sortie);
-void dessinerFicheQuincaillerie(Etat& etat, const Sortie& sortie);
-void dessinerFichePrix(Etat& etat, const Sortie& sortie);
+// The four sheets, frames and bodies, on as many pages as they need; `total`
+// is the sheet's number of pages (0 while counting them). Each returns the
+// number of pages it drew.
+int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total);
+int dessinerFicheDebit(const Etat& etat, const Sortie& sortie, int total);
+int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total);
+int dessinerFichePrix(const Etat& etat, const Sortie& sortie, int total);
 
 // Hinge positions "FICHE 2" to "FICHE 5" of a leaf of height `hauteur`
 // (mm from the reference hinge; 0 beyond the leaf's last hinge).

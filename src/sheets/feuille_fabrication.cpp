@@ -2,6 +2,7 @@
 // section widths on the left (bold when they differ from the workshop's
 // defaults); table 2 says what to make for each line.
 #include "sheets/cadre.h"
+#include "sheets/pagination.h"
 
 namespace cadraxis {
 
@@ -43,45 +44,56 @@ void preparerFicheFabrication(Etat& etat, char separateurDecimal)
     }
 }
 
-void dessinerFicheFabrication(Etat& etat, const Sortie& sortie)
+int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
 {
-    dessinerCadre(sortie, etat, "FICHE DE FABRICATION DES FENETRES ISOLANTES", 1160);
+    Pagination pages(sortie, etat, "FICHE DE FABRICATION DES FENETRES ISOLANTES", 1160, total);
 
     Crayon c(sortie);
     const ParamFab& pf = etat.paramFab;
     const int n = lignesDessinables(etat.fiche);
+    // Top of the first table of every page.
+    constexpr double Haut = 1270;
 
-    // Table 1 headings.
-    c.police(8, true, false);
+    // Table 1: headings, then the font of its rows.
     auto grilleTable1 = [&](double y1, double y2) {
         c.boite(2640, y1, 10390, y2);
         c.separateurs({3740, 4240, 5140, 6040, 6640, 7240, 7840, 8340}, y1, y2);
         c.boite(90, y1, 2490, y2);
         c.separateurs({490, 890, 1290, 1690, 2090}, y1, y2);
     };
-    grilleTable1(1270, 1610);
-    c.texte(2975, 1330, "TYPE");
-    c.texte(3860, 1330, "QU");
-    c.texte(4275, 1330, "HAUTEUR");
-    c.texte(5175, 1330, "LARGEUR");
-    c.texte(6085, 1330, "AR TO");
-    c.texte(6710, 1330, "CREM");
-    c.texte(7330, 1330, "PROL");
-    c.texte(7875, 1330, "FOUR");
-    c.texte(8840, 1330, "REMARQUES");
-    c.texte(115, 1330, "BAT");
-    c.texte(515, 1330, "M-D");
-    c.texte(915, 1330, "TDH");
-    c.texte(1315, 1330, "TDB");
-    c.texte(1715, 1330, "T-O");
-    c.texte(2115, 1330, "EMB");
+    auto enteteTable1 = [&](double h) {
+        c.police(8, true, false);
+        grilleTable1(h, h + 340);
+        const double yh = h + 60;
+        c.texte(2975, yh, "TYPE");
+        c.texte(3860, yh, "QU");
+        c.texte(4275, yh, "HAUTEUR");
+        c.texte(5175, yh, "LARGEUR");
+        c.texte(6085, yh, "AR TO");
+        c.texte(6710, yh, "CREM");
+        c.texte(7330, yh, "PROL");
+        c.texte(7875, yh, "FOUR");
+        c.texte(8840, yh, "REMARQUES");
+        c.texte(115, yh, "BAT");
+        c.texte(515, yh, "M-D");
+        c.texte(915, yh, "TDH");
+        c.texte(1315, yh, "TDB");
+        c.texte(1715, yh, "T-O");
+        c.texte(2115, yh, "EMB");
+        c.police(10, false, false);
+    };
 
     // Table 1 rows: the line as entered.
-    c.police(10, false, false);
+    enteteTable1(Haut);
+    double y = Haut + 420;
     for (int i = 1; i <= n; ++i) {
+        if (!tientSurLaPage(y, 300)) {
+            pages.suivante();
+            enteteTable1(Haut);
+            y = Haut + 420;
+        }
         const LigneFiche& l = etat.fiche.Lignes[i];
         const ResultatLigne& r = etat.resultats[i];
-        const double y = 1690 + 300.0 * (i - 1);
         const double yt = y + 50;
         grilleTable1(y, y + 300);
 
@@ -111,41 +123,56 @@ void dessinerFicheFabrication(Etat& etat, const Sortie& sortie)
         c.gras(l.LgEMB != pf.sw5);
         if (!estFixe(l.TypeOuv) && !estUnVantail(l.TypeOuv)) c.entier(2140, yt, l.LgEMB);
         c.gras(false);
+        y += 300;
     }
 
-    // Separating line; closer spacing when the sheet is long.
-    const double finTable1 = 1690 + 300.0 * n;
-    const double t = n <= 16 ? finTable1 + 1000 : finTable1 + 320;
-    const double yLigne = n <= 16 ? t - 500 : t - 160;
-    c.traitEpais();
-    c.ligne(0, yLigne, 10480, yLigne);
-    c.traitFin();
+    // Separating line, closer spacing when the sheet is long; table 2 goes
+    // to a new page, without the line, when its heading and first row do
+    // not fit below table 1.
+    double t = n <= 16 ? y + 1000 : y + 320;
+    if (tientSurLaPage(t, n > 0 ? 720 : 340)) {
+        const double yLigne = n <= 16 ? t - 500 : t - 160;
+        c.traitEpais();
+        c.ligne(0, yLigne, 10480, yLigne);
+        c.traitFin();
+    } else {
+        pages.suivante();
+        t = Haut;
+    }
 
-    // Table 2 headings.
-    c.police(8, true, false);
+    // Table 2: headings, then the font of its rows.
     auto grilleTable2 = [&](double y1, double y2) {
         c.boite(90, y1, 10390, y2);
         c.separateurs({590, 1690, 2490, 3290, 4490, 5690, 6890, 8090, 8590}, y1, y2);
     };
-    grilleTable2(t, t + 340);
-    const double yh = t + 70;
-    c.texte(217, yh, "QU");
-    c.texte(925, yh, "TYPE");
-    c.texte(1860, yh, "HAUT");
-    c.texte(2660, yh, "LARG");
-    c.texte(3500, yh, "BATTANT");
-    c.texte(4770, yh, "AR - MD");
-    c.texte(5890, yh, "EMBREVE");
-    c.texte(7100, yh, "AR-TO-FP");
-    c.texte(8200, yh, "PIL");
-    c.texte(9100, yh, "VITRAGE");
+    auto enteteTable2 = [&](double h) {
+        c.police(8, true, false);
+        grilleTable2(h, h + 340);
+        const double yh = h + 70;
+        c.texte(217, yh, "QU");
+        c.texte(925, yh, "TYPE");
+        c.texte(1860, yh, "HAUT");
+        c.texte(2660, yh, "LARG");
+        c.texte(3500, yh, "BATTANT");
+        c.texte(4770, yh, "AR - MD");
+        c.texte(5890, yh, "EMBREVE");
+        c.texte(7100, yh, "AR-TO-FP");
+        c.texte(8200, yh, "PIL");
+        c.texte(9100, yh, "VITRAGE");
+        c.police(10, false, false);
+    };
 
     // Table 2 rows: what to make. Shifts test the uncorrected values.
-    c.police(10, false, false);
+    enteteTable2(t);
+    y = t + 420;
     for (int i = 1; i <= n; ++i) {
+        if (!tientSurLaPage(y, 300)) {
+            pages.suivante();
+            enteteTable2(Haut);
+            y = Haut + 420;
+        }
         const LigneFiche& l = etat.fiche.Lignes[i];
         const ResultatLigne& r = etat.resultats[i];
-        const double y = t + 420 + 300.0 * (i - 1);
         const double yt = y + 50;
         grilleTable2(y, y + 300);
 
@@ -168,7 +195,9 @@ void dessinerFicheFabrication(Etat& etat, const Sortie& sortie)
         c.texte(8240 + decale(r.NbPIL <= 9), yt, r.TxtPIL);
         c.texte(8610 + decale(r.NbVitrages <= 9) + decale(r.HtVitrage < 1000) + decale(r.LgVitrage < 1000), yt,
                 r.TxtVitrage);
+        y += 300;
     }
+    return pages.page();
 }
 
 }  // namespace cadraxis

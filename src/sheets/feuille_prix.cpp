@@ -2,6 +2,7 @@
 // per line, the cost of one opening (wood, glass, hardware, seals, raw
 // materials, labour, sale price and the two extras).
 #include "sheets/cadre.h"
+#include "sheets/pagination.h"
 
 #include <array>
 
@@ -10,6 +11,8 @@ namespace cadraxis {
 namespace {
 
 constexpr double Gauche = 240;
+// Top of the body of every page.
+constexpr double Haut = 1040;
 constexpr double Droite = 10140;
 
 void grilleVolumes(Crayon& c, double y)
@@ -37,9 +40,9 @@ double decaleMontant(Montant m, std::initializer_list<std::int64_t> seuils)
 
 }  // namespace
 
-void dessinerFichePrix(Etat& etat, const Sortie& sortie)
+int dessinerFichePrix(const Etat& etat, const Sortie& sortie, int total)
 {
-    dessinerCadre(sortie, etat, "FICHE DE CALCUL DES PRIX POUR FENETRES ISOLANTES", 765);
+    Pagination pages(sortie, etat, "FICHE DE CALCUL DES PRIX POUR FENETRES ISOLANTES", 765, total);
 
     Crayon c(sortie);
     const char sep = c.separateur();
@@ -51,15 +54,16 @@ void dessinerFichePrix(Etat& etat, const Sortie& sortie)
     c.boite(Gauche, 1040, Droite, 1380);
     c.separateurs({3240, 4740, 6240, 7740}, 1040, 1380);
     c.police(8, true, false);
-    etat.paramPrix.Monnaie = std::string(MonnaieParDefaut);
+    // The currency label is always the same, whatever the price file holds.
+    const std::string monnaie(MonnaieParDefaut);
     c.texte(540, 1110, "ESSENCE : " + etat.fiche.Essence);
     c.texte(3570, 1110, "PRIX : " + formaterReel(tp.PrixBois, sep));
-    if (n == 0) return;
+    if (n == 0) return pages.page();
     // A wood price of 0 has no loss percentage: the label stands alone.
     c.texte(5080, 1110,
             "PERTE : " + (tp.PrixBois == 0 ? std::string() : formaterReel(tp.PerteBois / tp.PrixBois * 100, sep)));
     c.texte(6550, 1110, "MARGE : " + formaterReel(etat.paramPrix.PEboisw, sep));
-    c.texte(7980, 1110, "MONNAIE : " + etat.paramPrix.Monnaie);
+    c.texte(7980, 1110, "MONNAIE : " + monnaie);
 
     // Volume table.
     grilleVolumes(c, 1460);
@@ -104,27 +108,37 @@ void dessinerFichePrix(Etat& etat, const Sortie& sortie)
     c.texte(5585, 2370, cube(pf.EPBpanw, tp.CubePanneaux));
     c.texte(8060, 2370, cube(pf.EPBfw, tp.CubeFourrures));
 
-    // Price table header.
-    grillePrix(c, 2720, 340);
-    const double yh = 2790;
-    c.texte(570, yh, "TYPE");
-    c.texte(1835, yh, "DIM");
-    c.texte(2905, yh, "BOIS");
-    c.texte(3665, yh, "VITRE");
-    c.texte(4495, yh, "QUINC");
-    c.texte(5270, yh, "JOINTS");
-    c.texte(6065, yh, "TOT M-P");
-    c.texte(7015, yh, "FABR");
-    c.texte(7785, yh, "VENTE");
-    c.texte(8555, yh, "PV FOUR");
-    c.texte(9385, yh, "PV STAD");
-    c.police(8, false, false);
+    // Price table header, repeated at the top of every further page, then
+    // the font of its rows.
+    auto entetePrix = [&](double h) {
+        c.police(8, true, false);
+        grillePrix(c, h, 340);
+        const double yh = h + 70;
+        c.texte(570, yh, "TYPE");
+        c.texte(1835, yh, "DIM");
+        c.texte(2905, yh, "BOIS");
+        c.texte(3665, yh, "VITRE");
+        c.texte(4495, yh, "QUINC");
+        c.texte(5270, yh, "JOINTS");
+        c.texte(6065, yh, "TOT M-P");
+        c.texte(7015, yh, "FABR");
+        c.texte(7785, yh, "VENTE");
+        c.texte(8555, yh, "PV FOUR");
+        c.texte(9385, yh, "PV STAD");
+        c.police(8, false, false);
+    };
+    entetePrix(2720);
 
     // Price rows: the cost of one opening of each line.
-    for (int i = 1; i <= n; ++i) {
+    double y = 3140;
+    for (int i = 1; i <= n; ++i, y += 300) {
+        if (!tientSurLaPage(y, 300)) {
+            pages.suivante();
+            entetePrix(Haut);
+            y = Haut + 420;
+        }
         const LigneFiche& l = etat.fiche.Lignes[i];
         const ResultatLigne& r = etat.resultats[i];
-        const double y = 3140 + 300.0 * (i - 1);
         grillePrix(c, y, 300);
 
         c.taille(8);
@@ -147,6 +161,7 @@ void dessinerFichePrix(Etat& etat, const Sortie& sortie)
         montant(8620, r.PxPVFour, {100});
         montant(9450, r.PxPVStad, {100});
     }
+    return pages.page();
 }
 
 }  // namespace cadraxis

@@ -2,8 +2,12 @@
 // per leaf height, the water-drip (jet d'eau) cuts and glazing beads
 // (parcloses) of each line, and the grouped cremones and extension rods.
 #include "sheets/cadre.h"
+#include "sheets/pagination.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace cadraxis {
 
@@ -22,32 +26,52 @@ std::array<std::int16_t, 4> fichesAnuba(std::int16_t hauteur)
     return fiches;
 }
 
-void dessinerFicheQuincaillerie(Etat& etat, const Sortie& sortie)
+namespace {
+
+// Top of the first table of every page.
+constexpr double Haut = 1270;
+
+// One row of the grouped hardware list: the entry's texts (empty when not
+// written).
+struct RangeeGroupee {
+    std::string cremone;
+    double decaleCremone = 0;
+    std::string prolongateur;
+    double decaleProlongateur = 0;
+};
+
+}  // namespace
+
+int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total)
 {
-    dessinerCadre(sortie, etat, "FICHE DE QUINCAILLERIES DES FENETRES ISOLANTES", 1075);
+    Pagination pages(sortie, etat, "FICHE DE QUINCAILLERIES DES FENETRES ISOLANTES", 1075, total);
 
     Crayon c(sortie);
     const ParamFab& pf = etat.paramFab;
     const int n = lignesDessinables(etat.fiche);
     const auto& res = etat.resultats;
 
-    // Hinge block.
-    c.police(8, true, false);
-    c.boite(3740, 1270, 9740, 1610);
-    c.boite(740, 1610, 9740, 1950);
-    c.separateurs({2240, 3740, 5240, 6740, 8240}, 1610, 1950);
-    c.texte(4840, 1340, "REGLAGE ET NOMBRE DE FICHES ANUBA 13 mm");
-    c.texte(1095, 1680, "HAUTEUR");
-    c.texte(2610, 1680, "BATTANT");
-    c.texte(4180, 1680, "FICHE 2");
-    c.texte(5680, 1680, "FICHE 3");
-    c.texte(7180, 1680, "FICHE 4");
-    c.texte(8680, 1680, "FICHE 5");
+    // Hinge block: its title and headings, then the font of its rows.
+    auto enteteFiches = [&] {
+        c.police(8, true, false);
+        c.boite(3740, Haut, 9740, Haut + 340);
+        c.boite(740, Haut + 340, 9740, Haut + 680);
+        c.separateurs({2240, 3740, 5240, 6740, 8240}, Haut + 340, Haut + 680);
+        c.texte(4840, Haut + 70, "REGLAGE ET NOMBRE DE FICHES ANUBA 13 mm");
+        const double yh = Haut + 410;
+        c.texte(1095, yh, "HAUTEUR");
+        c.texte(2610, yh, "BATTANT");
+        c.texte(4180, yh, "FICHE 2");
+        c.texte(5680, yh, "FICHE 3");
+        c.texte(7180, yh, "FICHE 4");
+        c.texte(8680, yh, "FICHE 5");
+        c.police(10, false, false);
+    };
 
     // One row per distinct positive leaf height, largest first (the
     // grouping left the heights in ascending order).
-    c.police(10, false, false);
-    double y = 2030;
+    enteteFiches();
+    double y = Haut + 760;
     for (int i = n; i >= 1; --i) {
         const std::int16_t h = res[i].HtOuvrant;
         if (h <= 0) continue;
@@ -55,6 +79,11 @@ void dessinerFicheQuincaillerie(Etat& etat, const Sortie& sortie)
         for (int j = 1; j < i && !dejaVue; ++j) dejaVue = res[j].HtOuvrant == h;
         if (dejaVue) continue;
 
+        if (!tientSurLaPage(y, 300)) {
+            pages.suivante();
+            enteteFiches();
+            y = Haut + 760;
+        }
         const auto fiches = fichesAnuba(h);
         c.boite(740, y, 9740, y + 300);
         c.separateurs({2240, 3740, 5240, 6740, 8240}, y, y + 300);
@@ -68,41 +97,48 @@ void dessinerFicheQuincaillerie(Etat& etat, const Sortie& sortie)
         y += 300;
     }
 
-    const double t = n <= 16 ? y + 1000 : y + 320;
-    const double f = n <= 16 ? 500 : 160;
-    c.traitEpais();
-    c.ligne(0, t - f, 10480, t - f);
-    c.traitFin();
+    // The line table and, on its right, the grouped list share their rows:
+    // row k of a page holds line k and entry k of the list. They go below a
+    // separating line, or to a new page (without the line) when their
+    // headings and first row do not fit.
+    double t = n <= 16 ? y + 1000 : y + 320;
+    if (tientSurLaPage(t, n > 0 ? 1060 : 680)) {
+        const double f = n <= 16 ? 500 : 160;
+        c.traitEpais();
+        c.ligne(0, t - f, 10480, t - f);
+        c.traitFin();
+    } else {
+        pages.suivante();
+        t = Haut;
+    }
 
-    // Line table titles and headers.
-    c.boite(3340, t, 7540, t + 340);
-    c.ligne(5140, t, 5140, t + 340);
-    c.boite(7840, t, 10240, t + 340);
     auto grilleLigne = [&](double y1, double y2) {
         c.boite(240, y1, 7540, y2);
         c.separateurs({1340, 2040, 2740, 3340, 3940, 4540, 5140, 6340}, y1, y2);
     };
-    grilleLigne(t + 340, t + 680);
-    c.police(8, true, false);
-    c.texte(3510, t + 70, "COUPES JET D'EAU");
-    c.texte(5870, t + 70, "PARCLOSES");
-    c.texte(8330, t + 70, "QUINCAILLERIES");
-    const double yh = t + 410;
-    c.texte(580, yh, "TYPE");
-    c.texte(1475, yh, "HAUT");
-    c.texte(2160, yh, "LARG");
-    c.texte(2925, yh, "QU");
-    c.texte(3400, yh, "CREM");
-    c.texte(4000, yh, "EMBE");
-    c.texte(4640, yh, "SCIE");
-    c.texte(5250, yh, "MONT PARC");
-    c.texte(6480, yh, "TRAV PARC");
-
-    // Line rows.
-    for (int i = 1; i <= n; ++i) {
+    auto enteteLignes = [&](double haut) {
+        c.boite(3340, haut, 7540, haut + 340);
+        c.ligne(5140, haut, 5140, haut + 340);
+        c.boite(7840, haut, 10240, haut + 340);
+        grilleLigne(haut + 340, haut + 680);
+        c.police(8, true, false);
+        c.texte(3510, haut + 70, "COUPES JET D'EAU");
+        c.texte(5870, haut + 70, "PARCLOSES");
+        c.texte(8330, haut + 70, "QUINCAILLERIES");
+        const double yh = haut + 410;
+        c.texte(580, yh, "TYPE");
+        c.texte(1475, yh, "HAUT");
+        c.texte(2160, yh, "LARG");
+        c.texte(2925, yh, "QU");
+        c.texte(3400, yh, "CREM");
+        c.texte(4000, yh, "EMBE");
+        c.texte(4640, yh, "SCIE");
+        c.texte(5250, yh, "MONT PARC");
+        c.texte(6480, yh, "TRAV PARC");
+    };
+    auto ligne = [&](int i, double rh) {
         const LigneFiche& l = etat.fiche.Lignes[i];
         const ResultatLigne& r = res[i];
-        const double rh = t + 760 + 300.0 * (i - 1);
         const double yt = rh + 50;
         grilleLigne(rh, rh + 300);
 
@@ -132,30 +168,62 @@ void dessinerFicheQuincaillerie(Etat& etat, const Sortie& sortie)
         const double travParc = r.LgVitrage + 110;
         c.texte(6450 + decale(r.NbTravParc <= 9) + decale(travParc < 1000), yt,
                 formaterEntier(r.NbTravParc) + " DE " + formaterReel(travParc, c.separateur()) + " ");
-    }
+    };
 
-    // Grouped cremones and extension rods, largest size first.
-    c.boite(7840, t + 340, 10240, t + 680);
-    c.ligne(9040, t + 340, 9040, t + 680);
-    c.police(8, true, false);
-    c.texte(7990, t + 410, "CREMONES");
-    c.texte(9190, t + 410, "PROLONGS");
-    c.police(10, false, false);
-    double z = t + 760;
+    // Grouped cremones and extension rods, largest size first; an entry
+    // with a count uses a row even when it writes nothing.
+    std::vector<RangeeGroupee> groupes;
     for (int i = n; i >= 1; --i) {
         const ResultatLigne& r = res[i];
         if (r.NbCrem == 0 && r.NbProl == 0) continue;
+        RangeeGroupee g;
         if (r.NbCrem != 0 && r.CremGroupe != 0) {
+            g.cremone = formaterEntier(r.NbCrem) + " DE " + formaterEntier(r.CremGroupe);
+            g.decaleCremone = decale(r.NbCrem <= 9);
+        }
+        if (r.NbProl != 0 && r.ProlGroupe != 0) {
+            g.prolongateur = formaterEntier(r.NbProl) + " DE " + formaterEntier(r.ProlGroupe);
+            g.decaleProlongateur = decale(r.NbProl <= 9);
+        }
+        groupes.push_back(std::move(g));
+    }
+    auto enteteGroupes = [&](double haut) {
+        c.boite(7840, haut + 340, 10240, haut + 680);
+        c.ligne(9040, haut + 340, 9040, haut + 680);
+        c.police(8, true, false);
+        c.texte(7990, haut + 410, "CREMONES");
+        c.texte(9190, haut + 410, "PROLONGS");
+        c.police(10, false, false);
+    };
+    auto groupe = [&](const RangeeGroupee& g, double z) {
+        if (!g.cremone.empty()) {
             c.boite(7840, z, 10240, z + 300);
             c.ligne(9040, z, 9040, z + 300);
-            c.texte(8005 + decale(r.NbCrem <= 9), z + 50,
-                    formaterEntier(r.NbCrem) + " DE " + formaterEntier(r.CremGroupe));
+            c.texte(8005 + g.decaleCremone, z + 50, g.cremone);
         }
-        if (r.NbProl != 0 && r.ProlGroupe != 0)
-            c.texte(9205 + decale(r.NbProl <= 9), z + 50,
-                    formaterEntier(r.NbProl) + " DE " + formaterEntier(r.ProlGroupe));
-        z += 300;
+        c.texte(9205 + g.decaleProlongateur, z + 50, g.prolongateur);
+    };
+
+    // Page after page: the headings, the line rows of the page, then the
+    // list's heading and its rows of the page.
+    const std::size_t rangees = std::max(static_cast<std::size_t>(n), groupes.size());
+    std::size_t premiere = 0;
+    while (true) {
+        std::size_t derniere = premiere;
+        while (derniere < rangees && tientSurLaPage(t + 760 + 300.0 * static_cast<double>(derniere - premiere), 300))
+            ++derniere;
+        enteteLignes(t);
+        for (std::size_t k = premiere; k < derniere && k < static_cast<std::size_t>(n); ++k)
+            ligne(static_cast<int>(k) + 1, t + 760 + 300.0 * static_cast<double>(k - premiere));
+        enteteGroupes(t);
+        for (std::size_t k = premiere; k < derniere && k < groupes.size(); ++k)
+            groupe(groupes[k], t + 760 + 300.0 * static_cast<double>(k - premiere));
+        if (derniere >= rangees) break;
+        premiere = derniere;
+        pages.suivante();
+        t = Haut;
     }
+    return pages.page();
 }
 
 }  // namespace cadraxis

@@ -1,6 +1,7 @@
-// The four A4 sheets. One drawing routine per sheet draws the whole page
-// (frame, title line, information block and body) on any drawing surface:
-// the sheet window, the printer or a PDF file.
+// The four sheets. One drawing routine per sheet draws the whole sheet
+// (frame, title line, information block and body, on as many A4 pages as
+// its rows need) on any drawing surface: the sheet window, the printer or a
+// PDF file.
 #pragma once
 
 #include "model/etat.h"
@@ -22,9 +23,18 @@ struct Sortie {
 // rows 1..NbLignes, after CalculFabrication.
 void preparerFicheFabrication(Etat& etat, char separateurDecimal);
 
-// Draws the whole page of `feuille` from the values already computed. It
-// starts nothing and ends nothing: the caller runs the print dialog before
-// and ends the document after. The cost sheet sets etat.paramPrix.Monnaie.
-void dessinerFeuille(Feuille feuille, Etat& etat, const Sortie& sortie);
+// Draws every page of `feuille` from the values already prepared (see
+// preparerFeuille), asking the surface for a new page between two pages.
+// It starts nothing and ends nothing: the caller runs the print dialog
+// before and ends the document after. Returns the number of pages.
+int dessinerFeuille(Feuille feuille, const Etat& etat, const Sortie& sortie);
+
+// Draws only page `page` (from 1) of `feuille`, as dessinerFeuille draws it
+// (a window shows one page at a time); a page beyond the last draws
+// nothing. Returns the sheet's number of pages.
+int dessinerPage(Feuille feuille, const Etat& etat, const Sortie& sortie, int page);
+
+// The number of A4 pages `feuille` takes (at least 1).
+int nombrePages(Feuille feuille, const Etat& etat);
 
 }  // namespace cadraxis

@@ -1,9 +1,7 @@
 #include "sheets/tableaux_csv.h"
 
-#include "calc/calcul_debit.h"
-#include "calc/calcul_fabrication.h"
-#include "calc/calcul_prix.h"
 #include "sheets/cadre.h"
+#include "sheets/preparation.h"
 
 #include <array>
 #include <initializer_list>
@@ -349,20 +347,6 @@ void prix(EcrivainCsv& e, const Etat& etat)
     }
 }
 
-// The calculations of the sheet's window, in its order, and its own
-// preparation.
-Statut preparer(Feuille feuille, Etat& etat, char separateurDecimal)
-{
-    if (Statut s = CalculFabrication(etat); !s) return s;
-    switch (feuille) {
-    case Feuille::Fabrication: preparerFicheFabrication(etat, separateurDecimal); return {};
-    case Feuille::Debit:
-    case Feuille::Quincaillerie: return CalculDebit(etat);
-    case Feuille::Prix: return CalculPrix(etat);
-    }
-    return {};
-}
-
 }  // namespace
 
 std::string nomFichierCsv(Feuille feuille)
@@ -397,7 +381,7 @@ Resultat<std::string> tableauxCsv(Feuille feuille, const Etat& etat, FormatCsv f
 
 Resultat<std::string> calculerTableauxCsv(Feuille feuille, Etat& etat, FormatCsv format)
 {
-    if (Statut s = preparer(feuille, etat, format.decimal); !s) return s.erreur();
+    if (Statut s = preparerFeuille(feuille, etat, format.decimal); !s) return s.erreur();
     return tableauxCsv(feuille, etat, format);
 }
 

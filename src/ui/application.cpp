@@ -44,13 +44,13 @@ std::unique_ptr<QWidget> Application::creer(Fenetre fenetre)
     case Fenetre::ConfigPrix:
         return creerFenetreConfigPrix(*this);
     case Fenetre::Fabrication:
-        return std::make_unique<FenetreFeuille>(*this, Feuille::Fabrication);
+        return FenetreFeuille::ouvrir(*this, Feuille::Fabrication);
     case Fenetre::Debit:
-        return std::make_unique<FenetreFeuille>(*this, Feuille::Debit);
+        return FenetreFeuille::ouvrir(*this, Feuille::Debit);
     case Fenetre::Quincaillerie:
-        return std::make_unique<FenetreFeuille>(*this, Feuille::Quincaillerie);
+        return FenetreFeuille::ouvrir(*this, Feuille::Quincaillerie);
     case Fenetre::Prix:
-        return std::make_unique<FenetreFeuille>(*this, Feuille::Prix);
+        return FenetreFeuille::ouvrir(*this, Feuille::Prix);
     case Fenetre::APropos:
         return std::make_unique<APropos>(*this);
     }

@@ -1,9 +1,8 @@
 #include "ui/fenetre_feuille.h"
 
-#include "calc/calcul_debit.h"
 #include "calc/calcul_fabrication.h"
-#include "calc/calcul_prix.h"
 #include "platform/qt_surface.h"
+#include "sheets/preparation.h"
 #include "ui/ajustement.h"
 #include "ui/export_csv_fenetre.h"
 #include "ui/version.h"
@@ -11,13 +10,17 @@
 #include <QAction>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -213,6 +216,21 @@ private:
     FenetreFeuille& fenetre_;
 };
 
+std::unique_ptr<FenetreFeuille> FenetreFeuille::ouvrir(Navigation& navigation, Feuille feuille)
+{
+    // Prepared on a copy: a calculation that fails half way leaves the
+    // shared state, and any window drawing from it, as it was.
+    Etat prepare = navigation.etat();
+    if (Statut s = preparerFeuille(feuille, prepare, navigation.separateurDecimal()); !s) {
+        navigation.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
+        return nullptr;
+    }
+    navigation.etat() = std::move(prepare);
+    // The fabrication window shows the new counts on the home window.
+    if (feuille == Feuille::Fabrication) navigation.Menuaccueil();
+    return std::make_unique<FenetreFeuille>(navigation, feuille);
+}
+
 FenetreFeuille::FenetreFeuille(Navigation& navigation, Feuille feuille) : nav_(navigation), feuille_(feuille)
 {
     const Modele& m = modele(feuille_);
@@ -229,16 +247,16 @@ FenetreFeuille::FenetreFeuille(Navigation& navigation, Feuille feuille) : nav_(n
     move(0, 0);
     resize(std::max(1, int(std::lround(largeurPx))), std::max(1, int(std::lround(hauteurPx))));
     setWindowState(windowState() | Qt::WindowMaximized);
-    // 4. Calculations.
-    calculer();
+    // 4. The calculations ran before the window was built (ouvrir).
     // 5. View: 10000 x EchelleY sheet units across the restored client width,
     // 12000 x EchelleY down its height.
     const double hauteurClient = hauteurPx - menuBar()->sizeHint().height();
     pixelsParUniteX_ = e.EchelleY > 0 ? largeurPx / (10000 * e.EchelleY) : 1.0 / e.twipsParPixelX;
     vue_.emplace(e.EchelleY, hauteurClient);
-    // 6. The sheet's own preparation.
-    if (feuille_ == Feuille::Fabrication) preparerFicheFabrication(nav_.etat(), nav_.separateurDecimal());
-    // 7, 8. The page on the window.
+    // 6. The sheet's own preparation also ran in ouvrir. 7, 8. The first
+    // page on the window.
+    pages_ = cadraxis::nombrePages(feuille_, nav_.etat());
+    actualiserPages();
     dessinerEcran();
 }
 
@@ -305,7 +323,60 @@ void FenetreFeuille::construire()
     placerTwips(*sortir, 11400, 6000, 2890, 480, "1");
     connect(sortir, &QPushButton::clicked, this, [this] { nav_.fin(); });
 
+    construirePages();
     construireMenus();
+}
+
+void FenetreFeuille::construirePages()
+{
+    // Below the navigation buttons, shown only for a sheet of several pages.
+    QWidget* fond = centralWidget();
+    pagePrecedente_ = new QPushButton(QString::fromUtf8("Page précédente"), fond);
+    pagePrecedente_->setObjectName("CmdPagePrecedente");
+    pagePrecedente_->setToolTip(QString::fromUtf8("Page précédente (Page préc.)"));
+    pagePrecedente_->setStyleSheet(StyleBouton);
+    placerTwips(*pagePrecedente_, 11400, 7200, 2890, 480, "1");
+    connect(pagePrecedente_, &QPushButton::clicked, this, [this] { allerPage(page_ - 1); });
+
+    pageSuivante_ = new QPushButton(QString::fromUtf8("Page suivante"), fond);
+    pageSuivante_->setObjectName("CmdPageSuivante");
+    pageSuivante_->setToolTip(QString::fromUtf8("Page suivante (Page suiv.)"));
+    pageSuivante_->setStyleSheet(StyleBouton);
+    placerTwips(*pageSuivante_, 11400, 7920, 2890, 480, "1");
+    connect(pageSuivante_, &QPushButton::clicked, this, [this] { allerPage(page_ + 1); });
+
+    lbPage_ = new QLabel(fond);
+    lbPage_->setObjectName("LbPage");
+    lbPage_->setAlignment(Qt::AlignCenter);
+    lbPage_->setStyleSheet("QLabel#LbPage { color: white; font-weight: bold; }");
+    placerTwips(*lbPage_, 11400, 8640, 3400, 480);
+
+    auto* precedente = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
+    connect(precedente, &QShortcut::activated, this, [this] { allerPage(page_ - 1); });
+    auto* suivante = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
+    connect(suivante, &QShortcut::activated, this, [this] { allerPage(page_ + 1); });
+    auto* quitter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quitter, &QShortcut::activated, this, [this] { nav_.fin(); });
+}
+
+void FenetreFeuille::actualiserPages()
+{
+    const bool plusieurs = pages_ > 1;
+    pagePrecedente_->setVisible(plusieurs);
+    pageSuivante_->setVisible(plusieurs);
+    lbPage_->setVisible(plusieurs);
+    pagePrecedente_->setEnabled(page_ > 1);
+    pageSuivante_->setEnabled(page_ < pages_);
+    lbPage_->setText(QStringLiteral("Page %1 / %2").arg(page_).arg(pages_));
+}
+
+void FenetreFeuille::allerPage(int page)
+{
+    page = std::clamp(page, 1, pages_);
+    if (page == page_) return;
+    page_ = page;
+    actualiserPages();
+    dessinerEcran();
 }
 
 void FenetreFeuille::construireMenus()
@@ -325,6 +396,7 @@ void FenetreFeuille::construireMenus()
     impression->setObjectName(m.menuImpression);
     QAction* imprimer = impression->addAction(QString::fromUtf8(m.legendeImpression));
     imprimer->setObjectName(m.itemImpression);
+    imprimer->setShortcut(QKeySequence::Print);
     connect(imprimer, &QAction::triggered, this, [this] { this->imprimer(); });
 
     QMenu* edition = menuBar()->addMenu("&Edition");
@@ -346,20 +418,6 @@ void FenetreFeuille::construireMenus()
 void FenetreFeuille::signalerErreurCalcul(const Statut& statut)
 {
     if (!statut.ok()) nav_.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
-}
-
-void FenetreFeuille::calculer()
-{
-    Etat& etat = nav_.etat();
-    // A failed calculation shows its message; the page is then drawn from
-    // whatever the results hold.
-    signalerErreurCalcul(CalculFabrication(etat));
-    switch (feuille_) {
-    case Feuille::Fabrication: nav_.Menuaccueil(); break;
-    case Feuille::Debit:
-    case Feuille::Quincaillerie: signalerErreurCalcul(CalculDebit(etat)); break;
-    case Feuille::Prix: signalerErreurCalcul(CalculPrix(etat)); break;
-    }
 }
 
 void FenetreFeuille::dessinerEcran()
@@ -393,7 +451,8 @@ void FenetreFeuille::dessinerEcran()
         surface.effacer();
         ++dessinsEcran_;
         try {
-            dessinerFeuille(feuille_, nav_.etat(), Sortie{surface, 1, nav_.metriques().EchelleY, nav_.separateurDecimal()});
+            dessinerPage(feuille_, nav_.etat(), Sortie{surface, 1, nav_.metriques().EchelleY, nav_.separateurDecimal()},
+                         page_);
         } catch (const std::exception&) {
             // A value beyond what the page can hold: the window keeps what was drawn.
         }
@@ -424,9 +483,10 @@ void FenetreFeuille::imprimer()
 
 void FenetreFeuille::aller(Fenetre cible)
 {
+    // A sheet window that cannot open (its calculation failed) leaves the
+    // user here.
     const Fenetre moi = fenetre();
-    nav_.afficher(cible);
-    nav_.fermer(moi);
+    if (nav_.afficher(cible)) nav_.fermer(moi);
 }
 
 void FenetreFeuille::retourMenu()

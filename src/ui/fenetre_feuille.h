@@ -1,7 +1,8 @@
 // The four sheet windows FABRICATION, DEBIT, QUINCAILLERIE and PRIX: each
-// computes what its sheet needs when it is loaded, draws the A4 page into a
-// retained image, zooms and scrolls with eight view buttons, prints the page
-// and leads to the other sheets and to the home window.
+// computes what its sheet needs when it is loaded, draws one A4 page of the
+// sheet at a time into a retained image, zooms and scrolls with eight view
+// buttons, turns the pages of a long sheet, prints every page and leads to
+// the other sheets and to the home window.
 #pragma once
 
 #include "sheets/feuilles.h"
@@ -11,15 +12,25 @@
 #include <QImage>
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
+
+class QLabel;
+class QPushButton;
 
 namespace cadraxis {
 
 class FenetreFeuille : public QMainWindow {
     Q_OBJECT
 public:
-    // The load sequence: caption, fitting, restored geometry, calculations,
-    // view, the sheet's preparation and the first drawing on the window.
+    // Prepares the sheet (its calculations and own preparation) and, when
+    // that succeeds, builds the window. A failure shows the calculation's
+    // message and returns nothing: the state is left as it was, so the user
+    // stays where they were and nothing is drawn from stale values.
+    static std::unique_ptr<FenetreFeuille> ouvrir(Navigation& navigation, Feuille feuille);
+
+    // The load sequence once the sheet is prepared: caption, fitting,
+    // restored geometry, view and the first drawing on the window.
     FenetreFeuille(Navigation& navigation, Feuille feuille);
     ~FenetreFeuille() override;
 
@@ -30,6 +41,11 @@ public:
     const QImage& image() const { return image_; }
     // Pages drawn on the window since the load (the load's included).
     int dessinsEcran() const { return dessinsEcran_; }
+    // The page shown (from 1) and the sheet's number of pages.
+    int page() const { return page_; }
+    int nombrePages() const { return pages_; }
+    // Shows another page (kept within 1..nombrePages()): the view stays.
+    void allerPage(int page);
 
     // A view button: changes the view, then clears and draws the page again.
     void appliquerVue(BoutonVue bouton);
@@ -42,13 +58,14 @@ private:
 
     void construire();
     void construireMenus();
-    void calculer();
+    void construirePages();
     void dessinerEcran();
     void zoneRedimensionnee();
     // Shows another window, then closes this one.
     void aller(Fenetre cible);
     void retourMenu();
     void signalerErreurCalcul(const Statut& statut);
+    void actualiserPages();
 
     Navigation& nav_;
     Feuille feuille_;
@@ -57,6 +74,11 @@ private:
     QImage image_;
     ZoneFeuille* zone_ = nullptr;
     int dessinsEcran_ = 0;
+    int page_ = 1;
+    int pages_ = 1;
+    QPushButton* pagePrecedente_ = nullptr;
+    QPushButton* pageSuivante_ = nullptr;
+    QLabel* lbPage_ = nullptr;
 };
 
 }  // namespace cadraxis

@@ -1,0 +1,29 @@
+#include "sheets/preparation.h"
+
+#include "calc/calcul_debit.h"
+#include "calc/calcul_fabrication.h"
+#include "calc/calcul_prix.h"
+
+#include <string>
+
+namespace cadraxis {
+
+Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal)
+{
+    if (Statut s = CalculFabrication(etat); !s) return s;
+    switch (feuille) {
+    case Feuille::Fabrication:
+        preparerFicheFabrication(etat, separateurDecimal);
+        return {};
+    case Feuille::Debit:
+    case Feuille::Quincaillerie:
+        return CalculDebit(etat);
+    case Feuille::Prix:
+        if (Statut s = CalculPrix(etat); !s) return s;
+        etat.paramPrix.Monnaie = std::string(MonnaieParDefaut);
+        return {};
+    }
+    return {};
+}
+
+}  // namespace cadraxis

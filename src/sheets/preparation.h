@@ -1,0 +1,20 @@
+// One place that readies a sheet for drawing. The sheet windows, printing,
+// the PDF and JSON exports, the fuzz target, the benchmarks and the tests all
+// call it, so they all see the values the window would draw.
+#pragma once
+
+#include "model/etat.h"
+#include "model/resultat.h"
+#include "sheets/feuilles.h"
+
+namespace cadraxis {
+
+// Runs, in the order the sheet's window runs them, the calculations the
+// sheet needs (CalculFabrication; then CalculDebit for the cutting and
+// hardware sheets, CalculPrix for the cost sheet), then the sheet's own
+// preparation (the fabrication cell texts; the currency label of the cost
+// sheet). The first failure ends it and is returned; the results then hold
+// whatever the failed calculation left and must not be drawn.
+Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal);
+
+}  // namespace cadraxis
