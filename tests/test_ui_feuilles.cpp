@@ -13,9 +13,11 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <filesystem>
 
 namespace cadraxis {
@@ -506,6 +508,52 @@ TEST(FenetreFeuille, PrintSendsEveryPageInOneJob)
     for (const auto& t : papier.textes) titres += t.texte == "FICHE DE QUINCAILLERIES DES FENETRES ISOLANTES";
     EXPECT_EQ(titres, pages);
     EXPECT_NE(papier.trouver("Page " + std::to_string(pages) + " / " + std::to_string(pages)), nullptr);
+}
+
+
+// On a small screen the page is wider than the part left of the button
+// panel: a scroll bar brings every column into view.
+TEST(FenetreFeuille, SmallScreenScrollsSidewaysToEveryColumn)
+{
+    MetriquesEcran petit;
+    petit.LargeurEcran = 800 * 15;
+    petit.HauteurEcran = 560 * 15;
+    petit.EchelleX = petit.LargeurEcran / 15300.0;
+    petit.EchelleY = petit.HauteurEcran / 11000.0;
+    Banc b(petit);
+    FenetreFeuille* f = b.ouvrir(Fenetre::Fabrication);
+    ASSERT_NE(f, nullptr);
+    f->resize(800, 560);
+    QCoreApplication::processEvents();
+    auto* barre = f->findChild<QScrollBar*>("DefilementHorizontal");
+    ASSERT_NE(barre, nullptr);
+    ASSERT_FALSE(barre->isHidden());
+    const int panneau = f->findChild<QWidget*>("Shape2")->x();
+    EXPECT_EQ(f->scaleLeft(), 0);
+
+    const int dessins = f->dessinsEcran();
+    barre->setValue(barre->maximum());
+    EXPECT_GT(f->scaleLeft(), 0);
+    EXPECT_EQ(f->dessinsEcran(), dessins + 1);
+    // The right border of the frame (sheet x 10900) is now left of the
+    // panel: its pixels are dark on the drawn image.
+    const double pixelsParUnite = barre->maximum() / f->scaleLeft();
+    const int x = int(std::lround((10900 - f->scaleLeft()) * pixelsParUnite));
+    EXPECT_LT(x, panneau);
+    int sombres = 0;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int y = 100; y < 300; ++y) sombres += qGray(f->image().pixel(x + dx, y)) < 128;
+    EXPECT_GT(sombres, 100);
+}
+
+TEST(FenetreFeuille, WideScreenNeedsNoSidewaysScroll)
+{
+    Banc b;
+    FenetreFeuille* f = b.ouvrir(Fenetre::Prix);
+    ASSERT_NE(f, nullptr);
+    f->resize(1280, 990);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->findChild<QScrollBar*>("DefilementHorizontal")->isHidden());
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ SurfaceQt::SurfaceQt(QPaintDevice& appareil) : appareil_(appareil)
 
 SurfaceQt::SurfaceQt(QPaintDevice& appareil, const VueFeuille& vue) : appareil_(appareil), fenetre_(true)
 {
+    gauche_ = vue.ScaleLeft;
     haut_ = vue.ScaleTop;
     // A view must keep a positive extent; a degenerate one shows nothing
     // sensible but must not divide by zero.
@@ -68,7 +69,7 @@ void SurfaceQt::commencer()
 
 QPointF SurfaceQt::versAppareil(double x, double y) const
 {
-    return {x * sx_, (y - haut_) * sy_};
+    return {(x - gauche_) * sx_, (y - haut_) * sy_};
 }
 
 void SurfaceQt::appliquerPolice()

@@ -17,12 +17,14 @@ class QPaintDevice;
 namespace cadraxis {
 
 // The part of the page a sheet window shows: the sheet coordinates at the
-// top edge of the image and the sheet extents its width and height span
-// (the left edge is always at x 0).
+// left and top edges of the image and the sheet extents its width and
+// height span. The left edge is at x 0 unless the window is scrolled
+// sideways (a screen too narrow for the page beside the button panel).
 struct VueFeuille {
     double ScaleTop = 0;
     double ScaleWidth = 10000;
     double ScaleHeight = 12000;
+    double ScaleLeft = 0;
 };
 
 // Installed faces standing in for the sheets' fonts when they are missing:
@@ -86,6 +88,7 @@ private:
     QPaintDevice& appareil_;
     QPainter peintre_;
     bool fenetre_ = false;
+    double gauche_ = 0;      // sheet x at the left edge
     double haut_ = 0;        // sheet y at the top edge
     double sx_ = 1, sy_ = 1;  // device pixels per sheet unit
     double echelleTraits_ = 1;

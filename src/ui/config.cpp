@@ -113,8 +113,6 @@ const std::array<std::string_view, 17> ColonneDroite = {
     "NbTOpfw", "FeuilOuvOBw", "Bat_TrO_OBw", "Bat_TrO_serrurew", "CorrectVitrw", "CorrectVitrLgw",
 };
 
-const std::array<const char*, 6> Essences = {"NIANGON", "SIPO", "PIN DE CAROLINE", "CHENE", "MERANTI", "AUTRES"};
-
 constexpr double HauteurRangee = 300;
 
 QString texte(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -260,7 +258,7 @@ void Config::ouvrir()
 
     chargement_ = true;
     listBois_->clear();
-    for (const char* e : Essences) listBois_->addItem(e);
+    for (std::string_view e : Essences) listBois_->addItem(QString::fromUtf8(e.data(), qsizetype(e.size())));
 
     // Every box shows its field; a field the file did not give stays empty,
     // so that saving asks for it rather than writing a value never read.

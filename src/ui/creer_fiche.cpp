@@ -313,8 +313,8 @@ void CreerFiche::ouvrir()
         navigation_.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
 
     // 2. Species.
-    for (const char* essence : {"NIANGON", "SIPO", "PIN DE CAROLINE", "CHENE", "MERANTI", "AUTRES"})
-        ListBois_->addItem(QString::fromLatin1(essence));
+    for (std::string_view essence : Essences)
+        ListBois_->addItem(QString::fromUtf8(essence.data(), qsizetype(essence.size())));
 
     // 3.
     LignesMasquees_ = 0;
@@ -614,7 +614,7 @@ void CreerFiche::Command4_Click()
                           "ERREUR ENREGISTREMENT FICHE !");
         return;
     }
-    if (!CalculFabrication(e)) dialogues.message(MessageErreurCalcul, TitreErreurCalcul);
+    if (!lireParametres(e) || !CalculFabrication(e)) dialogues.message(MessageErreurCalcul, TitreErreurCalcul);
     navigation_.Menuaccueil();
     // The home window comes to the front; this window stays open behind it.
     navigation_.afficher(Fenetre::Accueil);

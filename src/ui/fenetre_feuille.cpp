@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include <algorithm>
@@ -257,6 +258,7 @@ FenetreFeuille::FenetreFeuille(Navigation& navigation, Feuille feuille) : nav_(n
     // page on the window.
     pages_ = cadraxis::nombrePages(feuille_, nav_.etat());
     actualiserPages();
+    actualiserDefilement();
     dessinerEcran();
 }
 
@@ -325,6 +327,38 @@ void FenetreFeuille::construire()
 
     construirePages();
     construireMenus();
+
+    // Sideways scrolling, along the bottom of the part of the page left of
+    // the panel; shown only when the page is wider than that part.
+    defilement_ = new QScrollBar(Qt::Horizontal, fond);
+    defilement_->setObjectName("DefilementHorizontal");
+    defilement_->hide();
+    connect(defilement_, &QScrollBar::valueChanged, this, [this](int valeur) {
+        scaleLeft_ = valeur / pixelsParUniteX_;
+        dessinerEcran();
+    });
+}
+
+void FenetreFeuille::actualiserDefilement()
+{
+    // The page's right edge (the frame ends at sheet x 10900, its thick
+    // pen a little further) must come into view left of the panel.
+    constexpr double BordDroitPage = 10900 + 20;
+    const QWidget* panneau = centralWidget()->findChild<QWidget*>("Shape2");
+    const int visible = panneau ? std::min(panneau->x(), zone_->width()) : zone_->width();
+    const int depasse = int(std::ceil(BordDroitPage * pixelsParUniteX_)) - visible;
+    if (depasse <= 0) {
+        defilement_->hide();
+        defilement_->setValue(0);
+        return;
+    }
+    const int hauteur = defilement_->sizeHint().height();
+    defilement_->setGeometry(0, zone_->height() - hauteur, visible, hauteur);
+    defilement_->setRange(0, depasse);
+    defilement_->setPageStep(visible);
+    defilement_->setSingleStep(20);
+    defilement_->show();
+    defilement_->raise();
 }
 
 void FenetreFeuille::construirePages()
@@ -443,6 +477,7 @@ void FenetreFeuille::dessinerEcran()
     // The whole image through the view: its width spans the sheet units of
     // the horizontal scale fixed at load, its height those of the vertical one.
     VueFeuille vue;
+    vue.ScaleLeft = scaleLeft_;
     vue.ScaleTop = vue_->ScaleTop();
     vue.ScaleWidth = image_.width() / pixelsParUniteX_;
     vue.ScaleHeight = image_.height() / vue_->pixelsParUnite();
@@ -493,7 +528,12 @@ void FenetreFeuille::retourMenu()
 {
     // The cutting sheet's grouping left the per-line results regrouped: the
     // fabrication calculation makes them per-line again.
-    if (feuille_ == Feuille::Debit) signalerErreurCalcul(CalculFabrication(nav_.etat()));
+    if (feuille_ == Feuille::Debit) {
+        Etat& etat = nav_.etat();
+        Statut s = lireParametres(etat);
+        if (s) s = CalculFabrication(etat);
+        signalerErreurCalcul(s);
+    }
     aller(Fenetre::Accueil);
 }
 
@@ -502,6 +542,7 @@ void FenetreFeuille::zoneRedimensionnee()
     if (!vue_) return;  // still loading
     // Both scales stay; the view's extent follows the client size.
     vue_->redimensionner(zone_->height());
+    actualiserDefilement();
     if (zone_->width() > image_.width() || zone_->height() > image_.height()) dessinerEcran();
 }
 

@@ -17,6 +17,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollBar;
 
 namespace cadraxis {
 
@@ -46,6 +47,10 @@ public:
     int nombrePages() const { return pages_; }
     // Shows another page (kept within 1..nombrePages()): the view stays.
     void allerPage(int page);
+    // Sheet x shown at the left edge: 0 unless the window is scrolled
+    // sideways, which a screen too narrow to show the whole width of the
+    // page beside the button panel allows.
+    double scaleLeft() const { return scaleLeft_; }
 
     // A view button: changes the view, then clears and draws the page again.
     void appliquerVue(BoutonVue bouton);
@@ -66,6 +71,7 @@ private:
     void retourMenu();
     void signalerErreurCalcul(const Statut& statut);
     void actualiserPages();
+    void actualiserDefilement();
 
     Navigation& nav_;
     Feuille feuille_;
@@ -79,6 +85,8 @@ private:
     QPushButton* pagePrecedente_ = nullptr;
     QPushButton* pageSuivante_ = nullptr;
     QLabel* lbPage_ = nullptr;
+    QScrollBar* defilement_ = nullptr;
+    double scaleLeft_ = 0;
 };
 
 }  // namespace cadraxis

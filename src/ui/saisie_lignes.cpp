@@ -116,14 +116,9 @@ Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separa
 
 std::optional<double> PoidsType(std::string_view code)
 {
-    if (code.substr(0, 3) == "PF3") return 90000;
-    if (code == "PF2V") return 70000;
-    if (code == "PF1V") return 50000;
-    if (code.substr(0, 3) == "CR3") return 30000;
-    if (code == "CR2V") return 20000;
-    if (code == "CH1V" || code == "CH1B") return 10000;
-    if (code == "FIXE") return 0;
-    return std::nullopt;
+    const ProprietesType t = proprietesType(code);
+    if (!t.famille) return std::nullopt;
+    return t.famille->cleTri;
 }
 
 std::vector<double> CleTri(const Fiche& fiche)
