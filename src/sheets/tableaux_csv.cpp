@@ -1,5 +1,6 @@
 #include "sheets/tableaux_csv.h"
 
+#include "model/types_ouverture.h"
 #include "sheets/cadre.h"
 #include "sheets/preparation.h"
 
@@ -79,11 +80,12 @@ void fabrication(EcrivainCsv& e, const Etat& etat)
         e.entier(l.LgBAT);
         e.entier(l.LgMD);
         e.entier(l.LgTDH);
-        if (estPorteFenetre(l.TypeOuv)) e.vide();
+        const ProprietesType type = proprietesType(l.TypeOuv);
+        if (type.porteFenetre) e.vide();
         else e.entier(l.LgTDB);
         e.entier(l.LgTO);
-        if (estFixe(l.TypeOuv) || estUnVantail(l.TypeOuv)) e.vide();
-        else e.entier(l.LgEMB);
+        if (type.aUnEmbreve()) e.entier(l.LgEMB);
+        else e.vide();
         e.finLigne();
     }
 
@@ -245,10 +247,11 @@ void quincaillerie(EcrivainCsv& e, const Etat& etat)
         e.entier(l.Qu);
         // Water-drip cuts: none for fixed lights, only the cremone side for
         // one-leaf types.
+        const ProprietesType type = proprietesType(l.TypeOuv);
         const double d = r.ArasTO - 2.0 * pf.sw3 + 2.0 * l.LgBAT;
-        if (estFixe(l.TypeOuv)) e.vide();
+        if (type.fixe) e.vide();
         else e.reel(d + pf.jw1);
-        if (estFixe(l.TypeOuv) || estUnVantail(l.TypeOuv)) {
+        if (type.fixe || type.unVantail) {
             e.vide();
             e.vide();
         } else {
