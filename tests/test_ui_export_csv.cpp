@@ -2,6 +2,7 @@
 // the file written is the sheet's tables as the window computed them.
 #include "lecteur_csv.h"
 #include "platform/dialogues_scriptes.h"
+#include "platform/qt_dialogues.h"
 #include "sheets/tableaux_csv.h"
 #include "ui/accueil.h"
 #include "ui/application.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -101,12 +103,12 @@ TEST(ExportCsvFenetre, EveryWindowWritesItsOwnTablesAsComputedAtLoad)
         ASSERT_NE(menu, nullptr);
         EXPECT_TRUE(menu->actions().contains(item));
 
-        // A name typed without extension gets ".csv".
-        b.exporter(f, b.app / "Fiches" / "export");
+        b.exporter(f, b.app / "Fiches" / "export.csv");
         ASSERT_EQ(b.dialogues.demandesEnregistrer.size(), 1u);
         EXPECT_EQ(b.dialogues.demandesEnregistrer[0].titre, "Exporter en CSV");
         EXPECT_EQ(b.dialogues.demandesEnregistrer[0].repertoire, (b.app / "Fiches").string());
-        EXPECT_TRUE(b.dialogues.questions.empty());
+        // "*.csv" first: a name typed without extension gets ".csv".
+        EXPECT_EQ(b.dialogues.demandesEnregistrer[0].filtre.rfind("Fichier CSV (*.csv)|*.csv|", 0), 0u);
         EXPECT_TRUE(b.dialogues.messages.empty());
         const std::string ecrit = lire(b.app / "Fiches" / "export.csv");
         // What the window shows: the values its load computed.
@@ -122,27 +124,18 @@ TEST(ExportCsvFenetre, EveryWindowWritesItsOwnTablesAsComputedAtLoad)
     }
 }
 
-TEST(ExportCsvFenetre, ReplacingAFileAsksFirst)
+TEST(ExportCsvFenetre, AnExistingFileChosenInTheDialogIsReplacedWhole)
 {
+    // The save dialog itself asks before replacing: once it returns the
+    // name, the file is replaced, atomically.
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Debit);
-    const fs::path cible = b.app / "liste.CSV";
-    std::ofstream(cible, std::ios::binary) << "ancien";
-
-    // "Non": the file stays as it was.
-    b.dialogues.reponsesQuestion.push_back(false);
+    const fs::path cible = b.app / "liste.csv";
+    std::ofstream(cible, std::ios::binary) << "ancien contenu bien plus long que rien";
     b.exporter(f, cible);
-    ASSERT_EQ(b.dialogues.questions.size(), 1u);
-    EXPECT_EQ(b.dialogues.questions[0].texte, "Le fichier « liste.CSV » existe déjà.\nVoulez-vous le remplacer ?");
-    EXPECT_EQ(b.dialogues.questions[0].titre, "Exporter en CSV");
-    EXPECT_EQ(lire(cible), "ancien");
-
-    // "Oui": replaced; the name already ending ".CSV" gets no second extension.
-    b.dialogues.reponsesQuestion.push_back(true);
-    b.exporter(f, cible);
-    EXPECT_EQ(b.dialogues.questions.size(), 2u);
-    EXPECT_EQ(lire(cible).substr(0, 3), "\xEF\xBB\xBF");
-    EXPECT_FALSE(fs::exists(b.app / "liste.CSV.csv"));
+    EXPECT_TRUE(b.dialogues.messages.empty());
+    EXPECT_EQ(lire(cible), *tableauxCsv(Feuille::Debit, b.etat, FormatCsv::francais()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(b.app), fs::directory_iterator()), 3);  // Fiches, Config, the file
 }
 
 TEST(ExportCsvFenetre, CancelWritesNothingAndAWriteFailureIsReported)
@@ -153,7 +146,6 @@ TEST(ExportCsvFenetre, CancelWritesNothingAndAWriteFailureIsReported)
     item->trigger();  // the script has no answer: cancelled
     EXPECT_EQ(b.dialogues.demandesEnregistrer.size(), 1u);
     EXPECT_TRUE(b.dialogues.messages.empty());
-    EXPECT_TRUE(b.dialogues.questions.empty());
 
     b.exporter(f, b.app / "absent" / "prix.csv");
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
@@ -176,16 +168,13 @@ TEST(ExportCsvFenetre, DecimalPointLocaleWritesCommasAndPoints)
     EXPECT_NE(tables->at("PRIX").cellule(0, "VENTE").texte.find('.'), std::string::npos);
 }
 
-TEST(ExportCsvFenetre, ExtensionAddedOnlyWhenMissing)
+TEST(ExportCsvFenetre, TheRealSaveDialogAddsCsvAndAsksBeforeReplacing)
 {
-    const std::pair<const char*, const char*> cas[] = {
-        {"/tmp/liste", "/tmp/liste.csv"},
-        {"/tmp/liste.csv", "/tmp/liste.csv"},
-        {"/tmp/liste.Csv", "/tmp/liste.Csv"},
-        {"/tmp/liste.txt", "/tmp/liste.txt.csv"},
-        {"/tmp/v1.2", "/tmp/v1.2.csv"},
-    };
-    for (const auto& [saisi, attendu] : cas) EXPECT_EQ(avecExtensionCsv(saisi), attendu) << saisi;
+    const auto dialogue = DialoguesQt::preparerDialogueFichier(TitreExportCsv, FiltreCsv, "/tmp", true);
+    EXPECT_EQ(dialogue->windowTitle(), QString("Exporter en CSV"));
+    EXPECT_EQ(dialogue->defaultSuffix(), QString("csv"));
+    EXPECT_FALSE(dialogue->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dialogue->selectedNameFilter(), QString("Fichier CSV (*.csv)"));
 }
 
 }  // namespace

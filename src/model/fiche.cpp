@@ -9,6 +9,8 @@ void Nouveau(Fiche& fiche)
     fiche.Clients.clear();
     fiche.DateFab.clear();
     fiche.FichierEnCours.clear();
+    fiche.CheminFichier.clear();
+    fiche.Modifiee = false;
     fiche.NbOuvertures = 0;
     fiche.NbVantaux = 0;
     fiche.FicheChargee = 0;

@@ -52,7 +52,9 @@ struct Fiche {
     std::array<LigneFiche, MaxLignes + 1> Lignes{};
 
     // Working state.
-    std::string FichierEnCours;      // file name (no directory) of the last sheet opened
+    std::string FichierEnCours;      // file name (no directory) of the last sheet opened or saved
+    std::string CheminFichier;       // its full path; empty for the demonstration sheet or a sheet never saved
+    bool Modifiee = false;           // changes (in the sheet or the entry grid) that are not in its file
     std::int16_t FicheChargee = 0;   // 1: the lines came from a file; the entry grid shows them
     std::int16_t OuvrirDemo = 0;     // 1: every open command reads the demonstration sheet
     std::int16_t NbOuvertures = 0;   // openings of the sheet, set by CalculFabrication

@@ -32,13 +32,13 @@ void DialoguesScriptes::message(const std::string& texte, const std::string& tit
     messages.push_back({texte, titre});
 }
 
-bool DialoguesScriptes::question(const std::string& texte, const std::string& titre)
+Dialogues::Reponse DialoguesScriptes::question(const std::string& texte, const std::string& titre)
 {
     questions.push_back({texte, titre});
-    if (reponsesQuestion.empty()) return false;
-    const bool oui = reponsesQuestion.front();
+    if (reponsesQuestion.empty()) return Reponse::Annuler;
+    const Reponse r = reponsesQuestion.front();
     reponsesQuestion.pop_front();
-    return oui;
+    return r;
 }
 
 std::string DialoguesScriptes::saisie(const std::string& invite, const std::string& titre, const std::string& defaut,

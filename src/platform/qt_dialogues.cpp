@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -23,6 +24,19 @@ QString depuisUtf8(const std::string& s) { return QString::fromUtf8(s.data(), st
 
 // The window the dialogs are modal to.
 QWidget* fenetreActive() { return QApplication::activeWindow(); }
+
+// The extension of the first choice's first pattern: "FIC" for "*.FIC";
+// empty when that pattern is not "*.extension".
+QString extensionPremierFiltre(const std::string& filtre)
+{
+    const QStringList items = depuisUtf8(filtre).split('|');
+    if (items.size() < 2) return {};
+    const QString motif = items[1].trimmed().split(QRegularExpression(QStringLiteral("[; ]")), Qt::SkipEmptyParts).value(0);
+    if (!motif.startsWith(QStringLiteral("*."))) return {};
+    const QString extension = motif.mid(2);
+    if (extension.isEmpty() || extension.contains('*') || extension.contains('?')) return {};
+    return extension;
+}
 
 std::optional<Dialogues::FichierChoisi> executer(QFileDialog& dialogue)
 {
@@ -48,12 +62,21 @@ void DialoguesQt::message(const std::string& texte, const std::string& titre)
     boite.exec();
 }
 
-bool DialoguesQt::question(const std::string& texte, const std::string& titre)
+Dialogues::Reponse DialoguesQt::question(const std::string& texte, const std::string& titre)
 {
-    QMessageBox boite(QMessageBox::Question, depuisUtf8(titre), depuisUtf8(texte), QMessageBox::Yes | QMessageBox::No,
-                      fenetreActive());
-    boite.setDefaultButton(QMessageBox::No);
-    return boite.exec() == QMessageBox::Yes;
+    QMessageBox boite(QMessageBox::Question, depuisUtf8(titre), depuisUtf8(texte),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, fenetreActive());
+    boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    boite.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
+    boite.setDefaultButton(QMessageBox::Yes);
+    // Escape and the title bar's close answer Annuler: nothing happens.
+    boite.setEscapeButton(QMessageBox::Cancel);
+    boite.exec();
+    const auto bouton = boite.standardButton(boite.clickedButton());
+    if (bouton == QMessageBox::Yes) return Reponse::Oui;
+    if (bouton == QMessageBox::No) return Reponse::Non;
+    return Reponse::Annuler;
 }
 
 std::string DialoguesQt::saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
@@ -110,10 +133,12 @@ std::unique_ptr<QFileDialog> DialoguesQt::preparerDialogueFichier(const std::str
     if (enregistrement) {
         dialogue->setAcceptMode(QFileDialog::AcceptSave);
         dialogue->setFileMode(QFileDialog::AnyFile);
-        dialogue->setDefaultSuffix(QString());  // the name is taken as typed
-        // Choosing an existing sheet's name replaces it, as the workshop is
-        // used to: saving the sheet again under its own name is the common case.
-        dialogue->setOption(QFileDialog::DontConfirmOverwrite, true);
+        // A name typed without extension would give a file that the open
+        // dialog, filtered on "*.FIC", never lists: it takes the extension.
+        dialogue->setDefaultSuffix(extensionPremierFiltre(filtre));
+        // Choosing an existing file asks before replacing it; answering no
+        // leaves the file alone and the dialog open.
+        dialogue->setOption(QFileDialog::DontConfirmOverwrite, false);
     } else {
         dialogue->setAcceptMode(QFileDialog::AcceptOpen);
         dialogue->setFileMode(QFileDialog::ExistingFile);

@@ -1,6 +1,7 @@
 #include "ui/accueil.h"
 
 #include "ui/ajustement.h"
+#include "ui/enregistrement.h"
 #include "ui/ouverture.h"
 #include "ui/version.h"
 
@@ -87,7 +88,7 @@ Accueil::Accueil(Navigation& navigation) : nav_(navigation)
     bouton("CmdOuvrirfiche", "Ouvrir une fiche", "Ouvrir une fiche de débit et voir sa fiche de fabrication", 360,
            1800, [this] { ouvrirFiche(nav_); });
     bouton("CmdReinitialiser", "Réinitialiser les données", "Effacer la fiche en cours", 360, 7200,
-           [this] { nav_.Nouveau(); });
+           [this] { reinitialiser(); });
     bouton("CmdSortir", "Quitter", "Quitter CADRAXIS", 360, 8040, [this] { nav_.fin(); });
     bouton("CmdParamFabric", "Paramètres de fabrication", "Paramètres de fabrication", 5640, 2160,
            [this] { nav_.afficher(Fenetre::Config); });
@@ -145,8 +146,10 @@ void Accueil::construireMenus()
     connect(action(fichier, "Mnu_ouvreDemo", "&Ouvrir la fiche de démonstation"), &QAction::triggered, this,
             [this] { ouvrirFicheDemo(nav_); });
     connect(action(fichier, "Mnu_Nouveau", "&Réinitialiser les données"), &QAction::triggered, this,
-            [this] { nav_.Nouveau(); });
-    connect(action(fichier, "Mnu_quitter", "&Quitter"), &QAction::triggered, this, [this] { nav_.fin(); });
+            [this] { reinitialiser(); });
+    QAction* quitter = action(fichier, "Mnu_quitter", "&Quitter");
+    quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitter, &QAction::triggered, this, [this] { nav_.fin(); });
 
     QMenu* edition = menuBar()->addMenu("&Edition");
     edition->setObjectName("Mnu_Edition");
@@ -259,6 +262,12 @@ void Accueil::afficherResume(const std::string& fichier, const std::string& esse
     lbNbouv_->setText(texte(nbOuvertures));
     lbNbvant_->setText(texte(nbVantaux));
     lbDatefab_->setText(texte(dateFab));
+}
+
+void Accueil::reinitialiser()
+{
+    // The changes not saved are saved or dropped at the user's word first.
+    if (confirmerAbandonFiche(nav_)) nav_.Nouveau();
 }
 
 void Accueil::afficherFeuille(Fenetre feuille)

@@ -234,6 +234,12 @@ Config::Config(Navigation& navigation, QWidget* parent) : QMainWindow(parent), n
     QAction* sauvegarde = enregistrement->addAction(QString::fromUtf8("&Sauvegarde des paramètres de fabrication"));
     sauvegarde->setObjectName("Mnu_SauvegardeConfig");
     connect(sauvegarde, &QAction::triggered, this, [this] { sauvegarder(); });
+    // Ctrl+Q quits, as from every window.
+    auto* quitter = new QAction(QString::fromUtf8("Quitter"), this);
+    quitter->setObjectName("RaccourciQuitter");
+    quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addAction(quitter);
+    connect(quitter, &QAction::triggered, this, [this] { navigation_.fin(); });
 
     ouvrir();
 }
@@ -308,9 +314,13 @@ QLineEdit* Config::boite(std::string_view nom) const
 void Config::choisirEssence(const QListWidgetItem* item)
 {
     if (chargement_ || !item) return;
-    // The sheet's species changes at once, saved or not.
+    // The sheet's species changes at once, saved or not; a sheet whose
+    // species so changes differs from its file.
     boite("essencew")->setText(item->text());
-    navigation_.etat().fiche.Essence = item->text().toStdString();
+    Fiche& fiche = navigation_.etat().fiche;
+    const std::string essence = item->text().toStdString();
+    if (fiche.NbLignes > 0 && fiche.Essence != essence) fiche.Modifiee = true;
+    fiche.Essence = essence;
 }
 
 void Config::refuser(QLineEdit* b, const std::string& texteMessage)
@@ -373,6 +383,11 @@ bool Config::sauvegarder()
         return false;
     }
     etat.paramFab = p;
+    // Every box shows what the file now holds: "1,5" typed shows 2.
+    for (const auto& c : ChampsParamFab) {
+        if (auto e = std::get_if<std::int16_t ParamFab::*>(&c.champ))
+            boite(c.nom)->setText(QString::fromStdString(formaterEntier(p.*(*e))));
+    }
     return true;
 }
 

@@ -7,20 +7,18 @@
 #include "platform/dialogues.h"
 #include "sheets/feuilles.h"
 
-#include <string>
-
 namespace cadraxis {
 
 inline constexpr const char* TitreExportCsv = "Exporter en CSV";
+// "*.csv" first: the save dialog gives a name typed without extension
+// ".csv", and asks before replacing a file.
+inline constexpr const char* FiltreCsv = "Fichier CSV (*.csv)|*.csv| Tous (*.*)|*.*|";
+inline constexpr const char* TitreErreurExportCsv = "ERREUR EXPORT CSV !";
 
-// The chosen name with ".csv" added when it does not end so (any case).
-std::string avecExtensionCsv(const std::string& chemin);
-
-// Save dialog (".csv" added when missing, a question before replacing a
-// file), then the file written atomically. The French spreadsheet format
-// (";", decimal comma) when the user's decimal separator is a comma, else
-// "," and a decimal point. Cancelling writes nothing and says nothing; a
-// file that cannot be written is reported.
+// Save dialog, then the file written atomically. The French spreadsheet
+// format (";", decimal comma) when the user's decimal separator is a comma,
+// else "," and a decimal point. Cancelling writes nothing and says nothing;
+// a file that cannot be written is reported.
 void exporterCsvFenetre(Feuille feuille, const Etat& etat, Dialogues& dialogues, char separateurDecimal);
 
 }  // namespace cadraxis
