@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
     enregistrerLectureCalcul();
     enregistrerDessin();
     enregistrerDemarrage();
+    enregistrerCsv();
 
     Rapporteur rapporteur;
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
         figures.push_back({std::string("feuille ") + f + ", image A4 96 ppp", std::string("image_") + f,
                            std::string("image_") + f + "_plancher", 1.5});
     figures.push_back({"PDF des quatre feuilles de 50 lignes, toutes pages", "pdf", "pdf_plancher", 1.5});
+    figures.push_back({"CSV des quatre feuilles de 50 lignes", "csv", "", 0, 1000 * us});
     // Start-up: the target is against the same contents in Qt's defaults;
     // the ratio to an empty window is shown for reference only.
     figures.push_back({"démarrage jusqu'à l'accueil", "demarrage_cadraxis", "demarrage_equitable", 1.1});

@@ -21,5 +21,6 @@ Contexte& contexte();
 void enregistrerLectureCalcul();
 void enregistrerDessin();
 void enregistrerDemarrage();
+void enregistrerCsv();
 
 }  // namespace cadraxis::mesure

@@ -4,6 +4,7 @@
 #include "platform/qt_surface.h"
 #include "sheets/preparation.h"
 #include "ui/ajustement.h"
+#include "ui/export_csv_fenetre.h"
 #include "ui/version.h"
 
 #include <QAction>
@@ -420,6 +421,10 @@ void FenetreFeuille::construireMenus()
     QAction* accueil = fichier->addAction(QString::fromUtf8("&Menu général"));
     accueil->setObjectName(m.itemAccueil);
     connect(accueil, &QAction::triggered, this, [this] { retourMenu(); });
+    QAction* exporterCsv = fichier->addAction(QString::fromUtf8("Exporter en CSV…"));
+    exporterCsv->setObjectName("Mnu_ExporterCsv");
+    connect(exporterCsv, &QAction::triggered, this,
+            [this] { exporterCsvFenetre(feuille_, nav_.etat(), nav_.dialogues(), nav_.separateurDecimal()); });
 
     QMenu* impression = menuBar()->addMenu("&Impression");
     impression->setObjectName(m.menuImpression);
