@@ -317,33 +317,32 @@ void CreerFiche::construireGrille()
 void CreerFiche::ouvrir()
 {
     Etat& e = etat();
-    // 1. The default section widths of new lines are the current parameters.
+    // The default section widths of new lines are the current parameters.
     ParamFab lus = e.paramFab;
     if (LitParamFab(cheminParamFab(e.repertoireApplication), lus))
         e.paramFab = lus;
     else
         navigation_.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
 
-    // 2. Species.
+    // The wood species to choose from.
     for (std::string_view essence : Essences)
         ListBois_->addItem(QString::fromUtf8(essence.data(), qsizetype(essence.size())));
 
-    // 3.
+    // No line hidden, no modification or tilt-and-turn line under way.
     LignesMasquees_ = 0;
     ModifEnCours_ = 0;
     OuvrantOB_ = 0;
 
-    // 4. A sheet read from a file shows its lines. Lines typed in and not
+    // A sheet read from a file shows its lines. Lines typed in and not
     // shown by any grid are shown as well, so that the grid always holds
     // the sheet's lines.
     if (e.fiche.FicheChargee == 1 || e.fiche.NbLignes > 0) RemplitGrille();
-    // 5.
+    // An empty sheet counts as not read from a file.
     if (e.fiche.NbLignes == 0) e.fiche.FicheChargee = 0;
-    // 6. A sheet always reopens with today's date.
+    // A sheet always reopens with today's date.
     DateTxt_->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    // 7.
+    // The sheet file's name, then the fitting to the screen.
     afficherFichier();
-    // 8.
     ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Saisie);
     // The species list is one entry high: each entry fills its inside, so
     // one whole name shows at a time and the arrows scroll to the next.

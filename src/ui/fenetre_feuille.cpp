@@ -238,24 +238,23 @@ FenetreFeuille::FenetreFeuille(Navigation& navigation, Feuille feuille) : nav_(n
     const MetriquesEcran& e = nav_.metriques();
     construire();
 
-    // 1. Caption.
+    // Caption.
     setWindowTitle(QString::fromStdString(legendeFenetre(m.titre)));
-    // 2. Fitting: maximised, controls moved and sized.
+    // Fitting: maximised, controls moved and sized.
     ajusterFenetre(*this, e, GenreFenetre::Feuille);
-    // 3. Restored geometry, from EchelleY for both sizes.
+    // Restored geometry, from EchelleY for both sizes.
     const double largeurPx = 10005 * e.EchelleY / e.twipsParPixelX;
     const double hauteurPx = 11520 * e.EchelleY / e.twipsParPixelY;
     move(0, 0);
     resize(std::max(1, int(std::lround(largeurPx))), std::max(1, int(std::lround(hauteurPx))));
     setWindowState(windowState() | Qt::WindowMaximized);
-    // 4. The calculations ran before the window was built (ouvrir).
-    // 5. View: 10000 x EchelleY sheet units across the restored client width,
+    // The calculations ran before the window was built (ouvrir). View: 10000 x EchelleY sheet units across the restored client width,
     // 12000 x EchelleY down its height.
     const double hauteurClient = hauteurPx - menuBar()->sizeHint().height();
     pixelsParUniteX_ = e.EchelleY > 0 ? largeurPx / (10000 * e.EchelleY) : 1.0 / e.twipsParPixelX;
     vue_.emplace(e.EchelleY, hauteurClient);
-    // 6. The sheet's own preparation also ran in ouvrir. 7, 8. The first
-    // page on the window.
+    // The sheet's own preparation also ran in ouvrir. The first page on the
+    // window.
     pages_ = cadraxis::nombrePages(feuille_, nav_.etat());
     actualiserPages();
     actualiserDefilement();
