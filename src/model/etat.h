@@ -28,5 +28,6 @@ std::filesystem::path repertoireConfig(const std::filesystem::path& app);
 std::filesystem::path cheminDemo(const std::filesystem::path& app);
 std::filesystem::path cheminParamFab(const std::filesystem::path& app);
 std::filesystem::path cheminParamPrix(const std::filesystem::path& app);
+std::filesystem::path cheminParamBarres(const std::filesystem::path& app);
 
 }  // namespace cadraxis
