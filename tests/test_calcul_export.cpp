@@ -174,6 +174,18 @@ TEST(Export, FicheDeDemonstration)
     EXPECT_TRUE(contient("\"PxVente\": \"365.3968\""));
     EXPECT_TRUE(contient("\"PxVente\": \"84.6747\""));
     EXPECT_TRUE(contient("\"PrixBois\": 900,\n    \"PerteBois\": 90"));
+    // The cutting plan with the shipped bars: ten categories, the frame
+    // jambs first; the longest frame jamb (227 cm) is cut from a bar.
+    const auto plan = j.find("\"plan_coupe\": {\n    \"TraitScie\": 4,\n    \"Affranchissement\": 20,\n"
+                             "    \"ChuteMini\": 300,\n    \"categories\": [\n      {\n        \"code\": \"MD\",");
+    ASSERT_NE(plan, std::string::npos);
+    EXPECT_NE(j.find("\"pieces\": [2270", plan), std::string::npos);
+    std::size_t codes = 0;
+    for (std::size_t i = j.find("\"code\": ", plan); i != std::string::npos; i = j.find("\"code\": ", i + 1)) ++codes;
+    EXPECT_EQ(codes, 10u);
+    EXPECT_NE(j.find("\"code\": \"FB\"", plan), std::string::npos);
+    EXPECT_NE(j.find("\"stock\": true", plan), std::string::npos);  // the shipped offcuts are used
+    EXPECT_NE(j.find("\"optimal\": true", plan), std::string::npos);
 
     // The same document written to a file.
     const auto fichier = temp.chemin() / "demo.json";
@@ -190,6 +202,11 @@ TEST(Export, EchecsSansDocument)
     std::ofstream(mauvaise, std::ios::binary) << "n'importe quoi\r\n";
     const auto sortie = temp.chemin() / "sortie.json";
     const std::string json = " --json '" + sortie.string() + "'";
+    // Both parameter files, but no file of bars.
+    const auto avecParametres = temp.chemin() / "app";
+    std::filesystem::create_directories(avecParametres / "Config");
+    for (const char* f : {"ParamQVM.cfg", "PrixQVM.cfg"})
+        std::filesystem::copy_file(std::filesystem::path(CADRAXIS_DATA_DIR) / "Config" / f, avecParametres / "Config" / f);
 
     struct Cas {
         const char* nom;
@@ -203,6 +220,8 @@ TEST(Export, EchecsSansDocument)
         // The temporary directory has an empty Config: no parameters.
         {"parametres absents", "--dir '" + temp.chemin().string() + "' " + Demo + json,
          "Fichiers paramètres configuration non valide !\n"},
+        {"barres absentes", "--dir '" + avecParametres.string() + "' " + Demo + json,
+         "Fichier des barres non valide !\n"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -241,12 +260,18 @@ TEST(Export, PdfDesQuatreFichesOuDUneSeule)
     ASSERT_EQ(e.code, 0) << e.erreurs;
     const std::string pdf = lire(quatre);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-    EXPECT_EQ(pagesPdf(pdf), 4);
+    const int pagesSansPlan = 4;
 
     const auto une = temp.chemin() / "prix.pdf";
     e = executer(Demo + " --pdf '" + une.string() + "' --sheet prix", temp);
     ASSERT_EQ(e.code, 0) << e.erreurs;
     EXPECT_EQ(pagesPdf(lire(une)), 1);
+    const auto plan = temp.chemin() / "coupe.pdf";
+    e = executer(Demo + " --pdf '" + plan.string() + "' --sheet coupe", temp);
+    ASSERT_EQ(e.code, 0) << e.erreurs;
+    // The cutting plan alone, and after the four sheets.
+    EXPECT_GE(pagesPdf(lire(plan)), 1);
+    EXPECT_EQ(pagesPdf(pdf), pagesSansPlan + pagesPdf(lire(plan)));
 
     // A calculation that fails writes no PDF; a wrong sheet name is a usage error.
     const auto rate = temp.chemin() / "rate.pdf";

@@ -185,6 +185,17 @@ TEST(PlanCoupe, PlusieursLongueursDeStock)
     verifierPlan(d, deux);
     EXPECT_EQ(deux.longueurAchetee, 1036 + 1436);
     EXPECT_TRUE(deux.optimal);
+
+    // The programme fills a 6000 mm bar with 2270 + 2170 + 1370 and leaves
+    // 1370 for a 4200 mm bar (10200); two bars of 4200 hold 2270 + 1370 and
+    // 2170 + 1370 (8400), the least sum of stock lengths above the bound.
+    d.pieces = {{2270, 1}, {2170, 1}, {1370, 2}};
+    d.longueursStock = {4200, 4800, 5400, 6000};
+    const PlanCategorie pilettes = planifier(d);
+    verifierPlan(d, pilettes);
+    EXPECT_EQ(pilettes.longueurAchetee, 8400);
+    EXPECT_TRUE(pilettes.optimal);
+    EXPECT_EQ(decoupes(pilettes), (std::vector<std::vector<int>>{{2270, 1370}, {2170, 1370}}));
 }
 
 TEST(PlanCoupe, PieceTropLonguePourToutesLesBarres)

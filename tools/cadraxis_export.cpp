@@ -4,18 +4,24 @@
 //
 //   cadraxis-export [--dir APPDIR] SHEET.FIC --json OUT.json   (OUT "-": stdout)
 //   cadraxis-export [--dir APPDIR] SHEET.FIC --pdf OUT.pdf
-//                   [--sheet fabrication|debit|quincaillerie|prix]
+//                   [--sheet fabrication|debit|quincaillerie|prix|coupe]
 //
-// The PDF holds the sheets as printed, one A4 page each (all four in that
-// order, or the one asked).
+// The PDF holds the sheets as printed, on as many A4 pages as each needs:
+// all four in that order followed by the cutting plan of the stock bars, or
+// the one asked ("coupe": the cutting plan).
 //
-// APPDIR holds Config/ParamQVM.cfg and Config/PrixQVM.cfg; by default it is
+// The JSON document ends with the cutting plan of the stock bars (plan_coupe).
+//
+// APPDIR holds Config/ParamQVM.cfg, Config/PrixQVM.cfg and Config/Barres.cfg
+// (read for the JSON document only); by default it is
 // the directory of the executable, as for the program. The document is built
 // whole in memory and written at the end (a file atomically), so a failure
 // never leaves half a document.
 #include "model/enregistrements.h"
 #include "model/etat.h"
+#include "calc/calcul_plan_coupe.h"
 #include "model/fichier_fiche.h"
+#include "params/param_barres.h"
 #include "platform/qt_locale.h"
 #include "platform/qt_pdf.h"
 #include "sheets/preparation.h"
@@ -43,13 +49,14 @@ struct Options {
     std::optional<std::string> sortieJson;  // --json; "-" is the standard output
     std::optional<std::string> sortiePdf;   // --pdf
     std::optional<Feuille> feuille;         // --sheet: only this one in the PDF
+    bool planSeul = false;                  // --sheet coupe: only the cutting plan
 };
 
 constexpr const char* Usage =
     "usage : cadraxis-export [--dir REPERTOIRE] FICHE.FIC --json SORTIE.json\n"
     "        SORTIE « - » : le document est écrit sur la sortie standard.\n"
     "        cadraxis-export [--dir REPERTOIRE] FICHE.FIC --pdf SORTIE.pdf\n"
-    "                        [--sheet fabrication|debit|quincaillerie|prix]\n";
+    "                        [--sheet fabrication|debit|quincaillerie|prix|coupe]\n";
 
 std::optional<Feuille> feuilleNommee(std::string_view nom)
 {
@@ -86,8 +93,10 @@ Resultat<Options> lireArguments(int argc, char* argv[])
         } else if (a == "--sheet") {
             auto v = valeur(a);
             if (!v) return v.erreur();
+            o.planSeul = *v == "coupe";
             o.feuille = feuilleNommee(*v);
-            if (!o.feuille) return Erreur{"Fiche inconnue : " + *v + " (fabrication, debit, quincaillerie ou prix)."};
+            if (!o.feuille && !o.planSeul)
+                return Erreur{"Fiche inconnue : " + *v + " (fabrication, debit, quincaillerie, prix ou coupe)."};
         } else if (a.size() > 1 && a[0] == '-') {
             return Erreur{"Option inconnue : " + std::string(a)};
         } else if (ficheDonnee) {
@@ -99,7 +108,7 @@ Resultat<Options> lireArguments(int argc, char* argv[])
     }
     if (!ficheDonnee) return Erreur{"Aucune fiche indiquée."};
     if (!o.sortieJson && !o.sortiePdf) return Erreur{"Aucune sortie demandée (--json ou --pdf)."};
-    if (o.feuille && !o.sortiePdf) return Erreur{"L'option --sheet va avec --pdf."};
+    if ((o.feuille || o.planSeul) && !o.sortiePdf) return Erreur{"L'option --sheet va avec --pdf."};
     if (o.sortiePdf && *o.sortiePdf == "-") return Erreur{"Le PDF s'écrit dans un fichier, pas sur la sortie standard."};
     return o;
 }
@@ -139,6 +148,11 @@ public:
     {
         element();
         texte_ += std::to_string(v);
+    }
+    void booleen(bool b)
+    {
+        element();
+        texte_ += b ? "true" : "false";
     }
     void reel(double x)
     {
@@ -389,6 +403,41 @@ void ecrirePrix(Json& j, const Etat& etat)
     j.finObjet();
 }
 
+// The plan of every category, in the order of the cutting sheet; lengths
+// in mm.
+void ecrirePlanCoupe(Json& j, const PlanCoupe& plan)
+{
+    j.cle("plan_coupe");
+    j.debutObjet();
+    j.cle("TraitScie"); j.entier(plan.TraitScie);
+    j.cle("Affranchissement"); j.entier(plan.Affranchissement);
+    j.cle("ChuteMini"); j.entier(plan.ChuteMini);
+    j.cle("categories");
+    j.debutTableau();
+    for (const PlanCategorie& c : plan.categories) {
+        j.debutObjet();
+        j.cle("code"); j.texte(c.code);
+        j.cle("barres");
+        j.debutTableau();
+        for (const BarreCoupe& b : c.barres) {
+            j.debutObjet();
+            j.cle("longueur"); j.entier(b.longueur);
+            j.cle("stock"); j.booleen(b.stock);
+            j.cle("pieces"); j.entiers(std::vector<std::int64_t>(b.pieces.begin(), b.pieces.end()));
+            j.cle("chute"); j.entier(b.chute);
+            j.finObjet();
+        }
+        j.finTableau();
+        j.cle("non_placees"); j.entiers(std::vector<std::int64_t>(c.nonPlacees.begin(), c.nonPlacees.end()));
+        j.cle("longueur_achetee"); j.entier(c.longueurAchetee);
+        j.cle("borne"); j.entier(c.borne);
+        j.cle("optimal"); j.booleen(c.optimal);
+        j.finObjet();
+    }
+    j.finTableau();
+    j.finObjet();
+}
+
 // Prepares the sheets as their windows do (each one after a fresh
 // fabrication calculation) and gathers their figures.
 Resultat<std::string> documentJson(Etat& etat)
@@ -402,9 +451,15 @@ Resultat<std::string> documentJson(Etat& etat)
 
     if (Statut s = preparerFeuille(Feuille::Debit, etat, '.'); !s) return s.erreur();
     ecrireDebit(j, etat);
+    // The plan is made from the grouped list, before the next calculation
+    // refills the rows; it is written at the end of the document.
+    ParamBarres barres;
+    if (!LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres)) return Erreur{MessageBarresInvalide};
+    const PlanCoupe plan = CalculPlanCoupe(etat, barres);
 
     if (Statut s = preparerFeuille(Feuille::Prix, etat, '.'); !s) return s.erreur();
     ecrirePrix(j, etat);
+    ecrirePlanCoupe(j, plan);
 
     j.finObjet();
     return j.fin();
@@ -461,7 +516,22 @@ int main(int argc, char* argv[])
         // Numbers as the user reads them; French when no locale is set.
         const char separateur = appliquerLocaleUtilisateur();
         etat.fiche.FichierEnCours = options->fiche.filename().string();
-        if (Statut s = exporterPdf(etat, *options->sortiePdf, options->feuille, separateur); !s) {
+        std::vector<Feuille> feuilles;
+        if (options->feuille) feuilles = {*options->feuille};
+        else if (!options->planSeul)
+            feuilles = {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix};
+        // The plan follows the four sheets, or comes alone.
+        ParamBarres barres;
+        const bool avecPlan = !options->feuille;
+        if (avecPlan && !LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres)) {
+            // A calculation that fails is reported first, as the sheets come
+            // before the plan.
+            Etat essai = etat;
+            const Statut calcul = preparerFeuille(Feuille::Fabrication, essai, separateur);
+            std::cerr << (calcul ? std::string(MessageBarresInvalide) : calcul.erreur().message) << '\n';
+            return 1;
+        }
+        if (Statut s = exporterPdf(etat, *options->sortiePdf, feuilles, avecPlan ? &barres : nullptr, separateur); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
         }

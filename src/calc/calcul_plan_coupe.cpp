@@ -356,6 +356,95 @@ void raccourcir(const Probleme& p, Etape& e)
     }
 }
 
+// Pairs of bars cut again: the pieces of two bars shared out anew between
+// two bars (or one), each new one in the shortest stock length that holds
+// its share and each offcut keeping its own length, when that buys less or
+// cuts fewer bars. Rounding a linear programme over several stock lengths
+// leaves such pairs (a 6000 mm bar and a nearly empty 4200 mm one where two
+// bars of 4200 mm do). Every share of up to 14 pieces is tried; the pairs
+// are tried the most wasteful first, within a fixed budget.
+void ameliorerParPaires(const Probleme& p, Etape& e)
+{
+    constexpr int MaxPiecesPaire = 14;
+    constexpr long Budget = 3'000'000;  // shares tried in all
+    constexpr std::int64_t Impossible = std::numeric_limits<std::int64_t>::max() / 4;
+    std::vector<int> neufs;  // new kinds of bars, shortest first
+    for (int t = 0; t < p.nbTypes(); ++t)
+        if (!p.types[t].chute) neufs.push_back(t);
+
+    // Cost and kind of a bar of pieces of weight `poids` in slot `b`: an
+    // offcut keeps its length; an empty share costs nothing.
+    auto coutPart = [&](const Barre& b, long poids, bool vide) -> std::pair<std::int64_t, int> {
+        if (vide) return {0, -1};
+        if (p.types[b.type].chute) return {poids <= p.types[b.type].capacite ? 0 : Impossible, b.type};
+        for (int t : neufs)
+            if (p.types[t].capacite >= poids) return {p.types[t].longueur, t};
+        return {Impossible, -1};
+    };
+
+    long essais = 0;
+    std::set<std::pair<std::vector<int>, std::vector<int>>> vus;
+    for (bool ameliore = true; ameliore && essais < Budget;) {
+        ameliore = false;
+        std::vector<int> ordre(e.barres.size());
+        std::iota(ordre.begin(), ordre.end(), 0);
+        auto perte = [&](int b) { return p.types[e.barres[b].type].capacite - e.barres[b].charge; };
+        std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return perte(a) > perte(b); });
+        for (std::size_t x = 0; x < ordre.size() && !ameliore && essais < Budget; ++x) {
+            for (std::size_t y = x + 1; y < ordre.size() && !ameliore && essais < Budget; ++y) {
+                Barre& a = e.barres[ordre[x]];
+                Barre& b = e.barres[ordre[y]];
+                const int n = static_cast<int>(a.pieces.size() + b.pieces.size());
+                if (n > MaxPiecesPaire) continue;
+                std::vector<int> ka = a.pieces, kb = b.pieces;
+                ka.push_back(-1 - a.type);
+                kb.push_back(-1 - b.type);
+                if (!vus.insert({ka, kb}).second) continue;
+                std::vector<int> pieces = a.pieces;
+                pieces.insert(pieces.end(), b.pieces.begin(), b.pieces.end());
+                const int tous = 1 << n;
+                essais += tous;
+                std::vector<long> poids(tous, 0);
+                for (int m = 1; m < tous; ++m) poids[m] = poids[m & (m - 1)] + p.poids[pieces[__builtin_ctz(m)]];
+                const auto [ca, ta] = coutPart(a, a.charge, false);
+                const auto [cb, tb] = coutPart(b, b.charge, false);
+                std::int64_t meilleurCout = ca + cb;
+                int meilleurNb = 2, choix = -1;
+                for (int m = 0; m < tous; ++m) {
+                    const auto pa = coutPart(a, poids[m], m == 0);
+                    const auto pb = coutPart(b, poids[(tous - 1) ^ m], m == tous - 1);
+                    const std::int64_t c = pa.first + pb.first;
+                    const int nb = (m != 0) + (m != tous - 1);
+                    if (c < meilleurCout || (c == meilleurCout && nb < meilleurNb)) {
+                        meilleurCout = c;
+                        meilleurNb = nb;
+                        choix = m;
+                    }
+                }
+                if (choix < 0) continue;
+                Barre na{coutPart(a, poids[choix], choix == 0).second, 0, {}};
+                Barre nb{coutPart(b, poids[(tous - 1) ^ choix], choix == tous - 1).second, 0, {}};
+                if (na.type < 0) na.type = a.type;
+                if (nb.type < 0) nb.type = b.type;
+                for (int k = 0; k < n; ++k) {
+                    Barre& cible = (choix >> k) & 1 ? na : nb;
+                    cible.pieces.push_back(pieces[k]);
+                    cible.charge += p.poids[pieces[k]];
+                }
+                a = std::move(na);
+                b = std::move(nb);
+                ameliore = true;
+            }
+        }
+        if (ameliore) {
+            // An emptied offcut goes back to stock.
+            for (const Barre& b : e.barres)
+                if (b.pieces.empty() && p.types[b.type].chute) ++e.dispo[b.type];
+            std::erase_if(e.barres, [](const Barre& b) { return b.pieces.empty(); });
+        }
+    }
+}
+
 struct Evaluation {
     std::int64_t achete = 0;
     long barres = 0;
@@ -606,6 +695,17 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     std::int64_t borne = borneMatiere(p, prep.stock, libre);
     if (prep.depart.fini() || note.achete <= borne) return resultat(categorie, prep, plan, note.achete);
 
+    // The best plan found, its pairs of bars cut again when it does not
+    // meet the bound.
+    auto finir = [&]() {
+        if (note.achete > borne) {
+            Etape ameliore = plan;
+            ameliorerParPaires(p, ameliore);
+            garder(std::move(ameliore));
+        }
+        return resultat(categorie, prep, plan, borne);
+    };
+
     ProgrammeLineaire pl(p);
     // Start from one pattern per piece length on the longest stock length,
     // which alone makes the programme feasible, and the patterns of the
@@ -624,7 +724,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
         for (int i : b.pieces) ++a[i];
         pl.ajouter(b.type, a);
     }
-    if (!pl.resoudre(prep.depart.reste, prep.depart.dispo)) return resultat(categorie, prep, plan, borne);
+    if (!pl.resoudre(prep.depart.reste, prep.depart.dispo)) return finir();
     // The programme knows nothing of the room left in offcuts already given
     // to pieces that only they hold: its value bounds the plan only without
     // them.
@@ -655,7 +755,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     Etape arrondi = e;
     premierAjustement(p, arrondi);
     garder(std::move(arrondi));
-    if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
+    if (note.achete <= borne) return finir();
 
     // Diving: what the rounding left, one bar of the most used pattern at a
     // time, solving again after each.
@@ -669,7 +769,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     }
     premierAjustement(p, e);
     garder(std::move(e));
-    return resultat(categorie, prep, plan, borne);
+    return finir();
 }
 
 std::array<std::vector<LotPieces>, NbCategoriesBarres> piecesDuDebit(const Etat& etat)
