@@ -2,7 +2,7 @@
 # supplies main() with a QApplication around the tests.
 cadraxis_test(test_ui_parametres
   SOURCES test_parametres_main.cpp test_parametres_config.cpp test_parametres_prix.cpp
-          test_parametres_navigation.cpp
+          test_parametres_navigation.cpp test_parametres_barres.cpp
   LIBS cadraxis_ui cadraxis_platform Qt6::Test
   QT)
 

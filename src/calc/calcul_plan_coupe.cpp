@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -67,9 +68,12 @@ struct Motif {
     std::vector<int> a;
 };
 
-Motif sacADosProgrammation(const std::vector<double>& v, const std::vector<int>& w, const std::vector<int>& borne,
-                           int capacite)
+// The dynamic programme over every millimetre up to the largest capacity:
+// one pass gives the best pattern of every capacity asked.
+std::vector<Motif> sacADosProgrammation(const std::vector<double>& v, const std::vector<int>& w,
+                                        const std::vector<int>& borne, const std::vector<int>& capacites)
 {
+    const int capacite = capacites.empty() ? 0 : *std::max_element(capacites.begin(), capacites.end());
     struct Bloc {
         int objet, multiple;
     };
@@ -83,32 +87,41 @@ Motif sacADosProgrammation(const std::vector<double>& v, const std::vector<int>&
             reste -= pris;
         }
     }
-    std::vector<double> meilleur(capacite + 1, 0.0);
-    std::vector<std::vector<bool>> pris(blocs.size(), std::vector<bool>(capacite + 1, false));
+    const std::size_t largeur = static_cast<std::size_t>(capacite) + 1;
+    std::vector<double> meilleur(largeur, 0.0);
+    std::vector<unsigned char> pris(blocs.size() * largeur, 0);
     for (std::size_t j = 0; j < blocs.size(); ++j) {
         const int wj = w[blocs[j].objet] * blocs[j].multiple;
         const double vj = v[blocs[j].objet] * blocs[j].multiple;
+        unsigned char* ligne = pris.data() + j * largeur;
         for (int c = capacite; c >= wj; --c) {
             if (meilleur[c - wj] + vj > meilleur[c] + 1e-12) {
                 meilleur[c] = meilleur[c - wj] + vj;
-                pris[j][c] = true;
+                ligne[c] = 1;
             }
         }
     }
-    Motif m;
-    m.a.assign(v.size(), 0);
-    m.valeur = meilleur[capacite];
-    int c = capacite;
-    for (std::size_t j = blocs.size(); j-- > 0;) {
-        if (pris[j][c]) {
-            m.a[blocs[j].objet] += blocs[j].multiple;
-            c -= w[blocs[j].objet] * blocs[j].multiple;
+    std::vector<Motif> r;
+    for (int cap : capacites) {
+        Motif m;
+        m.a.assign(v.size(), 0);
+        int c = std::max(0, cap);
+        m.valeur = meilleur[c];
+        for (std::size_t j = blocs.size(); j-- > 0;) {
+            if (pris[j * largeur + static_cast<std::size_t>(c)]) {
+                m.a[blocs[j].objet] += blocs[j].multiple;
+                c -= w[blocs[j].objet] * blocs[j].multiple;
+            }
         }
+        r.push_back(std::move(m));
     }
-    return m;
+    return r;
 }
 
-Motif sacADos(const std::vector<double>& v, const std::vector<int>& w, const std::vector<int>& borne, int capacite)
+// Empty when the search grows too long: the caller then runs the dynamic
+// programme.
+std::optional<Motif> sacADos(const std::vector<double>& v, const std::vector<int>& w, const std::vector<int>& borne,
+                             int capacite)
 {
     std::vector<int> ordre;
     for (std::size_t i = 0; i < v.size(); ++i)
@@ -120,7 +133,7 @@ Motif sacADos(const std::vector<double>& v, const std::vector<int>& w, const std
     meilleur.a.assign(v.size(), 0);
     std::vector<int> courant(v.size(), 0);
     long noeuds = 0;
-    constexpr long MaxNoeuds = 200000;
+    constexpr long MaxNoeuds = 5000;
     bool abandon = false;
 
     std::function<void(int, int, double)> explorer = [&](int k, int reste, double valeur) {
@@ -156,7 +169,7 @@ Motif sacADos(const std::vector<double>& v, const std::vector<int>& w, const std
         courant[i] = 0;
     };
     explorer(0, capacite, 0.0);
-    if (abandon) return sacADosProgrammation(v, w, borne, capacite);
+    if (abandon) return std::nullopt;
     return meilleur;
 }
 
@@ -205,9 +218,10 @@ public:
     }
 
     // Solves the programme for `demande` pieces and `dispo` offcuts, adding
-    // patterns until none has a negative reduced cost. False when the
-    // solver fails or the generation does not settle.
-    bool resoudre(const std::vector<int>& demande, const std::vector<int>& dispo)
+    // patterns until none has a negative reduced cost (only with `generer`:
+    // without, over the patterns already known). False when the solver
+    // fails or the generation does not settle.
+    bool resoudre(const std::vector<int>& demande, const std::vector<int>& dispo, bool generer = true)
     {
         for (int i = 0; i < p_.nbPieces(); ++i) modele_.setRowLower(i, demande[i]);
         for (int t = 0; t < p_.nbTypes(); ++t) {
@@ -223,14 +237,30 @@ public:
                 resolu_ = false;
                 return false;
             }
+            if (!generer) return true;
             const double* duales = modele_.dualRowSolution();
             std::vector<double> v(p_.nbPieces());
             for (int i = 0; i < p_.nbPieces(); ++i) v[i] = demande[i] > 0 ? std::max(0.0, duales[i]) : 0.0;
+            // Best pattern of each kind of bar: by the search, and for the
+            // kinds where it grows too long by one dynamic programme.
+            std::vector<std::optional<Motif>> motifs(p_.nbTypes());
+            std::vector<int> restants;
+            for (int t = 0; t < p_.nbTypes(); ++t) {
+                if (p_.types[t].chute && dispo[t] <= 0) continue;
+                motifs[t] = sacADos(v, p_.poids, demande, p_.types[t].capacite);
+                if (!motifs[t]) restants.push_back(t);
+            }
+            if (!restants.empty()) {
+                std::vector<int> capacites;
+                for (int t : restants) capacites.push_back(p_.types[t].capacite);
+                auto dp = sacADosProgrammation(v, p_.poids, demande, capacites);
+                for (std::size_t k = 0; k < restants.size(); ++k) motifs[restants[k]] = std::move(dp[k]);
+            }
             bool ajout = false;
             for (int t = 0; t < p_.nbTypes(); ++t) {
                 const TypeBarre& tb = p_.types[t];
-                if (tb.chute && dispo[t] <= 0) continue;
-                const Motif m = sacADos(v, p_.poids, demande, tb.capacite);
+                if (!motifs[t]) continue;
+                const Motif& m = *motifs[t];
                 const double sigma = tb.chute ? std::min(0.0, duales[p_.nbPieces() + t]) : 0.0;
                 const double cout = tb.chute ? 0.0 : tb.longueur;
                 if (cout - m.valeur - sigma < -SeuilCoutReduit && !connues_.count({t, m.a})) {
@@ -361,12 +391,12 @@ void raccourcir(const Probleme& p, Etape& e)
 // its share and each offcut keeping its own length, when that buys less or
 // cuts fewer bars. Rounding a linear programme over several stock lengths
 // leaves such pairs (a 6000 mm bar and a nearly empty 4200 mm one where two
-// bars of 4200 mm do). Every share of up to 14 pieces is tried; the pairs
+// bars of 4200 mm do). Every share of up to 12 pieces is tried; the pairs
 // are tried the most wasteful first, within a fixed budget.
 void ameliorerParPaires(const Probleme& p, Etape& e)
 {
-    constexpr int MaxPiecesPaire = 14;
-    constexpr long Budget = 3'000'000;  // shares tried in all
+    constexpr int MaxPiecesPaire = 12;
+    constexpr long Budget = 300'000;  // shares tried in all
     constexpr std::int64_t Impossible = std::numeric_limits<std::int64_t>::max() / 4;
     std::vector<int> neufs;  // new kinds of bars, shortest first
     for (int t = 0; t < p.nbTypes(); ++t)
@@ -554,6 +584,9 @@ Preparation preparer(const DonneesCategorie& d, int trait, int affranchissement,
 {
     Preparation prep;
     Probleme& p = prep.p;
+    // A record read from the file has none below 0; any other is taken as 0.
+    trait = std::max(0, trait);
+    affranchissement = std::max(0, affranchissement);
     p.trait = trait;
     p.affranchissement = affranchissement;
     p.chuteMini = chuteMini;
@@ -733,8 +766,9 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
 
     // Rounding: take the whole part of every pattern of the solution, solve
-    // again for what is left, and so on while a pattern is used once at
-    // least.
+    // again for what is left over the patterns already known, and so on
+    // while a pattern is used once at least. (The bound needs the patterns
+    // generated to the end; the rounding only needs good ones.)
     auto ordreColonnes = [&]() {
         std::vector<int> ordre(pl.colonnes().size());
         std::iota(ordre.begin(), ordre.end(), 0);
@@ -744,7 +778,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     };
     Etape e = prep.depart;
     for (int tour = 0; tour < 50 && !e.fini(); ++tour) {
-        if (tour > 0 && !pl.resoudre(e.reste, e.dispo)) break;
+        if (tour > 0 && !pl.resoudre(e.reste, e.dispo, false)) break;
         bool coupe = false;
         for (int j : ordreColonnes()) {
             const long n = static_cast<long>(std::floor(pl.x()[j] + 1e-6));
@@ -760,7 +794,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     // Diving: what the rounding left, one bar of the most used pattern at a
     // time, solving again after each.
     for (int tour = 0; tour < 60 && !e.fini(); ++tour) {
-        if (!pl.resoudre(e.reste, e.dispo)) break;
+        if (!pl.resoudre(e.reste, e.dispo, false)) break;
         const auto ordre = ordreColonnes();
         if (ordre.empty() || pl.x()[ordre[0]] <= 1e-6) break;
         const int j = ordre[0];

@@ -169,6 +169,8 @@ void Accueil::construireMenus()
             [this] { nav_.afficher(Fenetre::Config); });
     connect(action(configuration, "Mnu_Configprix", "&Tarifs des matières consommées"), &QAction::triggered, this,
             [this] { nav_.afficher(Fenetre::ConfigPrix); });
+    connect(action(configuration, "Mnu_Barres", "&Barres et chutes"), &QAction::triggered, this,
+            [this] { nav_.afficher(Fenetre::Barres); });
 
     // A top-level item that acts when clicked.
     QAction* apropos = menuBar()->addAction("&A propos de");
