@@ -1,6 +1,7 @@
-// Start-up to the home window, against a Qt Widgets program that shows one
-// empty window: each run is a new process, timed from its launch to its end,
-// with the peak resident memory it reports.
+// Start-up to the home window, against two floors: a Qt Widgets program that
+// shows one empty window, and one that shows the home window's contents
+// (menus, buttons, texts) in Qt's defaults. Each run is a new process, timed
+// from its launch to its end, with the peak resident memory it reports.
 #include "contexte.h"
 
 #include <benchmark/benchmark.h>
@@ -59,7 +60,7 @@ void demarrage(benchmark::State& state, const char* programme)
 void enregistrerDemarrage()
 {
     // One launch per repetition, the best of thirty.
-    for (const char* programme : {"demarrage_cadraxis", "demarrage_minimal"})
+    for (const char* programme : {"demarrage_cadraxis", "demarrage_equitable", "demarrage_minimal"})
         benchmark::RegisterBenchmark(programme, demarrage, programme)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()

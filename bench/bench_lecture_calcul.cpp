@@ -47,6 +47,14 @@ void lectureFichePlancher(benchmark::State& state)
     }
 }
 
+// The fabrication calculation as a sheet window runs it: both parameter
+// files read afresh first.
+Statut lireEtCalculer(Etat& etat)
+{
+    if (Statut s = lireParametres(etat); !s) return s;
+    return CalculFabrication(etat);
+}
+
 // The three calculations once each: the cost calculation right after the
 // fabrication one (it needs every row per line), then the grouping, which
 // regroups the rows in place.
@@ -55,7 +63,7 @@ void calculs(benchmark::State& state)
 {
     Etat etat = contexte().cinquante.etat();
     // The parameters in memory for the variant that does not read them.
-    if (!CalculFabrication(etat)) state.SkipWithError("calcul impossible");
+    if (!lireEtCalculer(etat)) state.SkipWithError("calcul impossible");
     for (auto _ : state) {
         const bool ok = Fabrication(etat) && CalculPrix(etat) && CalculDebit(etat);
         if (!ok) state.SkipWithError("calcul impossible");
@@ -75,8 +83,8 @@ void enregistrerLectureCalcul()
     };
     court(benchmark::RegisterBenchmark("lecture_fiche", lectureFiche));
     court(benchmark::RegisterBenchmark("lecture_fiche_plancher", lectureFichePlancher));
-    court(benchmark::RegisterBenchmark("calculs_avec_lecture", calculs<CalculFabrication>));
-    court(benchmark::RegisterBenchmark("calculs_sans_lecture", calculs<CalculFabricationParametresLus>));
+    court(benchmark::RegisterBenchmark("calculs_avec_lecture", calculs<lireEtCalculer>));
+    court(benchmark::RegisterBenchmark("calculs_sans_lecture", calculs<CalculFabrication>));
 }
 
 }  // namespace cadraxis::mesure

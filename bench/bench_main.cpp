@@ -34,6 +34,7 @@ int main(int argc, char* argv[])
     enregistrerDessin();
     enregistrerDemarrage();
     enregistrerPlanCoupe();
+    enregistrerCsv();
 
     Rapporteur rapporteur;
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
@@ -50,9 +51,15 @@ int main(int argc, char* argv[])
         figures.push_back({std::string("feuille ") + f + ", image A4 96 ppp", std::string("image_") + f,
                            std::string("image_") + f + "_plancher", 1.5});
     figures.push_back({"PDF des quatre feuilles de 50 lignes, toutes pages", "pdf", "pdf_plancher", 1.5});
-    figures.push_back({"démarrage jusqu'à l'accueil", "demarrage_cadraxis", "demarrage_minimal", 1.3});
+    figures.push_back({"CSV des quatre feuilles de 50 lignes", "csv", "", 0, 1000 * us});
+    // Start-up: the target is against the same contents in Qt's defaults;
+    // the ratio to an empty window is shown for reference only.
+    figures.push_back({"démarrage jusqu'à l'accueil", "demarrage_cadraxis", "demarrage_equitable", 1.1});
+    figures.push_back({"  (rapport à une fenêtre vide)", "demarrage_cadraxis", "demarrage_minimal"});
     figures.push_back(
-        {"mémoire de pointe au démarrage", "demarrage_cadraxis", "demarrage_minimal", 1.3, 0, "memoire_kio"});
+        {"mémoire de pointe au démarrage", "demarrage_cadraxis", "demarrage_equitable", 1.1, 0, "memoire_kio"});
+    figures.push_back(
+        {"  (rapport à une fenêtre vide)", "demarrage_cadraxis", "demarrage_minimal", 0, 0, "memoire_kio"});
 
     figures.push_back({"plan de coupe, 50 lignes, 10 catégories", "plan_coupe", "", 0, 50e-3});
 

@@ -31,5 +31,6 @@ struct QualitePlanCoupe {
     long long achete = 0, acheteFfd = 0;
 };
 QualitePlanCoupe mesurerQualitePlanCoupe(int fiches);
+void enregistrerCsv();
 
 }  // namespace cadraxis::mesure

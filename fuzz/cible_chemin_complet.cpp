@@ -9,6 +9,7 @@
 #include "platform/surface_enregistree.h"
 #include "sheets/feuilles.h"
 #include "sheets/preparation.h"
+#include "sheets/tableaux_csv.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,28 @@ std::string verifierPlan(const PlanCoupe& plan, const std::array<std::vector<Lot
     return {};
 }
 
+// The sheet's tables as CSV, from the same values: built without error,
+// starting with the byte-order mark, every quote closed and every line end
+// outside quotes a CR LF, so a spreadsheet reads as many records as written.
+std::string verifierCsv(Feuille f, const Etat& etat, const char* feuille)
+{
+    const Resultat<std::string> csv = tableauxCsv(f, etat, FormatCsv::francais());
+    if (!csv) return std::string("CSV impossible pour la feuille ") + feuille;
+    const std::string& t = *csv;
+    if (t.rfind(MarqueUtf8, 0) != 0 || t.size() < 5 || t.compare(t.size() - 2, 2, "\r\n") != 0)
+        return std::string("CSV mal terminé pour la feuille ") + feuille;
+    bool guillemets = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '"') guillemets = !guillemets;
+        else if (!guillemets && t[i] == '\r' && (i + 1 >= t.size() || t[i + 1] != '\n'))
+            return std::string("retour chariot isolé dans le CSV de la feuille ") + feuille;
+        else if (!guillemets && t[i] == '\n' && (i == 0 || t[i - 1] != '\r'))
+            return std::string("saut de ligne isolé dans le CSV de la feuille ") + feuille;
+    }
+    if (guillemets) return std::string("guillemet non fermé dans le CSV de la feuille ") + feuille;
+    return {};
+}
+
 }  // namespace
 
 std::string verifierCheminComplet(std::string_view octets)
@@ -150,7 +173,8 @@ std::string verifierCheminComplet(std::string_view octets)
         surface.effacer();
         const int pages = dessinerFeuille(f, etat, sortie);
         if (pages != surface.pages) return std::string("nombre de pages faux sur la feuille ") + nom;
-        return verifierPage(surface, nom);
+        if (auto faute = verifierPage(surface, nom); !faute.empty()) return faute;
+        return verifierCsv(f, etat, nom);
     };
 
     if (auto faute = dessiner(Feuille::Fabrication, "de fabrication"); !faute.empty()) return faute;

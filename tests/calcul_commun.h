@@ -4,6 +4,7 @@
 // the ordinary section widths.
 #pragma once
 
+#include "calc/calcul_fabrication.h"
 #include "model/etat.h"
 #include "params/param_fab.h"
 #include "params/param_prix.h"
@@ -17,6 +18,10 @@
 #include <string>
 
 namespace cadraxis::essai {
+
+// The fabrication calculation as a sheet window runs it: both parameter
+// files of the state's application directory read first.
+inline Statut lireEtCalculer(Etat& etat);
 
 // A fresh application directory holding an empty Config folder; removed at
 // the end of the test.
@@ -94,6 +99,12 @@ inline void remplir(Fiche& f, std::initializer_list<LigneFiche> lignes)
 {
     f.NbLignes = 0;
     for (const LigneFiche& l : lignes) f.Lignes[++f.NbLignes] = l;
+}
+
+inline Statut lireEtCalculer(Etat& etat)
+{
+    if (Statut s = lireParametres(etat); !s) return s;
+    return CalculFabrication(etat);
 }
 
 }  // namespace cadraxis::essai

@@ -139,7 +139,7 @@ TEST(Debit, CopiesEtTailleDesCremonesIntactes)
     Etat etat;
     etat.repertoireApplication = app.chemin();
     remplir(etat.fiche, {ligne("CR2V", 2, 1250, 1200), ligne("PF2V", 1, 2150, 1400, 1), ligne("CR2V", 1, 1250, 1200)});
-    ASSERT_TRUE(CalculFabrication(etat));
+    ASSERT_TRUE(lireEtCalculer(etat));
     const TableResultats avant = etat.resultats;
     ASSERT_TRUE(CalculDebit(etat));
     for (int i = 1; i <= 3; ++i) {

@@ -1,6 +1,8 @@
 // The export tool, run as a user would on the delivered sheet and
 // parameters beside it.
 #include "calcul_commun.h"
+#include "lecteur_csv.h"
+#include "model/nombres.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -9,8 +11,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <tuple>
+#include <vector>
 
 using namespace cadraxis::essai;
 
@@ -282,4 +288,386 @@ TEST(Export, PdfDesQuatreFichesOuDUneSeule)
     e = executer(Demo + " --pdf '" + rate.string() + "' --sheet toutes", temp);
     EXPECT_EQ(e.code, 2);
     EXPECT_FALSE(std::filesystem::exists(rate));
+}
+
+// ------------------------------------------------------------------ CSV
+
+namespace {
+
+// A JSON value read back from the export; numbers keep their text.
+struct ValeurJson {
+    enum class Genre { Nul, Booleen, Nombre, Texte, Tableau, Objet } genre = Genre::Nul;
+    std::string texte;
+    std::vector<ValeurJson> elements;
+    std::vector<std::pair<std::string, ValeurJson>> membres;
+
+    const ValeurJson& operator[](const std::string& cle) const
+    {
+        for (const auto& [k, v] : membres)
+            if (k == cle) return v;
+        throw std::out_of_range("clé JSON absente : " + cle);
+    }
+    const ValeurJson& operator[](std::size_t i) const { return elements.at(i); }
+    double reel() const { return std::stod(texte); }
+    long entier() const { return std::stol(texte); }
+};
+
+class LecteurJson {
+public:
+    explicit LecteurJson(const std::string& t) : t_(t) {}
+    ValeurJson valeur()
+    {
+        blancs();
+        ValeurJson v;
+        const char c = t_.at(i_);
+        if (c == '{') {
+            v.genre = ValeurJson::Genre::Objet;
+            ++i_;
+            if (!fin('}'))
+                do {
+                    blancs();
+                    std::string cle = chaine();
+                    blancs();
+                    ++i_;  // ':'
+                    v.membres.emplace_back(std::move(cle), valeur());
+                } while (suivant('}'));
+        } else if (c == '[') {
+            v.genre = ValeurJson::Genre::Tableau;
+            ++i_;
+            if (!fin(']'))
+                do v.elements.push_back(valeur());
+                while (suivant(']'));
+        } else if (c == '"') {
+            v.genre = ValeurJson::Genre::Texte;
+            v.texte = chaine();
+        } else if (c == 't' || c == 'f' || c == 'n') {
+            v.genre = c == 'n' ? ValeurJson::Genre::Nul : ValeurJson::Genre::Booleen;
+            const std::string mot = c == 't' ? "true" : c == 'f' ? "false" : "null";
+            if (t_.compare(i_, mot.size(), mot) != 0) throw std::runtime_error("JSON mal formé");
+            v.texte = mot;
+            i_ += mot.size();
+        } else {
+            v.genre = ValeurJson::Genre::Nombre;
+            const std::size_t d = i_;
+            while (i_ < t_.size() && std::string_view("-+.eE0123456789").find(t_[i_]) != std::string_view::npos) ++i_;
+            v.texte = t_.substr(d, i_ - d);
+        }
+        return v;
+    }
+
+private:
+    void blancs()
+    {
+        while (i_ < t_.size() && std::isspace(static_cast<unsigned char>(t_[i_]))) ++i_;
+    }
+    bool fin(char c)
+    {
+        blancs();
+        if (t_.at(i_) != c) return false;
+        ++i_;
+        return true;
+    }
+    // After an element: true when a comma follows, false at the closing character.
+    bool suivant(char fermeture)
+    {
+        blancs();
+        const char c = t_.at(i_++);
+        if (c == ',') return true;
+        if (c != fermeture) throw std::runtime_error("JSON mal formé");
+        return false;
+    }
+    std::string chaine()
+    {
+        std::string s;
+        for (++i_; t_.at(i_) != '"'; ++i_) {
+            if (t_[i_] != '\\') {
+                s += t_[i_];
+                continue;
+            }
+            const char e = t_.at(++i_);
+            switch (e) {
+            case 'n': s += '\n'; break;
+            case 'r': s += '\r'; break;
+            case 't': s += '\t'; break;
+            case 'b': s += '\b'; break;
+            case 'f': s += '\f'; break;
+            case 'u':
+                s += static_cast<char>(std::stoi(t_.substr(i_ + 1, 4), nullptr, 16));  // control characters only
+                i_ += 4;
+                break;
+            default: s += e;
+            }
+        }
+        ++i_;
+        return s;
+    }
+
+    const std::string& t_;
+    std::size_t i_ = 0;
+};
+
+// What a spreadsheet shows for a user's text: a leading quote before what
+// would run as a formula.
+std::string texteAffiche(const std::string& s)
+{
+    const bool formule = !s.empty() && std::string_view("=+-@\t\r").find(s[0]) != std::string_view::npos;
+    return formule ? "'" + s : s;
+}
+
+// A number of the JSON in the CSV's French form.
+std::string reelFr(double x) { return cadraxis::formaterReel(x, ','); }
+std::string montantFr(std::string s)
+{
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+std::map<std::string, TableCsv> tablesFichier(const std::filesystem::path& chemin)
+{
+    const std::string t = lire(chemin);
+    const auto lignes = lireCsv(t, ';');
+    EXPECT_TRUE(lignes) << chemin;
+    if (!lignes) return {};
+    const auto tables = tablesCsv(*lignes);
+    EXPECT_TRUE(tables) << chemin;
+    return tables ? *tables : std::map<std::string, TableCsv>{};
+}
+
+}  // namespace
+
+// Every figure the JSON export holds and a sheet shows is in the CSV files
+// with the same value. The JSON also holds figures no sheet draws (type
+// codes, per-line counts before the grouping, glass areas, wood volume and
+// hardware detail of one opening, position 0 of the grouped lists); the CSV
+// holds the sheets' tables only.
+TEST(Export, CsvHoldsEveryFigureTheJsonExportShowsOnTheSheets)
+{
+    RepertoireApp temp;
+    const Execution j = executer(Demo + " --json -", temp);
+    ASSERT_EQ(j.code, 0) << j.erreurs;
+    const ValeurJson doc = LecteurJson(j.sortie).valeur();
+    const auto dir = temp.chemin() / "csv";
+    const Execution c = executer(Demo + " --csv '" + dir.string() + "'", temp);
+    ASSERT_EQ(c.code, 0) << c.erreurs;
+    EXPECT_EQ(c.sortie, "");
+    EXPECT_EQ(c.erreurs, "");
+
+    cadraxis::ParamFab pf;
+    ASSERT_TRUE(cadraxis::LitParamFab(CADRAXIS_BIN_DIR "/Config/ParamQVM.cfg", pf));
+
+    const ValeurJson& fiche = doc["fiche"];
+    const ValeurJson& fab = doc["fabrication"];
+    const ValeurJson& deb = doc["debit"];
+    const ValeurJson& prix = doc["prix"];
+    const std::size_t n = static_cast<std::size_t>(fiche["NbLignes"].entier());
+    ASSERT_EQ(n, 11u);
+
+    const auto fabrication = tablesFichier(dir / "fabrication.csv");
+    const auto debit = tablesFichier(dir / "debit.csv");
+    const auto quincaillerie = tablesFichier(dir / "quincaillerie.csv");
+    const auto couts = tablesFichier(dir / "prix.csv");
+
+    for (const auto* f : {&fabrication, &debit, &quincaillerie, &couts}) {
+        const TableCsv& info = f->at("INFORMATIONS");
+        EXPECT_EQ(info.cellule(0, "CLIENT").texte, texteAffiche(fiche["Clients"].texte));
+        EXPECT_EQ(info.cellule(0, "ESSENCE").texte, texteAffiche(fiche["Essence"].texte));
+        EXPECT_EQ(info.cellule(0, "LE").texte, texteAffiche(fiche["DateFab"].texte));
+        EXPECT_EQ(info.cellule(0, "Réf").texte, "Demo01.fic");
+        EXPECT_EQ(info.cellule(0, "Nombre d'ouvertures").texte, fab["NbOuvertures"].texte);
+        EXPECT_EQ(info.cellule(0, "Nombre de vantaux").texte, fab["NbVantaux"].texte);
+    }
+
+    // Fabrication: the lines as entered, then what to make.
+    const TableCsv& t1 = fabrication.at("TABLEAU 1");
+    const TableCsv& t2 = fabrication.at("TABLEAU 2");
+    ASSERT_EQ(t1.lignes.size(), n);
+    ASSERT_EQ(t2.lignes.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE("ligne " + std::to_string(i + 1));
+        const ValeurJson& l = fiche["Lignes"][i];
+        const ValeurJson& r = fab["Lignes"][i];
+        const std::string type = l["TypeOuv"].texte;
+        auto cel1 = [&](const char* col) { return t1.cellule(i, col).texte; };
+        auto cel2 = [&](const char* col) { return t2.cellule(i, col).texte; };
+        EXPECT_EQ(cel1("TYPE"), texteAffiche(l["Desig"].texte));
+        EXPECT_EQ(cel1("REMARQUES"), texteAffiche(l["Rem"].texte));
+        for (const auto& [col, cle] : std::vector<std::pair<const char*, const char*>>{
+                 {"QU", "Qu"}, {"HAUTEUR", "Haut"}, {"LARGEUR", "Larg"}, {"FOUR", "Four"}, {"BAT", "LgBAT"},
+                 {"M-D", "LgMD"}, {"TDH", "LgTDH"}, {"T-O", "LgTO"}})
+            EXPECT_EQ(cel1(col), l[cle].texte) << col;
+        EXPECT_EQ(cel1("TDB"), type.rfind("PF", 0) == 0 ? "" : l["LgTDB"].texte);
+        EXPECT_EQ(cel1("EMB"), type == "FIXE" || type[2] == '1' ? "" : l["LgEMB"].texte);
+        EXPECT_EQ(cel1("AR TO"), reelFr(r["ArasTO"].reel()));
+        EXPECT_EQ(cel1("CREM"), r["Crem"].texte);
+        EXPECT_EQ(cel1("PROL"), r["Prol"].texte);
+
+        EXPECT_EQ(cel2("QU"), l["Qu"].texte);
+        EXPECT_EQ(cel2("TYPE"), texteAffiche(l["Desig"].texte));
+        EXPECT_EQ(cel2("HAUT"), l["Haut"].texte);
+        EXPECT_EQ(cel2("LARG"), l["Larg"].texte);
+        const bool bat = r["LongBAT"].entier() != 0;
+        EXPECT_EQ(cel2("BATTANT NOMBRE"), bat ? r["NbBATFab"].texte : "");
+        EXPECT_EQ(cel2("BATTANT LONGUEUR"), bat ? r["LongBAT"].texte : "");
+        EXPECT_EQ(cel2("AR - MD NOMBRE"), r["NbMDFab"].texte);
+        EXPECT_EQ(cel2("AR - MD LONGUEUR"), r["ArasMD"].texte);
+        const bool emb = r["LongEMB"].entier() != 0;
+        EXPECT_EQ(cel2("EMBREVE NOMBRE"), emb ? l["Qu"].texte : "");
+        EXPECT_EQ(cel2("EMBREVE LONGUEUR"), emb ? r["LongEMB"].texte : "");
+        const bool to = r["ArasTO"].reel() != 0;
+        EXPECT_EQ(cel2("AR-TO-FP NOMBRE"), to ? r["NbTOFab"].texte : "");
+        EXPECT_EQ(cel2("AR-TO-FP LONGUEUR"), to ? reelFr(r["ArasTO"].reel() + 2.0 * pf.rw7) : "");
+        EXPECT_EQ(cel2("PIL"), r["NbPIL"].entier() != 0 ? r["NbPILFab"].texte : "");
+        EXPECT_EQ(cel2("VITRAGE NOMBRE"), r["NbVitrages"].texte);
+        EXPECT_EQ(cel2("VITRAGE HAUTEUR"), reelFr(r["HtVitrage"].reel() + pf.CorrectVitrw));
+        EXPECT_EQ(cel2("VITRAGE LARGEUR"), reelFr(r["LgVitrage"].reel() + pf.CorrectVitrLgw));
+    }
+
+    // Cutting list: every grouped entry with pieces, longest first; panels in
+    // index order; the totals.
+    const std::vector<std::tuple<const char*, const char*, const char*>> categories{
+        {"MONTANTS DORM", "NbMD", "DebMD"},   {"BATTANTS", "NbBAT", "DebBAT"},   {"EMBREVES", "NbEMB", "DebEMB"},
+        {"TRAVERSES DORM", "NbTD", "DebTD"},  {"PIECES D'APPUI", "NbPA", "DebPA"}, {"TRAVERSES OUV", "NbTO", "DebTO"},
+        {"PILETTES", "NbPIL", "DebPIL"},      {"FOURRURE MONT", "NbFM", "DebFM"}, {"FOURRURE HAUT", "NbFH", "DebFH"},
+        {"FOURRURE BAS", "NbFB", "DebFB"}};
+    std::vector<std::vector<std::string>> attendues, lues;
+    std::vector<std::string> totaux;
+    for (const auto& [nom, nb, lg] : categories) {
+        long total = 0;
+        for (std::size_t i = n; i >= 1; --i) {
+            total += deb[nb][i].entier();
+            if (deb[nb][i].entier() > 0) attendues.push_back({nom, deb[nb][i].texte, deb[lg][i].texte, ""});
+        }
+        totaux.push_back(std::to_string(total));
+    }
+    for (std::size_t i = 1; i <= n; ++i)
+        if (deb["NbPAN"][i].entier() >= 1)
+            attendues.push_back({"PANNEAUX PF", deb["NbPAN"][i].texte, "", deb["DebPAN"][i].texte});
+    const TableCsv& d = debit.at("DEBIT");
+    for (std::size_t k = 0; k < d.lignes.size(); ++k)
+        lues.push_back({d.cellule(k, "CATEGORIE").texte, d.cellule(k, "NOMBRE").texte,
+                        d.cellule(k, "LONGUEUR (cm)").texte, d.cellule(k, "LONGUEUR (mm)").texte});
+    EXPECT_EQ(lues, attendues);
+    EXPECT_GT(attendues.size(), 20u);
+    std::vector<std::string> totauxLus;
+    for (std::size_t k = 0; k < debit.at("TOTAUX").lignes.size(); ++k)
+        totauxLus.push_back(debit.at("TOTAUX").cellule(k, "TOTAL").texte);
+    EXPECT_EQ(totauxLus, totaux);
+
+    // Hardware: leaf heights, cuts and beads, grouped cremones and rods.
+    std::vector<std::vector<std::string>> hauteurs, hauteursLues;
+    for (std::size_t i = n; i >= 1; --i) {
+        const long h = deb["HtOuvrant"][i].entier();
+        bool vue = h <= 0;
+        for (std::size_t k = 1; k < i && !vue; ++k) vue = deb["HtOuvrant"][k].entier() == h;
+        if (!vue) hauteurs.push_back({deb["LongMD"][i].texte, deb["HtOuvrant"][i].texte});
+    }
+    const TableCsv& fa = quincaillerie.at("FICHES ANUBA");
+    for (std::size_t k = 0; k < fa.lignes.size(); ++k)
+        hauteursLues.push_back({fa.cellule(k, "HAUTEUR").texte, fa.cellule(k, "BATTANT").texte});
+    EXPECT_EQ(hauteursLues, hauteurs);
+    EXPECT_FALSE(hauteurs.empty());
+
+    const TableCsv& je = quincaillerie.at("JETS D'EAU ET PARCLOSES");
+    ASSERT_EQ(je.lignes.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE("ligne " + std::to_string(i + 1));
+        const ValeurJson& l = fiche["Lignes"][i];
+        const ValeurJson& r = fab["Lignes"][i];
+        const std::string type = l["TypeOuv"].texte;
+        EXPECT_EQ(je.cellule(i, "TYPE").texte, texteAffiche(l["Desig"].texte));
+        EXPECT_EQ(je.cellule(i, "QU").texte, l["Qu"].texte);
+        const double dd = r["ArasTO"].reel() - 2.0 * pf.sw3 + 2.0 * l["LgBAT"].entier();
+        EXPECT_EQ(je.cellule(i, "CREM").texte, type == "FIXE" ? "" : reelFr(dd + pf.jw1));
+        const bool deux = type != "FIXE" && type[2] != '1';
+        EXPECT_EQ(je.cellule(i, "SCIE").texte, deux ? reelFr(dd + 147 - pf.sw5 + l["LgEMB"].entier()) : "");
+        EXPECT_EQ(je.cellule(i, "MONT PARC NOMBRE").texte, std::to_string(2 * r["NbVitrages"].entier()));
+        EXPECT_EQ(je.cellule(i, "MONT PARC LONGUEUR").texte, reelFr(r["HtVitrage"].reel() + 110));
+        EXPECT_EQ(je.cellule(i, "TRAV PARC NOMBRE").texte, r["NbTravParc"].texte);
+        EXPECT_EQ(je.cellule(i, "TRAV PARC LONGUEUR").texte, reelFr(r["LgVitrage"].reel() + 110));
+    }
+
+    std::vector<std::vector<std::string>> groupes, groupesLus;
+    for (std::size_t i = n; i >= 1; --i) {
+        const bool crem = deb["NbCrem"][i].entier() != 0 && deb["CremGroupe"][i].entier() != 0;
+        const bool prol = deb["NbProl"][i].entier() != 0 && deb["ProlGroupe"][i].entier() != 0;
+        if (crem || prol)
+            groupes.push_back({crem ? deb["NbCrem"][i].texte : "", crem ? deb["CremGroupe"][i].texte : "",
+                               prol ? deb["NbProl"][i].texte : "", prol ? deb["ProlGroupe"][i].texte : ""});
+    }
+    const TableCsv& g = quincaillerie.at("CREMONES ET PROLONGS");
+    for (const auto& l : g.lignes) groupesLus.push_back({l[0].texte, l[1].texte, l[2].texte, l[3].texte});
+    EXPECT_EQ(groupesLus, groupes);
+    EXPECT_FALSE(groupes.empty());
+
+    // Costs: the wood price, every volume, every amount shown.
+    const TableCsv& p = couts.at("PARAMETRES");
+    EXPECT_EQ(p.cellule(0, "PRIX").texte, reelFr(prix["PrixBois"].reel()));
+    EXPECT_EQ(p.cellule(0, "PERTE").texte, reelFr(prix["PerteBois"].reel() / prix["PrixBois"].reel() * 100));
+    const TableCsv& v = couts.at("VOLUMES");
+    const std::vector<std::pair<std::string, const char*>> volumes{
+        {"M-D", "CubeMD"},   {"BAT", "CubeBAT"}, {"EMB", "CubeEMB"},   {"T-D", "CubeTD"},
+        {"P-A", "CubePA"},   {"T-O", "CubeTO"},  {"PIL", "CubePIL"},   {"F-M", "CubeFM"},
+        {"F-H", "CubeFH"},   {"F-B", "CubeFB"},  {"PAN-PF", "CubePAN"}, {"CUBE TOTAL", "CubeTotal"},
+        {"CUBE " + std::to_string(pf.EPBw) + " mm", "CubeDormOuv"},
+        {"CUBE " + std::to_string(pf.EPBpanw) + " mm", "CubePanneaux"},
+        {"CUBE " + std::to_string(pf.EPBfw) + " mm", "CubeFourrures"}};
+    for (const auto& [col, cle] : volumes) EXPECT_EQ(v.cellule(0, col).texte, reelFr(prix[cle].reel())) << col;
+    const TableCsv& px = couts.at("PRIX");
+    ASSERT_EQ(px.lignes.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE("ligne " + std::to_string(i + 1));
+        const ValeurJson& r = prix["Lignes"][i];
+        EXPECT_EQ(px.cellule(i, "TYPE").texte, texteAffiche(fiche["Lignes"][i]["Desig"].texte));
+        EXPECT_EQ(px.cellule(i, "DIM HAUT").texte, fiche["Lignes"][i]["Haut"].texte);
+        EXPECT_EQ(px.cellule(i, "DIM LARG").texte, fiche["Lignes"][i]["Larg"].texte);
+        for (const auto& [col, cle] : std::vector<std::pair<const char*, const char*>>{
+                 {"BOIS", "PxBois"}, {"VITRE", "PxVitre"}, {"QUINC", "PxQuinc"}, {"JOINTS", "PxJoints"},
+                 {"TOT M-P", "PxTotMP"}, {"FABR", "PxFabr"}, {"VENTE", "PxVente"}, {"PV FOUR", "PxPVFour"},
+                 {"PV STAD", "PxPVStad"}})
+            EXPECT_EQ(px.cellule(i, col).texte, montantFr(r[cle].texte)) << col;
+    }
+}
+
+TEST(Export, CsvFormatsOneSheetAndFailures)
+{
+    RepertoireApp temp;
+    const auto dir = temp.chemin() / "csv";
+
+    // "en": commas between fields, decimal points; only the sheet asked.
+    Execution e = executer(Demo + " --csv '" + dir.string() + "' --csv-format en --sheet prix", temp);
+    ASSERT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_FALSE(std::filesystem::exists(dir / "debit.csv"));
+    const std::string en = lire(dir / "prix.csv");
+    const auto lignes = lireCsv(en, ',');
+    ASSERT_TRUE(lignes);
+    const auto tables = tablesCsv(*lignes);
+    ASSERT_TRUE(tables);
+    EXPECT_EQ(tables->at("PRIX").cellule(0, "VENTE").texte.find(','), std::string::npos);
+    EXPECT_NE(en.find("\"CLIENT\",\"ESSENCE\""), std::string::npos);
+
+    // Written again: the file is replaced whole, in the French format.
+    e = executer(Demo + " --csv '" + dir.string() + "'", temp);
+    ASSERT_EQ(e.code, 0) << e.erreurs;
+    for (const char* nom : {"fabrication.csv", "debit.csv", "quincaillerie.csv", "prix.csv"}) {
+        const std::string t = lire(dir / nom);
+        EXPECT_EQ(t.substr(0, 3), "\xEF\xBB\xBF") << nom;
+        EXPECT_NE(t.find("\"TABLEAU\";\"CLIENT\";"), std::string::npos) << nom;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 4);
+
+    // A failed calculation writes nothing; bad options are usage errors.
+    const auto rate = temp.chemin() / "rate";
+    e = executer("--dir '" + temp.chemin().string() + "' " + Demo + " --csv '" + rate.string() + "'", temp);
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.erreurs, "Fichiers paramètres configuration non valide !\n");
+    EXPECT_FALSE(std::filesystem::exists(rate));
+    for (const std::string& args : {Demo + " --csv '" + rate.string() + "' --csv-format de",
+                                    Demo + " --json - --csv-format en", Demo + " --csv"}) {
+        SCOPED_TRACE(args);
+        e = executer(args, temp);
+        EXPECT_EQ(e.code, 2);
+        EXPECT_NE(e.erreurs.find("usage : cadraxis-export"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(rate));
+    }
 }

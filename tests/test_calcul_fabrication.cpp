@@ -51,7 +51,7 @@ TEST_F(Fabrication, DimensionsDeReference)
     };
     etat.fiche.NbLignes = 0;
     for (const Cas& c : cas) etat.fiche.Lignes[++etat.fiche.NbLignes] = c.ligne;
-    ASSERT_TRUE(CalculFabrication(etat));
+    ASSERT_TRUE(lireEtCalculer(etat));
 
     for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
         const Cas& c = cas[i - 1];
@@ -95,7 +95,7 @@ TEST_F(Fabrication, PiecesVitragesEtQuincailleriesDeReference)
     };
     etat.fiche.NbLignes = 0;
     for (const Cas& c : cas) etat.fiche.Lignes[++etat.fiche.NbLignes] = c.ligne;
-    ASSERT_TRUE(CalculFabrication(etat));
+    ASSERT_TRUE(lireEtCalculer(etat));
 
     for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
         const Cas& c = cas[i - 1];
@@ -136,7 +136,7 @@ TEST_F(Fabrication, PiecesVitragesEtQuincailleriesDeReference)
 TEST_F(Fabrication, LongueursEnCentimetresArrondiesAuPair)
 {
     remplir(etat.fiche, {ligne("CR2V", 1, 1245, 1200), ligne("CR2V", 1, 1255, 1200)});
-    ASSERT_TRUE(CalculFabrication(etat));
+    ASSERT_TRUE(lireEtCalculer(etat));
     EXPECT_EQ(etat.resultats[1].DebMD, 126);  // 124.5 + 2
     EXPECT_EQ(etat.resultats[2].DebMD, 128);  // 125.5 + 2
 }
@@ -158,7 +158,7 @@ TEST_F(Fabrication, CremoneEtProlongateurSelonLaHauteur)
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.haut));
         remplir(etat.fiche, {ligne(c.code, 1, c.haut, c.larg)});
-        ASSERT_TRUE(CalculFabrication(etat));
+        ASSERT_TRUE(lireEtCalculer(etat));
         const ResultatLigne& r = etat.resultats[1];
         EXPECT_EQ(r.HtCrem, c.htCrem);
         EXPECT_EQ(r.Crem, c.crem);
@@ -171,7 +171,7 @@ TEST_F(Fabrication, CremoneEtProlongateurSelonLaHauteur)
 TEST_F(Fabrication, ChassisFixe)
 {
     remplir(etat.fiche, {ligne("FIXE", 2, 600, 500), ligne("FIXE", 3, 600, 500)});
-    ASSERT_TRUE(CalculFabrication(etat));
+    ASSERT_TRUE(lireEtCalculer(etat));
     const ResultatLigne& r = etat.resultats[1];
     EXPECT_EQ(r.ArasTO, 0);
     EXPECT_EQ(r.HtOuvrant, 0);
@@ -196,7 +196,7 @@ TEST_F(Fabrication, ChassisFixe)
     ParamPrix prix = paramPrixReference();
     prix.PEvit484w = 0;
     app.ecrire(paramFabReference(), prix);
-    ASSERT_TRUE(CalculFabrication(etat));
+    ASSERT_TRUE(lireEtCalculer(etat));
     EXPECT_DOUBLE_EQ(etat.resultats[1].SurfVitrage, 2 * 0.207264);
 }
 
@@ -206,7 +206,7 @@ TEST_F(Fabrication, OscilloBattantSansSurplusDeFeuillureCommeUnChassis)
     fab.FeuilOuvOBw = fab.rw2;
     app.ecrire(fab, paramPrixReference());
     remplir(etat.fiche, {ligne("CH1B", 1, 1000, 700), ligne("CH1V", 1, 1000, 700)});
-    ASSERT_TRUE(CalculFabrication(etat));
+    ASSERT_TRUE(lireEtCalculer(etat));
     EXPECT_EQ(etat.resultats[1].ArasTO, etat.resultats[2].ArasTO);
     EXPECT_EQ(etat.resultats[1].HtOuvrant, etat.resultats[2].HtOuvrant);
     EXPECT_EQ(etat.resultats[1].HtVitrage, etat.resultats[2].HtVitrage);
@@ -225,7 +225,7 @@ TEST_F(Fabrication, PorteFenetreSansPieceDAppuiNiFourrureBasse)
         fab.NbTOpfw = static_cast<std::int16_t>(c.nbTOpfw);
         app.ecrire(fab, paramPrixReference());
         remplir(etat.fiche, {ligne("PF1V", 2, 2150, 900, 2), ligne("CH1V", 2, 2150, 900, 2)});
-        ASSERT_TRUE(CalculFabrication(etat));
+        ASSERT_TRUE(lireEtCalculer(etat));
         const ResultatLigne& pf = etat.resultats[1];
         const ResultatLigne& ch = etat.resultats[2];
         EXPECT_EQ(pf.NbTO, c.nbTO);
@@ -244,7 +244,7 @@ TEST_F(Fabrication, PorteFenetreSansPieceDAppuiNiFourrureBasse)
 TEST_F(Fabrication, CodeInconnuNAppliqueQueLesReglesSansCode)
 {
     remplir(etat.fiche, {ligne("cr2v", 2, 1250, 1200)});
-    ASSERT_TRUE(CalculFabrication(etat));
+    ASSERT_TRUE(lireEtCalculer(etat));
     const ResultatLigne& r = etat.resultats[1];
     EXPECT_EQ(r.ArasTO, 0);
     EXPECT_EQ(r.NbBAT, 0);
@@ -256,14 +256,14 @@ TEST_F(Fabrication, CodeInconnuNAppliqueQueLesReglesSansCode)
 TEST_F(Fabrication, ChaqueCalculRepartDeZero)
 {
     remplir(etat.fiche, {ligne("PF2V", 1, 2150, 1400, 1)});
-    ASSERT_TRUE(CalculFabrication(etat));
+    ASSERT_TRUE(lireEtCalculer(etat));
     ASSERT_EQ(etat.resultats[1].NbPAN, 2);
     // Fields of the other calculations and of the sheet are not ours.
     etat.resultats[1].PxBois = cur(12.5);
     etat.resultats[1].TxtArasTO = "544";
 
     etat.fiche.Lignes[1] = ligne("CR2V", 1, 1250, 1200);
-    ASSERT_TRUE(CalculFabrication(etat));
+    ASSERT_TRUE(lireEtCalculer(etat));
     const ResultatLigne& r = etat.resultats[1];
     EXPECT_EQ(r.NbPAN, 0);
     EXPECT_EQ(r.DebPAN, 0);
@@ -331,7 +331,7 @@ TEST(FabricationParametres, FichierAbsentOuIncompletLaisseLesLignes)
         etat.resultats[1].NbMD = -7;
         etat.fiche.NbOuvertures = 99;
 
-        const Statut s = CalculFabrication(etat);
+        const Statut s = lireEtCalculer(etat);
         ASSERT_FALSE(s);
         EXPECT_EQ(s.erreur().message, "Fichiers paramètres configuration non valide !");
         EXPECT_EQ(etat.paramFab == paramFabReference(), c.fabLu);
@@ -355,7 +355,7 @@ TEST_F(Fabrication, DepassementEnCoursDeLigne)
     etat.fiche.NbOuvertures = 99;
     etat.fiche.NbVantaux = 98;
 
-    const Statut s = CalculFabrication(etat);
+    const Statut s = lireEtCalculer(etat);
     ASSERT_FALSE(s);
     EXPECT_EQ(s.erreur().message, MessageErreurCalcul);
 
@@ -375,6 +375,21 @@ TEST_F(Fabrication, DepassementEnCoursDeLigne)
     EXPECT_EQ(etat.fiche.NbVantaux, 98);
 }
 
+// The calculation takes the parameters in the state and reads no file: it
+// computes the same figures in a directory that holds none.
+TEST_F(Fabrication, CalculSansFichier)
+{
+    remplir(etat.fiche, {ligne("CR2V", 2, 1250, 1200)});
+    ASSERT_TRUE(lireEtCalculer(etat));
+    const ResultatLigne attendu = etat.resultats[1];
+    etat.resultats[1] = {};
+    etat.repertoireApplication = "/nulle/part";
+    ASSERT_TRUE(CalculFabrication(etat));
+    EXPECT_EQ(etat.resultats[1].ArasTO, attendu.ArasTO);
+    EXPECT_EQ(etat.resultats[1].NbBAT, attendu.NbBAT);
+    EXPECT_EQ(etat.resultats[1].SurfVitrage, attendu.SurfVitrage);
+}
+
 TEST_F(Fabrication, DepassementDansLesDeductionsNeChangeAucuneLigne)
 {
     // The deductions of every line come before any row is written: six
@@ -384,7 +399,7 @@ TEST_F(Fabrication, DepassementDansLesDeductionsNeChangeAucuneLigne)
     remplir(etat.fiche, {ligne("CR2V", 1, 1250, 1200), ligne("CR2V", 1, 1250, 1200), absurde});
     for (int i = 1; i <= 3; ++i) etat.resultats[i].ArasTO = -1;
 
-    ASSERT_FALSE(CalculFabrication(etat));
+    ASSERT_FALSE(lireEtCalculer(etat));
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(etat.resultats[i].ArasTO, -1) << i;
     EXPECT_EQ(etat.paramFab, paramFabReference());
 }

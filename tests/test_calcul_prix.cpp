@@ -25,7 +25,7 @@ protected:
 
     void calculer()
     {
-        ASSERT_TRUE(CalculFabrication(etat));
+        ASSERT_TRUE(lireEtCalculer(etat));
         ASSERT_TRUE(CalculPrix(etat));
     }
 

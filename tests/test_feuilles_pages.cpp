@@ -276,6 +276,20 @@ TEST(FeuillesLongues, UnePageSeule)
     EXPECT_TRUE(au_dela.textes.empty());
 }
 
+// An empty sheet prepares without reading the parameter files, which a
+// sheet with lines needs.
+TEST(FeuillesLongues, PreparationLitLesParametresQuandIlYADesLignes)
+{
+    Etat vide;
+    vide.repertoireApplication = "/nulle/part";
+    EXPECT_TRUE(preparerFeuille(Feuille::Fabrication, vide, ','));
+    Etat e = ficheDe(2);
+    e.repertoireApplication = "/nulle/part";
+    const Statut s = preparerFeuille(Feuille::Debit, e, ',');
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.erreur().message, "Fichiers paramètres configuration non valide !");
+}
+
 // Preparing the cost sheet sets the currency label the sheet shows.
 TEST(FeuillesLongues, PreparationDuPrixFixeLaMonnaie)
 {

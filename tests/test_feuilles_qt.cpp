@@ -287,30 +287,37 @@ TEST(ExportPdf, UnEchecLaisseLAncienFichier)
     EXPECT_NE(r2.erreur().message.find(impossible), std::string::npos);
 }
 
-TEST(Impression, UnePageA4SurLImprimante)
+// The path of the sheet windows' print item once the dialog is accepted:
+// every page of the sheet, in one job, on A4 at 300 dpi.
+TEST(Impression, ToutesLesPagesEnUnTravail)
 {
     // A printer writing to a file stands in for the one chosen in the dialog.
     QTemporaryDir dossier;
     const QString chemin = dossier.path() + "/imprime.pdf";
-    QPrinter imprimante(QPrinter::HighResolution);
-    imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(chemin);
+    auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    imprimante->setOutputFormat(QPrinter::PdfFormat);
+    imprimante->setOutputFileName(chemin);
+    QPrinter& reglages = *imprimante;
+
     Etat e = etatDemo();
+    const int lignes = e.fiche.NbLignes;
+    e.fiche.NbLignes = 40;  // the demonstration's lines, over again
+    for (int i = lignes + 1; i <= 40; ++i) e.fiche.Lignes[i] = e.fiche.Lignes[1 + (i - 1) % lignes];
     ASSERT_TRUE(preparerFeuille(Feuille::Prix, e, ','));
-    ASSERT_TRUE(imprimerFeuille(imprimante, Feuille::Prix, e, ',').ok());
-    EXPECT_EQ(imprimante.resolution(), 300);
-    EXPECT_EQ(imprimante.pageLayout().pageSize().id(), QPageSize::A4);
+    const int pages = nombrePages(Feuille::Prix, e);
+    ASSERT_EQ(pages, 2);
+
+    std::unique_ptr<SurfaceDessin> surface = ouvrirImprimante(std::move(imprimante));
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(reglages.resolution(), 300);
+    EXPECT_EQ(reglages.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(dessinerFeuille(Feuille::Prix, e, Sortie{*surface, 0, 1, ','}), pages);
+    surface->finDocument();
+    surface.reset();
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(pagesPdf(f.readAll()), 1);
+    EXPECT_EQ(pagesPdf(f.readAll()), pages);
 }
 
 }  // namespace
 }  // namespace cadraxis
-
-int main(int argc, char* argv[])
-{
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -39,6 +39,13 @@ Fiche ficheDe(const Cas& c)
     return f;
 }
 
+// The fabrication calculation after reading both parameter files.
+Statut lireEtCalculer(Etat& etat)
+{
+    if (Statut s = lireParametres(etat); !s) return s;
+    return CalculFabrication(etat);
+}
+
 // What a window does with a calculation: a failure must carry a message for
 // the message box.
 Statut calcul(const char* quoi, const std::function<Statut()>& f, const char* cas)
@@ -95,7 +102,7 @@ TEST(CheminComplet, DepassementsSignales)
     {
         Etat etat = etatLivre();
         etat.fiche = ficheDe({"hauteur 32767", "PF3V", 99, 32767, 32767, 99});
-        Statut r = calcul("CalculFabrication", [&] { return CalculFabrication(etat); }, "hauteur 32767");
+        Statut r = calcul("CalculFabrication", [&] { return lireEtCalculer(etat); }, "hauteur 32767");
         ASSERT_FALSE(r);
         EXPECT_EQ(r.erreur().message, MessageErreurCalcul);
     }
@@ -104,7 +111,7 @@ TEST(CheminComplet, DepassementsSignales)
         // grouped count of opening rails leaves 16 bits.
         Etat etat = etatLivre();
         etat.fiche = ficheDe({"50 PF3V", "PF3V", 99, 2250, 2600, 9});
-        ASSERT_TRUE(CalculFabrication(etat));
+        ASSERT_TRUE(lireEtCalculer(etat));
         EXPECT_EQ(etat.fiche.NbOuvertures, 50 * 99);
         Statut r = CalculDebit(etat);
         ASSERT_FALSE(r);
@@ -137,7 +144,7 @@ TEST(CheminComplet, CinquanteLignesOrdinairesSurLesQuatreFeuilles)
 {
     Etat etat = etatLivre();
     etat.fiche = ficheDe({"50 CR2V", "CR2V", 1, 1250, 1200, 1});
-    ASSERT_TRUE(CalculFabrication(etat));
+    ASSERT_TRUE(lireEtCalculer(etat));
     EXPECT_EQ(etat.fiche.NbOuvertures, 50);
     auto pages = quatreFeuilles(etat, "50 CR2V");
     // Every line appears on the fabrication sheet.

@@ -63,11 +63,53 @@ TEST(TypesOuverture, TestsSurLesCodes)
         EXPECT_EQ(estCroisee3Vantaux(c.code), c.cr3);
         EXPECT_EQ(estUnVantail(c.code), c.un);
         EXPECT_EQ(estTroisVantaux(c.code), c.trois);
-        EXPECT_EQ(finitPar1V(c.code), c.v1);
-        EXPECT_EQ(finitPar2V(c.code), c.v2);
-        EXPECT_EQ(finitPar3V(c.code), c.v3);
-        EXPECT_EQ(finitPar3F(c.code), c.f3);
+        EXPECT_EQ(proprietesType(c.code).finit1V, c.v1);
+        EXPECT_EQ(proprietesType(c.code).finit2V, c.v2);
+        EXPECT_EQ(proprietesType(c.code).finit3V, c.v3);
+        EXPECT_EQ(proprietesType(c.code).finit3F, c.f3);
     }
+}
+
+// What each family means to the calculations, the cost sheet and the sort;
+// a code outside the families has none of it.
+TEST(TypesOuverture, ProprietesDesFamilles)
+{
+    struct Cas {
+        const char* code;
+        int cleTri, traversesFixes, traversesPanneau, panneaux, contourHaut, contourLarg, heures;
+    };
+    const Cas cas[] = {
+        {"PF3V", 90000, 6, 3, 3, 10, 4, 32}, {"PF3F", 90000, 6, 3, 3, 10, 4, 32}, {"PF2V", 70000, 4, 2, 2, 7, 4, 24},
+        {"PF1V", 50000, 2, 1, 1, 4, 4, 20},  {"CR3V", 30000, 6, 0, 0, 10, 5, 26}, {"CR3F", 30000, 6, 0, 0, 10, 5, 26},
+        {"CR2V", 20000, 4, 0, 0, 7, 5, 16},  {"CH1V", 10000, 2, 0, 0, 4, 5, 11},  {"CH1B", 10000, 2, 0, 0, 4, 5, 11},
+        {"FIXE", 0, 0, 0, 0, 2, 2, 6},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        const ProprietesType t = proprietesType(c.code);
+        ASSERT_TRUE(t.famille);
+        EXPECT_EQ(t.famille->cleTri, c.cleTri);
+        EXPECT_EQ(t.famille->traversesFixes, c.traversesFixes);
+        EXPECT_EQ(t.famille->traversesPanneau, c.traversesPanneau);
+        EXPECT_EQ(t.famille->panneaux, c.panneaux);
+        EXPECT_EQ(t.famille->contourHaut, c.contourHaut);
+        EXPECT_EQ(t.famille->contourLarg, c.contourLarg);
+        EXPECT_EQ(t.famille->heuresFabrication, c.heures);
+    }
+    // The prefix families take any code that begins like them; the others
+    // only their exact codes.
+    EXPECT_EQ(proprietesType("PF3X").famille->famille, Famille::PorteFenetre3);
+    for (const char* autre : {"PF2F", "pf2v", "CR2V ", "COULISSANT", ""}) EXPECT_FALSE(proprietesType(autre).famille) << autre;
+    EXPECT_TRUE(proprietesType("CR2V").aUnEmbreve());
+    EXPECT_FALSE(proprietesType("CH1V").aUnEmbreve());
+    EXPECT_FALSE(proprietesType("FIXE").aUnEmbreve());
+}
+
+TEST(TypesOuverture, FichesParHauteurDeVantail)
+{
+    const std::pair<std::int16_t, int> cas[] = {{0, 2},    {839, 2},  {840, 3},  {1409, 3},
+                                                {1410, 4}, {1959, 4}, {1960, 5}, {32767, 5}};
+    for (const auto& [hauteur, fiches] : cas) EXPECT_EQ(fichesParVantail(hauteur), fiches) << hauteur;
 }
 
 TEST(Fiche, Nouveau)

@@ -159,8 +159,8 @@ TEST_F(FenetreConfig, DecimalesArrondiesAuPairDansLaLangueDeLUtilisateur)
         ParamFab relu;
         ASSERT_TRUE(LitParamFab(fichier, relu));
         EXPECT_EQ(relu.rw5, c.attendu) << c.saisi;
-        // The box keeps what was typed.
-        EXPECT_EQ(b->text(), c.saisi);
+        // The box shows what the file now holds.
+        EXPECT_EQ(b->text(), QString::number(c.attendu)) << c.saisi;
         nav.fermer(Fenetre::Config);
     }
     // Only rw5 changed in the file: its second record's fifth item.
@@ -215,6 +215,8 @@ TEST_F(FenetreConfig, CaseFautiveNommeeEtFichierIntact)
         EXPECT_EQ(octets(fichier), avant) << c.saisi;
         EXPECT_EQ(nav.etat_.paramFab, enMemoire) << c.saisi;
         EXPECT_EQ(b->text(), QString::fromUtf8(c.saisi));
+        EXPECT_EQ(f->focusWidget(), b) << "the box at fault gets the focus";
+        EXPECT_EQ(boite(f, "sw0")->text(), "77") << "the other boxes keep what was typed";
         nav.fermer(Fenetre::Config);
     }
     // No temporary file was left beside the parameters.

@@ -149,8 +149,10 @@ TEST_F(FenetrePrix, DecimalePointRefuseeVirguleEcriteAvecUnPoint)
     taper(f, "PXchenew", "12.5");
     sauver(f);
     ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_EQ(nav.dialogues_.messages[0].texte, Decimales);
+    // The message as it always read, then the box at fault on its own line.
+    EXPECT_EQ(nav.dialogues_.messages[0].texte, Decimales + "\nCase refusée : « BOIS CHENE » (PRIX D'ACHAT)");
     EXPECT_EQ(nav.dialogues_.messages[0].titre, "CADRAXIS");
+    EXPECT_EQ(f->focusWidget(), boite(f, "PXchenew"));
     EXPECT_EQ(octets(fichier), avant);
     EXPECT_EQ(boite(f, "PXchenew")->text(), "12.5");
     EXPECT_EQ(boite(f, "PXniangonw")->text(), "950");
@@ -158,9 +160,10 @@ TEST_F(FenetrePrix, DecimalePointRefuseeVirguleEcriteAvecUnPoint)
     EXPECT_EQ(nav.etat_.paramPrix.PXniangonw, 950);
     EXPECT_EQ(nav.etat_.paramPrix.PXchenew, 1500);
 
-    taper(f, "PXchenew", "12,5");
+    taper(f, "PXchenew", "12,50");
     sauver(f);
     EXPECT_EQ(nav.dialogues_.messages.size(), 1u);
+    EXPECT_EQ(boite(f, "PXchenew")->text(), "12,5") << "the box shows what the file holds";
     const std::string apres = octets(fichier);
     EXPECT_EQ(apres.substr(0, apres.find('\r')), "950,10,1100,10,700,12,650,15");
     EXPECT_EQ(apres.substr(apres.find("\r\n") + 2, 15), "12.5,15,800,12\r");
@@ -177,8 +180,26 @@ TEST_F(FenetrePrix, AutresSaisiesRefusees)
         nav.dialogues_.messages.clear();
         sauver(f);
         ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << saisi;
-        EXPECT_EQ(nav.dialogues_.messages[0].texte, Decimales);
+        EXPECT_EQ(nav.dialogues_.messages[0].texte, Decimales + "\nCase refusée : « MARGE SUR QUINCAILLERIE EN % »");
+        EXPECT_EQ(f->focusWidget(), boite(f, "PEquincw"));
         EXPECT_EQ(octets(fichier), avant) << saisi;
+        nav.fermer(Fenetre::ConfigPrix);
+    }
+    // Each kind of box is named as the window shows it.
+    const std::pair<const char*, const char*> noms[] = {
+        {"PEsipow", "« BOIS SIPO » (PERTE en %)"},
+        {"PXheurew", "« TARIF HORAIRE »"},
+        {"PXvit33w", "« VITRAGE 33/2/8/4 et M2 MINI » (PRIX AU M2)"},
+        {"PEvit44w", "« VITRAGE 44/2/6/4 et M2 MINI » (M2 MINI)"},
+        {"PXfic20w", "« FICHE ANUBA 20 mm »"},
+    };
+    for (const auto& [nom, legende] : noms) {
+        QWidget* f = ouvrir();
+        boite(f, nom)->setText("x");
+        nav.dialogues_.messages.clear();
+        sauver(f);
+        ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << nom;
+        EXPECT_EQ(nav.dialogues_.messages[0].texte, Decimales + "\nCase refusée : " + legende);
         nav.fermer(Fenetre::ConfigPrix);
     }
     // Negative and signed values are numbers.
@@ -260,7 +281,7 @@ TEST_F(FenetrePrix, FichierManquantOuIllisibleALOuverture)
     EXPECT_EQ(boite(f, "PXheurew")->text(), "");
     EXPECT_EQ(boite(f, "MjTarifw")->text(), "");
     sauver(f);
-    EXPECT_EQ(nav.dialogues_.messages.back().texte, Decimales);
+    EXPECT_EQ(nav.dialogues_.messages.back().texte, Decimales + "\nCase refusée : « TARIF HORAIRE »");
     EXPECT_EQ(octets(fichier), abime);
 }
 

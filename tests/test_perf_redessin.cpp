@@ -131,10 +131,3 @@ INSTANTIATE_TEST_SUITE_P(QuatreFeuilles, Redessin,
 
 }  // namespace
 }  // namespace cadraxis
-
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -30,6 +30,7 @@
 #include <QWindow>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -492,11 +493,13 @@ TEST_F(FenetreSaisie, ModificationDuType)
 
     struct Cas {
         const char* reponse;
-        int ligneChoisie;  // 0: nothing happens
-    } cas[] = {{"", 0}, {"abc", 0}, {"0", 0}, {"4", 0}, {"3,4", 3}, {"2,5", 2}, {" 1 ", 1}, {"0,6", 1}};
+        int ligneChoisie;  // 0: no line chosen
+    } cas[] = {{"", 0},     {"  ", 0},    {"abc", 0}, {"0", 0},   {"4", 0},
+               {"3,6", 0},  {"3,4", 3},   {"2,5", 2}, {" 1 ", 1}, {"0,6", 1}};
     for (const auto& c : cas) {
         nav.dialogues_.reponsesSaisie = {c.reponse};
         nav.dialogues_.saisies.clear();
+        nav.dialogues_.messages.clear();
         cliquer(w, "Command1");
         ASSERT_EQ(nav.dialogues_.saisies.size(), 1u);
         const auto& s = nav.dialogues_.saisies[0];
@@ -507,8 +510,19 @@ TEST_F(FenetreSaisie, ModificationDuType)
         EXPECT_EQ(s.y, 100);
         if (c.ligneChoisie == 0) {
             EXPECT_EQ(w.ModifEnCours(), 0) << c.reponse;
+            // A typed answer that names no line is told; Cancel (empty) is not.
+            if (QString(c.reponse).trimmed().isEmpty()) {
+                EXPECT_TRUE(nav.dialogues_.messages.empty()) << c.reponse;
+            } else {
+                ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << c.reponse;
+                EXPECT_EQ(nav.dialogues_.messages[0].texte, "« " + std::string(c.reponse) +
+                                                                " » ne désigne aucune ligne de la fiche : tapez un "
+                                                                "numéro de ligne entre 1 et 3.");
+                EXPECT_EQ(nav.dialogues_.messages[0].titre, "Modification du type d'ouverture");
+            }
             continue;
         }
+        EXPECT_TRUE(nav.dialogues_.messages.empty()) << c.reponse;
         EXPECT_EQ(w.ModifEnCours(), 1) << c.reponse;
         EXPECT_EQ(w.LigneAModifier(), c.ligneChoisie) << c.reponse;
         EXPECT_EQ(texte(w, c.ligneChoisie, Colonne::Desig), "A MODIFIER") << c.reponse;
@@ -551,12 +565,23 @@ TEST_F(FenetreSaisie, SuppressionDUneLigneChoisie)
         saisirLigne(w, i + 1, "1", QString::number(1000 + i).toLatin1().constData(), "500");
         taper(w.boite(i + 1, Colonne::LgEMB), QString::number(40 + i));
     }
-    // Answers that delete nothing: 3,4 is beyond... a fourth line here is 4,6.
+    // Answers that delete nothing: compared as typed, 4,6 is beyond the
+    // fourth line. Each typed one is told; Cancel (empty) is not.
     for (const char* r : {"", "x", "0,4", "4,6", "5"}) {
         nav.dialogues_.reponsesSaisie = {r};
+        nav.dialogues_.messages.clear();
         cliquer(w, "Command2");
         EXPECT_EQ(fiche().NbLignes, 4) << r;
+        if (*r == '\0') {
+            EXPECT_TRUE(nav.dialogues_.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << r;
+        EXPECT_EQ(nav.dialogues_.messages[0].texte,
+                  "« " + std::string(r) + " » ne désigne aucune ligne de la fiche : tapez un numéro de ligne entre 1 et 4.");
+        EXPECT_EQ(nav.dialogues_.messages[0].titre, "Suppression d'une dimension");
     }
+    nav.dialogues_.messages.clear();
     EXPECT_EQ(nav.dialogues_.saisies.back().invite,
               "Entrer le numéro de la dimension à supprimer\r\r\rValeur comprise entre 1 et 4");
     EXPECT_EQ(nav.dialogues_.saisies.back().titre, "Suppression d'une dimension");
@@ -664,8 +689,12 @@ TEST_F(FenetreSaisie, EnregistrementEcritCalculeEtRevientALAccueil)
     EXPECT_EQ(nav.journal, (std::vector<std::string>{"Menuaccueil", "afficher Accueil"}));
     EXPECT_EQ(nav.creerfiche.get(), &w);
     EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "CR SPECIALE"}));
+    // The sheet is now that file's: its name shows, and it counts as saved.
     EXPECT_EQ(fiche().FicheChargee, 0);
-    EXPECT_EQ(fiche().FichierEnCours, "");
+    EXPECT_EQ(fiche().FichierEnCours, "ESSAI.FIC");
+    EXPECT_EQ(fiche().CheminFichier, chemin.string());
+    EXPECT_FALSE(fiche().Modifiee);
+    EXPECT_EQ(w.findChild<QLabel*>("LbFichier")->text(), "FICHIER EN COURS : ESSAI.FIC");
 
     // The menu item does the same.
     nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{(app / "Fiches" / "COPIE.FIC").string(), "COPIE.FIC"}};
@@ -724,6 +753,8 @@ TEST_F(FenetreSaisie, CaseIllisibleArreteLEnregistrementAvantLeDialogue)
         EXPECT_FALSE(fs::exists(app / "Fiches" / "X.FIC"));
         EXPECT_EQ(fiche().Clients, "") << "nothing reached the sheet";
         EXPECT_EQ(fiche().Lignes[1].Haut, 0);
+        EXPECT_EQ(w.focusWidget(), w.boite(c.ligne, c.colonne)) << "the box at fault gets the focus";
+        EXPECT_EQ(w.boite(c.ligne, c.colonne)->selectedText(), texte(w, c.ligne, c.colonne));
         taper(w.boite(c.ligne, c.colonne), avant);
     }
     // Once mended the save goes through.
@@ -826,6 +857,7 @@ TEST_F(FenetreSaisie, CaseIllisibleEmpecheLeReclassement)
     EXPECT_EQ(designations(w), (QStringList{"CH-FIXE", "PF-1V D"}));
     EXPECT_EQ(texte(w, 2, Colonne::Larg), "9x");
     EXPECT_EQ(fiche().Lignes[1].Haut, 0);
+    EXPECT_EQ(w.focusWidget(), w.boite(2, Colonne::Larg));
 }
 
 TEST_F(FenetreSaisie, ReclassementDUneSeuleLigneOuDAucune)
@@ -840,6 +872,104 @@ TEST_F(FenetreSaisie, ReclassementDUneSeuleLigneOuDAucune)
     EXPECT_EQ(designations(w), QStringList{"CH1VOB G"});
     EXPECT_EQ(fond(w.boite(1, Colonne::LgTO)), jaune());
     EXPECT_EQ(texte(w, 1, Colonne::Four), "0");
+}
+
+// --- Unsaved changes, focus and keys ---
+
+// Every change the grid can make marks the sheet as differing from its file
+// (a save unmarks it: EnregistrementEcritCalculeEtRevientALAccueil).
+TEST_F(FenetreSaisie, ChaqueChangementMarqueLaFicheModifiee)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(CreerFiche&)> action;
+    };
+    const Cas cas[] = {
+        {"frappe dans la grille", [](CreerFiche& w) { taper(w.boite(2, Colonne::Haut), "1999"); }},
+        {"frappe dans l'en-tête", [](CreerFiche& w) { QTest::keyClicks(w.findChild<QLineEdit*>("ClientsTxt"), "X"); }},
+        {"ligne ajoutée", [](CreerFiche& w) { cliquer(w, "Cmd_CR2V"); }},
+        {"dernière ligne annulée", [](CreerFiche& w) { cliquer(w, "Command3"); }},
+        {"ligne supprimée",
+         [this](CreerFiche& w) {
+             nav.dialogues_.reponsesSaisie = {"1"};
+             cliquer(w, "Command2");
+         }},
+        {"type changé",
+         [this](CreerFiche& w) {
+             nav.dialogues_.reponsesSaisie = {"1"};
+             cliquer(w, "Command1");
+             cliquer(w, "Cmd_ChassisFixe");
+         }},
+        {"lignes reclassées", [](CreerFiche& w) { cliquer(w, "Command5"); }},
+        {"essence choisie",
+         [](CreerFiche& w) {
+             auto* liste = w.findChild<QListWidget*>("ListBois");
+             QListWidgetItem* chene = liste->findItems("CHENE", Qt::MatchExactly).value(0);
+             liste->scrollToItem(chene);
+             QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(chene).center());
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(LitFiche(cheminDemo(app), fiche()).ok());
+        fiche().FicheChargee = 1;
+        fiche().Modifiee = false;
+        CreerFiche& w = ouvrir();
+        EXPECT_FALSE(fiche().Modifiee) << "a grid just built from the sheet has no change";
+        c.action(w);
+        EXPECT_TRUE(fiche().Modifiee);
+        nav.fermer(Fenetre::CreerFiche);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(FenetreSaisie, FocusSurLaQuantiteDeLaLigneAjoutee)
+{
+    CreerFiche& w = ouvrir();
+    cliquer(w, "Cmd_PF1Vdr");
+    EXPECT_EQ(w.focusWidget(), w.boite(1, Colonne::Qu));
+    // Typing goes straight into the new line, and Tab goes on along it.
+    QTest::keyClicks(w.focusWidget(), "2");
+    QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(w.focusWidget(), "2150");
+    EXPECT_EQ(texte(w, 1, Colonne::Qu), "2");
+    EXPECT_EQ(texte(w, 1, Colonne::Haut), "2150");
+    // A row reused after a deletion too.
+    cliquer(w, "Cmd_CR2V");
+    cliquer(w, "Command3");
+    cliquer(w, "Cmd_CH1V_OBdr");
+    EXPECT_EQ(w.focusWidget(), w.boite(2, Colonne::Qu));
+}
+
+TEST_F(FenetreSaisie, ReponseSansLigneQuandLaFicheEstVide)
+{
+    CreerFiche& w = ouvrir();
+    nav.dialogues_.reponsesSaisie = {"1", "1"};
+    cliquer(w, "Command1");
+    cliquer(w, "Command2");
+    ASSERT_EQ(nav.dialogues_.messages.size(), 2u);
+    EXPECT_EQ(nav.dialogues_.messages[0].texte,
+              "« 1 » ne désigne aucune ligne de la fiche : la fiche ne contient encore aucune ligne.");
+    EXPECT_EQ(w.ModifEnCours(), 0);
+}
+
+// The keys act only in the active window, as for the user.
+TEST_F(FenetreSaisie, CtrlSEnregistreEtCtrlQQuitte)
+{
+    CreerFiche& w = ouvrir();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    cliquer(w, "Cmd_PF1Vdr");
+    saisirLigne(w, 1, "1", "2150", "900");
+    const fs::path chemin = app / "Fiches" / "CLAVIER.FIC";
+    nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "CLAVIER.FIC"}};
+    QTest::keyClick(w.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(nav.dialogues_.demandesEnregistrer.size(), 1u);
+    EXPECT_TRUE(fs::exists(chemin));
+
+    nav.journal.clear();
+    QTest::keyClick(w.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(nav.journal, std::vector<std::string>{"fin"});
 }
 
 // --- Leaving ---
@@ -924,6 +1054,9 @@ TEST_F(SaisieDansLApplication, CreationPuisEnregistrementRevientALAccueilSansFer
     ASSERT_NE(nbouv, nullptr);
     EXPECT_EQ(nbouv->text(), QString::number(etat.fiche.NbOuvertures));
     EXPECT_NE(nbouv->text(), "0");
+    // ...and names the file just written, as the entry window does.
+    EXPECT_EQ(application->fenetre(Fenetre::Accueil)->findChild<QLabel*>("LbFichier")->text(), "A.FIC");
+    EXPECT_EQ(w->findChild<QLabel*>("LbFichier")->text(), "FICHIER EN COURS : A.FIC");
     // Created again from the home window: the same grid, not rebuilt.
     declencher(Fenetre::Accueil, "Mnu_entrer");
     EXPECT_EQ(saisie(), w);
@@ -948,6 +1081,7 @@ TEST_F(SaisieDansLApplication, GrilleJamaisDecaleeDeLaFiche)
     declencher(Fenetre::Accueil, "Mnu_entrer");
     ASSERT_NE(saisie(), nullptr);
     cliquer(*saisie(), "Cmd_PF2V");
+    dialogues.reponsesQuestion = {Dialogues::Reponse::Non};  // the typed line is dropped
     declencher(Fenetre::Accueil, "Mnu_Nouveau");
     EXPECT_EQ(saisie(), nullptr) << "closed by the reset";
     declencher(Fenetre::Accueil, "Mnu_entrer");
@@ -957,6 +1091,7 @@ TEST_F(SaisieDansLApplication, GrilleJamaisDecaleeDeLaFiche)
     // Open a sheet while the entry window holds typed lines.
     cliquer(*saisie(), "Cmd_CR2V");
     choisirDemo();
+    dialogues.reponsesQuestion = {Dialogues::Reponse::Non};
     declencher(Fenetre::Accueil, "Mnu_ouvrir");
     EXPECT_EQ(saisie(), nullptr) << "closed by the open";
     declencher(Fenetre::Accueil, "Mnu_entrer");
@@ -971,25 +1106,145 @@ TEST_F(SaisieDansLApplication, GrilleJamaisDecaleeDeLaFiche)
     EXPECT_EQ(saisie()->nbRangees(), etat.fiche.NbLignes);
 }
 
-// Closing from the title bar acts as "&Sortir sans sauvegarder la fiche":
-// no sheet is left counting lines the grid never copied.
+// Closing from the title bar asks about the typed lines first, then acts
+// as "&Sortir sans sauvegarder la fiche": no sheet is left counting lines
+// the grid never copied.
 TEST_F(SaisieDansLApplication, FermetureParLaBarreDeTitre)
 {
+    using R = Dialogues::Reponse;
+    struct Cas {
+        const char* nom;
+        R reponse;
+        bool fichierChoisi;  // the save dialog answers with a file
+        bool fermee;
+        bool ecrit;
+    };
+    const Cas cas[] = {
+        {"Annuler", R::Annuler, false, false, false},
+        {"Non", R::Non, false, true, false},
+        {"Oui", R::Oui, true, true, true},
+        {"Oui puis dialogue annulé", R::Oui, false, false, false},
+    };
+    const fs::path chemin = app / "Fiches" / "FERMEE.FIC";
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        declencher(Fenetre::Accueil, "Mnu_entrer");
+        CreerFiche* w = saisie();
+        ASSERT_NE(w, nullptr);
+        cliquer(*w, "Cmd_PF1Vdr");
+        saisirLigne(*w, 1, "1", "2150", "900");
+        ASSERT_EQ(etat.fiche.NbLignes, 1);
+        dialogues.questions.clear();
+        dialogues.demandesEnregistrer.clear();
+        dialogues.reponsesQuestion = {c.reponse};
+        if (c.fichierChoisi) dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "FERMEE.FIC"}};
+
+        QPointer<CreerFiche> fenetre(w);
+        ASSERT_NE(w->windowHandle(), nullptr);
+        w->windowHandle()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        ASSERT_EQ(dialogues.questions.size(), 1u);
+        EXPECT_EQ(dialogues.questions[0].texte, "La fiche a été modifiée. Voulez-vous l'enregistrer ?");
+        EXPECT_EQ(dialogues.demandesEnregistrer.size(), c.reponse == R::Oui ? 1u : 0u) << "no file yet: the dialog";
+        EXPECT_EQ(fenetre.isNull(), c.fermee);
+        EXPECT_EQ(fs::exists(chemin), c.ecrit);
+        if (c.ecrit) {
+            Fiche relue;
+            ASSERT_TRUE(LitFiche(chemin, relue).ok());
+            EXPECT_EQ(relue.Lignes[1].Haut, 2150);
+            fs::remove(chemin);
+        }
+        if (c.fermee) {
+            EXPECT_EQ(saisie(), nullptr);
+            EXPECT_EQ(etat.fiche.NbLignes, 0);
+            EXPECT_EQ(etat.fiche.Essence, "PPPP");
+            EXPECT_NE(application->fenetre(Fenetre::Accueil), nullptr);
+        } else {
+            // Left exactly as it was.
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(etat.fiche.NbLignes, 1);
+            EXPECT_EQ(texte(*w, 1, Colonne::Haut), "2150");
+            EXPECT_TRUE(etat.fiche.Modifiee);
+            declencher(Fenetre::CreerFiche, "Mnu_sortir");
+        }
+    }
+    // Nothing changed: closed without a question.
+    dialogues.questions.clear();
+    choisirDemo();
+    declencher(Fenetre::Accueil, "Mnu_Modiffiche");
+    ASSERT_NE(saisie(), nullptr);
+    saisie()->windowHandle()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialogues.questions.empty());
+    EXPECT_EQ(saisie(), nullptr);
+}
+
+// Opening another sheet asks first; "Annuler" leaves everything as it was,
+// before any dialog.
+TEST_F(SaisieDansLApplication, OuvrirUneAutreFicheDemandeDAbord)
+{
     declencher(Fenetre::Accueil, "Mnu_entrer");
+    cliquer(*saisie(), "Cmd_CR2V");
+    saisirLigne(*saisie(), 1, "1", "1250", "1200");
+    for (const char* commande : {"Mnu_ouvrir", "Mnu_ouvreDemo", "Mnu_Modiffiche"}) {
+        SCOPED_TRACE(commande);
+        dialogues.reponsesQuestion = {Dialogues::Reponse::Annuler};
+        declencher(Fenetre::Accueil, commande);
+        EXPECT_TRUE(dialogues.demandesOuvrir.empty());
+        ASSERT_NE(saisie(), nullptr);
+        EXPECT_EQ(texte(*saisie(), 1, Colonne::Haut), "1250");
+        EXPECT_EQ(etat.fiche.OuvrirDemo, 0);
+        EXPECT_EQ(application->fenetre(Fenetre::Fabrication), nullptr);
+    }
+    EXPECT_EQ(dialogues.questions.size(), 3u);
+
+    // "Non", then the open dialog cancelled: still nothing lost.
+    dialogues.reponsesQuestion = {Dialogues::Reponse::Non};
+    declencher(Fenetre::Accueil, "Mnu_ouvrir");
+    EXPECT_EQ(dialogues.demandesOuvrir.size(), 1u);
+    EXPECT_TRUE(dialogues.messages.empty()) << "a cancelled dialog says nothing";
+    ASSERT_NE(saisie(), nullptr);
+    EXPECT_EQ(texte(*saisie(), 1, Colonne::Haut), "1250");
+
+    // "Non", then a sheet chosen: the typed one is dropped for it.
+    choisirDemo();
+    dialogues.reponsesQuestion = {Dialogues::Reponse::Non};
+    declencher(Fenetre::Accueil, "Mnu_Modiffiche");
+    ASSERT_NE(saisie(), nullptr);
+    EXPECT_EQ(etat.fiche.FichierEnCours, "Demo01.fic");
+    EXPECT_EQ(saisie()->nbRangees(), etat.fiche.NbLignes);
+    EXPECT_FALSE(etat.fiche.Modifiee);
+}
+
+// "Oui" saves a sheet that has a file into that file, without a dialog;
+// Ctrl+Q in the entry window goes through the same question.
+TEST_F(SaisieDansLApplication, OuiEnregistreDansLeFichierDeLaFiche)
+{
+    const fs::path copie = app / "Fiches" / "COPIE.FIC";
+    fs::copy_file(cheminDemo(app), copie);
+    dialogues.reponsesOuvrir = {Dialogues::FichierChoisi{copie.string(), "COPIE.FIC"}};
+    declencher(Fenetre::Accueil, "Mnu_Modiffiche");
     CreerFiche* w = saisie();
     ASSERT_NE(w, nullptr);
-    cliquer(*w, "Cmd_PF1Vdr");
-    saisirLigne(*w, 1, "1", "2150", "900");
-    ASSERT_EQ(etat.fiche.NbLignes, 1);
-    QPointer<CreerFiche> fenetre(w);
-    ASSERT_NE(w->windowHandle(), nullptr);
-    w->windowHandle()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(fenetre.isNull());
-    EXPECT_EQ(saisie(), nullptr);
-    EXPECT_EQ(etat.fiche.NbLignes, 0);
-    EXPECT_EQ(etat.fiche.Essence, "PPPP");
-    EXPECT_NE(application->fenetre(Fenetre::Accueil), nullptr);
+    taper(w->boite(2, Colonne::Haut), "1999");
+
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    dialogues.reponsesQuestion = {Dialogues::Reponse::Annuler};
+    QTest::keyClick(w->focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(dialogues.questions.size(), 1u);
+    EXPECT_FALSE(application->termine());
+    ASSERT_EQ(saisie(), w);
+
+    dialogues.reponsesQuestion = {Dialogues::Reponse::Oui};
+    QTest::keyClick(w->focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(dialogues.questions.size(), 2u);
+    EXPECT_TRUE(dialogues.demandesEnregistrer.empty());
+    EXPECT_TRUE(application->termine());
+    Fiche relue;
+    ASSERT_TRUE(LitFiche(copie, relue).ok());
+    EXPECT_EQ(relue.Lignes[2].Haut, 1999);
 }
 
 TEST_F(SaisieDansLApplication, SortirSansSauvegarder)
@@ -997,6 +1252,7 @@ TEST_F(SaisieDansLApplication, SortirSansSauvegarder)
     declencher(Fenetre::Accueil, "Mnu_entrer");
     cliquer(*saisie(), "Cmd_PF1Vdr");
     declencher(Fenetre::CreerFiche, "Mnu_sortir");
+    EXPECT_TRUE(dialogues.questions.empty()) << "the command is itself the answer Non";
     EXPECT_EQ(saisie(), nullptr);
     EXPECT_EQ(etat.fiche.NbLignes, 0);
     auto* lbFichier = application->fenetre(Fenetre::Accueil)->findChild<QLabel*>("LbFichier");

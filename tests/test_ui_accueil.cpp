@@ -15,14 +15,17 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace cadraxis {
 namespace {
@@ -265,14 +268,149 @@ TEST(Ouverture, CancelledDialogKeepsTheSheetAndItsWindows)
         ASSERT_NE(b.ouverte(Fenetre::CreerFiche), nullptr);
 
         b.choisir(&b.accueil(), "Mnu_ouvrir");  // no answer scripted: cancelled
-        ASSERT_EQ(b.dialogues.messages.size(), 1u);
-        EXPECT_EQ(b.dialogues.messages[0].texte, "Format de fiche non valide !");
-        EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR OUVERTURE FICHE !");
+        b.cliquer(&b.accueil(), "CmdModiffiche");
+        EXPECT_EQ(b.dialogues.demandesOuvrir.size(), 3u);
+        EXPECT_TRUE(b.dialogues.messages.empty()) << "the user changed their mind: nothing to report";
         EXPECT_EQ(b.etat.fiche.NbLignes, 11);
         EXPECT_EQ(b.etat.fiche.FicheChargee, lueDepuisFichier ? 1 : 0);
         EXPECT_EQ(b.etat.fiche.FichierEnCours, "Demo01.fic");
         EXPECT_NE(b.ouverte(Fenetre::CreerFiche), nullptr);
     }
+}
+
+// --- Unsaved changes ---
+
+// A sheet opened from a copy of the demonstration sheet, changed: its
+// species chosen in the fabrication parameter window.
+void ouvrirPuisChangerEssence(Banc& b, const std::string& nom = "COPIE.FIC")
+{
+    fs::copy_file(cheminDemo(b.etat.repertoireApplication), b.fiches() / nom, fs::copy_options::overwrite_existing);
+    b.repondreFichier(nom);
+    b.cliquer(&b.accueil(), "CmdOuvrirfiche");
+    ASSERT_FALSE(b.etat.fiche.Modifiee) << "a sheet just read has no change";
+    QWidget* config = b.application->afficher(Fenetre::Config);
+    auto* liste = b.controle<QListWidget>(config, "ListBois");
+    ASSERT_NE(liste, nullptr);
+    QListWidgetItem* chene = liste->findItems("CHENE", Qt::MatchExactly).value(0);
+    liste->scrollToItem(chene);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(chene).center());
+    ASSERT_TRUE(b.etat.fiche.Modifiee);
+}
+
+void appuyerCtrlQ(QWidget* fenetre)
+{
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+    QTest::keyClick(fenetre, Qt::Key_Q, Qt::ControlModifier);
+}
+
+// Every quit command of every window asks when the sheet has changes:
+// "Annuler" leaves the program as it was, "Non" ends it.
+TEST(Modifications, QuitterDepuisChaqueFenetreDemandeDAbord)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(Banc&)> quitter;
+    };
+    const Cas cas[] = {
+        {"CmdSortir de l'accueil", [](Banc& b) { b.cliquer(&b.accueil(), "CmdSortir"); }},
+        {"&Quitter de l'accueil", [](Banc& b) { b.choisir(&b.accueil(), "Mnu_quitter"); }},
+        {"Ctrl+Q dans l'accueil", [](Banc& b) { appuyerCtrlQ(&b.accueil()); }},
+        {"Ctrl+Q dans CONFIG", [](Banc& b) { appuyerCtrlQ(b.ouverte(Fenetre::Config)); }},
+        {"Ctrl+Q dans CONFIGPRIX", [](Banc& b) { appuyerCtrlQ(b.application->afficher(Fenetre::ConfigPrix)); }},
+        {"CmdSortir d'une feuille",
+         [](Banc& b) { b.cliquer(b.application->afficher(Fenetre::Debit), "CmdSortir"); }},
+        {"fermeture de la dernière fenêtre",
+         [](Banc& b) {
+             b.application->fermer(Fenetre::Config);
+             b.application->fermer(Fenetre::Fabrication);
+             b.accueil().windowHandle()->close();
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        ouvrirPuisChangerEssence(b);
+        b.dialogues.reponsesQuestion = {Dialogues::Reponse::Annuler};
+        c.quitter(b);
+        ASSERT_EQ(b.dialogues.questions.size(), 1u);
+        EXPECT_EQ(b.dialogues.questions[0].texte, "La fiche a été modifiée. Voulez-vous l'enregistrer ?");
+        EXPECT_FALSE(b.application->termine());
+        EXPECT_NE(b.ouverte(Fenetre::Accueil), nullptr);
+        EXPECT_TRUE(b.accueil().isVisible());
+        EXPECT_EQ(b.etat.fiche.Essence, "CHENE");
+
+        b.dialogues.reponsesQuestion = {Dialogues::Reponse::Non};
+        c.quitter(b);
+        EXPECT_TRUE(b.application->termine());
+        EXPECT_TRUE(b.dialogues.demandesEnregistrer.empty());
+        Fiche relue;
+        ASSERT_TRUE(LitFiche(b.fiches() / "COPIE.FIC", relue));
+        EXPECT_EQ(relue.Essence, "NIANGON") << "Non: the file is left alone";
+    }
+}
+
+TEST(Modifications, OuiEnregistreAvantDeQuitterEtRienNEstDemandeSansChangement)
+{
+    {
+        Banc b;
+        ouvrirPuisChangerEssence(b);
+        b.dialogues.reponsesQuestion = {Dialogues::Reponse::Oui};
+        b.cliquer(&b.accueil(), "CmdSortir");
+        EXPECT_TRUE(b.application->termine());
+        EXPECT_TRUE(b.dialogues.demandesEnregistrer.empty()) << "saved into its own file";
+        Fiche relue;
+        ASSERT_TRUE(LitFiche(b.fiches() / "COPIE.FIC", relue));
+        EXPECT_EQ(relue.Essence, "CHENE");
+    }
+    {
+        Banc b;
+        b.ouvrirDemo();
+        b.cliquer(&b.accueil(), "CmdSortir");
+        EXPECT_TRUE(b.dialogues.questions.empty());
+        EXPECT_TRUE(b.application->termine());
+    }
+}
+
+TEST(Modifications, ReinitialiserDemandeDAbord)
+{
+    using R = Dialogues::Reponse;
+    for (R reponse : {R::Annuler, R::Non, R::Oui}) {
+        Banc b;
+        ouvrirPuisChangerEssence(b);
+        b.dialogues.reponsesQuestion = {reponse};
+        b.cliquer(&b.accueil(), "CmdReinitialiser");
+        ASSERT_EQ(b.dialogues.questions.size(), 1u);
+        EXPECT_EQ(b.etat.fiche.NbLignes, reponse == R::Annuler ? 11 : 0);
+        EXPECT_EQ(b.texte("LbFichier"), reponse == R::Annuler ? "COPIE.FIC" : " AUCUN");
+        Fiche relue;
+        ASSERT_TRUE(LitFiche(b.fiches() / "COPIE.FIC", relue));
+        EXPECT_EQ(relue.Essence, reponse == R::Oui ? "CHENE" : "NIANGON");
+    }
+    // The demonstration sheet is not the user's file: "Oui" asks where.
+    Banc b;
+    b.ouvrirDemo();
+    b.etat.fiche.Modifiee = true;
+    b.dialogues.reponsesQuestion = {R::Oui};
+    b.dialogues.reponsesEnregistrer.push_back(Dialogues::FichierChoisi{(b.fiches() / "MIENNE.FIC").string(), "MIENNE.FIC"});
+    b.choisir(&b.accueil(), "Mnu_Nouveau");
+    EXPECT_EQ(b.dialogues.demandesEnregistrer.size(), 1u);
+    EXPECT_TRUE(fs::exists(b.fiches() / "MIENNE.FIC"));
+    EXPECT_EQ(b.etat.fiche.NbLignes, 0);
+}
+
+TEST(APropos, OpensCentredOnTheHomeWindow)
+{
+    Banc b;
+    // Away from the screen's centre, so that centring on the screen shows.
+    b.accueil().setGeometry(300, 200, 600, 400);
+    b.choisir(&b.accueil(), "Mnu_RacineApropos");
+    QWidget* apropos = b.ouverte(Fenetre::APropos);
+    ASSERT_NE(apropos, nullptr);
+    const QPoint ecart = apropos->frameGeometry().center() - b.accueil().frameGeometry().center();
+    // Within the few pixels of the window frame, unknown before it is shown.
+    EXPECT_LE(std::abs(ecart.x()), 4) << ecart.x();
+    EXPECT_LE(std::abs(ecart.y()), 4) << ecart.y();
 }
 
 TEST(Ouverture, BadFileLeavesTheSheetInMemory)

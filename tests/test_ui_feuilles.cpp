@@ -556,5 +556,32 @@ TEST(FenetreFeuille, WideScreenNeedsNoSidewaysScroll)
     EXPECT_TRUE(f->findChild<QScrollBar*>("DefilementHorizontal")->isHidden());
 }
 
+
+// Ctrl+Q in a sheet window quits through the unsaved-changes question:
+// Annuler keeps everything, Non quits.
+TEST(FenetreFeuille, CtrlQAsksAboutUnsavedChanges)
+{
+    Banc b;
+    bool fini = false;
+    b.application->setActionFin([&] { fini = true; });
+    FenetreFeuille* f = b.ouvrir(Fenetre::Prix);
+    ASSERT_NE(f, nullptr);
+    b.etat.fiche.Modifiee = true;
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+
+    b.dialogues.reponsesQuestion.push_back(Dialogues::Reponse::Annuler);
+    QTest::keyClick(f, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(b.dialogues.questions.size(), 1u);
+    EXPECT_EQ(b.dialogues.questions[0].texte, "La fiche a été modifiée. Voulez-vous l'enregistrer ?");
+    EXPECT_FALSE(fini);
+    EXPECT_EQ(b.feuille(Fenetre::Prix), f);
+
+    b.dialogues.reponsesQuestion.push_back(Dialogues::Reponse::Non);
+    QTest::keyClick(f, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(b.dialogues.questions.size(), 2u);
+    EXPECT_TRUE(fini);
+}
+
 }  // namespace
 }  // namespace cadraxis

@@ -13,11 +13,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 
 namespace cadraxis {
 namespace {
@@ -115,6 +120,130 @@ TEST(DialoguesQt, OpenDialogListsSheetFilesWhateverTheCase)
     EXPECT_EQ(dialogue->directory().absolutePath(), QDir(rep.path()).absolutePath());
     EXPECT_EQ(dialogue->selectedNameFilter(), QString::fromUtf8("Fiche Fenêtres (*.FIC)"));
     EXPECT_EQ(nomsListes(*dialogue), QSet<QString>({"Demo01.fic", "x.fic", "GRAND.FIC"}));
+}
+
+// Runs `action` on the modal dialog on top once `convient` accepts it, from
+// a timer of its own: the test goes on inside the dialog's event loop.
+void quandModal(std::function<bool(QWidget*)> convient, std::function<void(QWidget*)> action)
+{
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(10);
+    QObject::connect(minuterie, &QTimer::timeout, [=] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !convient(m)) return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        action(m);
+    });
+    minuterie->start();
+}
+
+bool estBoiteMessage(QWidget* m) { return qobject_cast<QMessageBox*>(m) != nullptr; }
+bool estDialogueFichier(QWidget* m) { return qobject_cast<QFileDialog*>(m) != nullptr; }
+
+QAbstractButton* boutonNomme(QMessageBox& boite, const QString& texte)
+{
+    for (QAbstractButton* b : boite.buttons())
+        if (b->text().remove('&') == texte) return b;
+    return nullptr;
+}
+
+TEST(DialoguesQt, QuestionAnsweredOuiNonOrAnnuler)
+{
+    // The toolkit's texts in French, as the program sets them at start.
+    appliquerLocaleUtilisateur();
+    using R = Dialogues::Reponse;
+    struct Cas {
+        const char* geste;
+        R attendue;
+    };
+    const Cas cas[] = {{"Oui", R::Oui}, {"Non", R::Non}, {"Annuler", R::Annuler}, {"Echap", R::Annuler},
+                       {"fermeture", R::Annuler}};
+    DialoguesQt dialogues;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.geste);
+        QStringList boutons;
+        QString texte, titre;
+        quandModal(estBoiteMessage, [&](QWidget* m) {
+            auto& boite = *static_cast<QMessageBox*>(m);
+            for (QAbstractButton* b : boite.buttons()) boutons << b->text().remove('&');
+            texte = boite.text();
+            titre = boite.windowTitle();
+            if (QString(c.geste) == "Echap") QTest::keyClick(&boite, Qt::Key_Escape);
+            else if (QString(c.geste) == "fermeture") boite.close();
+            else if (QAbstractButton* b = boutonNomme(boite, c.geste)) QTest::mouseClick(b, Qt::LeftButton);
+            else boite.reject();
+        });
+        EXPECT_EQ(dialogues.question("La fiche a été modifiée. Voulez-vous l'enregistrer ?", "CADRAXIS"), c.attendue);
+        boutons.sort();
+        EXPECT_EQ(boutons, QStringList({"Annuler", "Non", "Oui"}));
+        EXPECT_EQ(texte, QString::fromUtf8("La fiche a été modifiée. Voulez-vous l'enregistrer ?"));
+        EXPECT_EQ(titre, "CADRAXIS");
+    }
+}
+
+// A name typed without extension takes ".FIC"; an existing file is replaced
+// only after the toolkit's question, and "Non" leaves it untouched and the
+// dialog open for another name.
+TEST(DialoguesQt, SaveDialogAddsTheExtensionAndAsksBeforeReplacing)
+{
+    appliquerLocaleUtilisateur();
+    QTemporaryDir rep;
+    const QString existant = rep.filePath("ESSAI.FIC");
+    {
+        QFile f(existant);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1,\"\",\"CHENE\",\"\"\r\n");
+    }
+    auto contenu = [&] {
+        QFile f(existant);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray avant = contenu();
+    // As the user does: the dialog active, the name in its box, then Enter.
+    // (The box must have the focus: the dialog then forgets the file it
+    // selected for the previous name.)
+    auto taperNom = [](QWidget* dialogue, const char* nom) {
+        auto* edit = dialogue->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        dialogue->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialogue));
+        edit->setFocus();
+        edit->setText(nom);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+
+    QString question;
+    bool rouvert = false;
+    QByteArray pendant;
+    quandModal(estDialogueFichier, [&](QWidget* dialogue) {
+        quandModal(estBoiteMessage, [&, dialogue](QWidget* m) {
+            auto& boite = *static_cast<QMessageBox*>(m);
+            question = boite.text();
+            // After "Non": the same dialog, still open, takes another name.
+            quandModal(estDialogueFichier, [&, dialogue](QWidget* encore) {
+                rouvert = encore == dialogue && encore->isVisible();
+                pendant = contenu();
+                taperNom(encore, "Nouvelle");
+            });
+            QAbstractButton* non = boutonNomme(boite, "Non");
+            if (non) QTest::mouseClick(non, Qt::LeftButton);
+            else boite.reject();
+        });
+        taperNom(dialogue, "ESSAI");
+    });
+    const auto choisi = DialoguesQt().enregistrerFichier(
+        "Enregistrer une fiche de débit", "Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|",
+        rep.path().toStdString());
+    ASSERT_TRUE(choisi.has_value());
+    EXPECT_EQ(choisi->titre, "Nouvelle.FIC");
+    EXPECT_EQ(QFileInfo(QString::fromStdString(choisi->chemin)).absoluteFilePath(),
+              QFileInfo(rep.filePath("Nouvelle.FIC")).absoluteFilePath());
+    EXPECT_TRUE(question.contains("ESSAI.FIC")) << question.toStdString();
+    EXPECT_TRUE(question.contains(QString::fromUtf8("existe déjà"))) << question.toStdString();
+    EXPECT_TRUE(rouvert);
+    EXPECT_EQ(pendant, avant);
+    EXPECT_EQ(contenu(), avant);
 }
 
 }  // namespace

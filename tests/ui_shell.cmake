@@ -1,7 +1,6 @@
 # Application shell: home window, navigation, screen fitting, sheet windows.
-# test_ui_main.cpp supplies main() (a QApplication around the tests), which
-# takes the place of the one gtest_main would give.
 cadraxis_test(test_ui_shell
-  SOURCES test_ui_main.cpp test_ui_ajustement.cpp test_ui_plateforme.cpp test_ui_accueil.cpp test_ui_feuilles.cpp test_ui_apercu.cpp
+  SOURCES test_ui_ajustement.cpp test_ui_plateforme.cpp test_ui_accueil.cpp test_ui_feuilles.cpp test_ui_apercu.cpp
+          test_ui_apparence.cpp test_ui_export_csv.cpp
   LIBS cadraxis_ui cadraxis_platform cadraxis_platform_qt Qt6::Test
   QT)

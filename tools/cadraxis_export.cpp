@@ -5,10 +5,15 @@
 //   cadraxis-export [--dir APPDIR] SHEET.FIC --json OUT.json   (OUT "-": stdout)
 //   cadraxis-export [--dir APPDIR] SHEET.FIC --pdf OUT.pdf
 //                   [--sheet fabrication|debit|quincaillerie|prix|coupe]
+//   cadraxis-export [--dir APPDIR] SHEET.FIC --csv DIR [--csv-format fr|en]
+//                   [--sheet fabrication|debit|quincaillerie|prix]
 //
 // The PDF holds the sheets as printed, on as many A4 pages as each needs:
 // all four in that order followed by the cutting plan of the stock bars, or
-// the one asked ("coupe": the cutting plan).
+// the one asked ("coupe": the cutting plan). The CSV files (fabrication.csv,
+// debit.csv, quincaillerie.csv, prix.csv, or the one asked) hold each
+// sheet's tables for a spreadsheet, French by default (";" and a decimal
+// comma).
 //
 // The JSON document ends with the cutting plan of the stock bars (plan_coupe).
 //
@@ -25,6 +30,7 @@
 #include "platform/qt_locale.h"
 #include "platform/qt_pdf.h"
 #include "sheets/preparation.h"
+#include "sheets/tableaux_csv.h"
 
 #include <QGuiApplication>
 
@@ -48,7 +54,10 @@ struct Options {
     std::filesystem::path fiche;
     std::optional<std::string> sortieJson;  // --json; "-" is the standard output
     std::optional<std::string> sortiePdf;   // --pdf
-    std::optional<Feuille> feuille;         // --sheet: only this one in the PDF
+    std::optional<std::filesystem::path> repertoireCsv;  // --csv
+    FormatCsv formatCsv = FormatCsv::francais();          // --csv-format
+    bool formatCsvDonne = false;
+    std::optional<Feuille> feuille;         // --sheet: only this one in the PDF or the CSV files
     bool planSeul = false;                  // --sheet coupe: only the cutting plan
 };
 
@@ -56,7 +65,9 @@ constexpr const char* Usage =
     "usage : cadraxis-export [--dir REPERTOIRE] FICHE.FIC --json SORTIE.json\n"
     "        SORTIE « - » : le document est écrit sur la sortie standard.\n"
     "        cadraxis-export [--dir REPERTOIRE] FICHE.FIC --pdf SORTIE.pdf\n"
-    "                        [--sheet fabrication|debit|quincaillerie|prix|coupe]\n";
+    "                        [--sheet fabrication|debit|quincaillerie|prix|coupe]\n"
+    "        cadraxis-export [--dir REPERTOIRE] FICHE.FIC --csv REPERTOIRE_CSV\n"
+    "                        [--csv-format fr|en] [--sheet fabrication|debit|quincaillerie|prix]\n";
 
 std::optional<Feuille> feuilleNommee(std::string_view nom)
 {
@@ -90,6 +101,17 @@ Resultat<Options> lireArguments(int argc, char* argv[])
             auto v = valeur(a);
             if (!v) return v.erreur();
             o.sortiePdf = *v;
+        } else if (a == "--csv") {
+            auto v = valeur(a);
+            if (!v) return v.erreur();
+            o.repertoireCsv = *v;
+        } else if (a == "--csv-format") {
+            auto v = valeur(a);
+            if (!v) return v.erreur();
+            if (*v == "fr") o.formatCsv = FormatCsv::francais();
+            else if (*v == "en") o.formatCsv = FormatCsv::anglais();
+            else return Erreur{"Format CSV inconnu : " + *v + " (fr ou en)."};
+            o.formatCsvDonne = true;
         } else if (a == "--sheet") {
             auto v = valeur(a);
             if (!v) return v.erreur();
@@ -107,8 +129,12 @@ Resultat<Options> lireArguments(int argc, char* argv[])
         }
     }
     if (!ficheDonnee) return Erreur{"Aucune fiche indiquée."};
-    if (!o.sortieJson && !o.sortiePdf) return Erreur{"Aucune sortie demandée (--json ou --pdf)."};
-    if ((o.feuille || o.planSeul) && !o.sortiePdf) return Erreur{"L'option --sheet va avec --pdf."};
+    if (!o.sortieJson && !o.sortiePdf && !o.repertoireCsv)
+        return Erreur{"Aucune sortie demandée (--json, --pdf ou --csv)."};
+    if ((o.feuille || o.planSeul) && !o.sortiePdf && !o.repertoireCsv)
+        return Erreur{"L'option --sheet va avec --pdf ou --csv."};
+    if (o.planSeul && o.repertoireCsv) return Erreur{"Le plan de coupe ne s'exporte pas en CSV."};
+    if (o.formatCsvDonne && !o.repertoireCsv) return Erreur{"L'option --csv-format va avec --csv."};
     if (o.sortiePdf && *o.sortiePdf == "-") return Erreur{"Le PDF s'écrit dans un fichier, pas sur la sortie standard."};
     return o;
 }
@@ -475,6 +501,27 @@ Statut ecrireSortie(const std::string& sortie, const std::string& texte)
     return ecrireFichierAtomique(sortie, texte);
 }
 
+// Builds every file asked first, each after its sheet's calculations, and
+// writes them only then, each replacing its file atomically: a failed
+// calculation writes none.
+Statut exporterCsv(Etat& etat, const Options& o)
+{
+    const std::vector<Feuille> feuilles =
+        o.feuille ? std::vector<Feuille>{*o.feuille}
+                  : std::vector<Feuille>{Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix};
+    std::vector<std::pair<std::filesystem::path, std::string>> fichiers;
+    for (Feuille f : feuilles) {
+        Resultat<std::string> texte = calculerTableauxCsv(f, etat, o.formatCsv);
+        if (!texte) return texte.erreur();
+        fichiers.emplace_back(*o.repertoireCsv / nomFichierCsv(f), std::move(*texte));
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(*o.repertoireCsv, ec);
+    for (const auto& [chemin, texte] : fichiers)
+        if (Statut s = ecrireFichierAtomique(chemin, texte); !s) return s;
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -499,6 +546,14 @@ int main(int argc, char* argv[])
             return 1;
         }
         if (Statut s = ecrireSortie(*options->sortieJson, *document); !s) {
+            std::cerr << s.erreur().message << '\n';
+            return 1;
+        }
+    }
+
+    if (options->repertoireCsv) {
+        etat.fiche.FichierEnCours = options->fiche.filename().string();
+        if (Statut s = exporterCsv(etat, *options); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
         }

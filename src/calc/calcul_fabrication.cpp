@@ -110,21 +110,21 @@ Quincaillerie parHauteurCremone(std::int16_t htCrem)
 void calculeLigne(const LigneFiche& ligne, const Valeurs& v, const Deductions& d, const ParamPrix& prix,
                   ResultatLigne& r)
 {
-    const std::string_view code = ligne.TypeOuv;
-    const bool pf = estPorteFenetre(code);
-    const bool unVantail = estUnVantail(code);
-    const bool troisVantaux = estTroisVantaux(code);
-    const bool fixe = estFixe(code);
-    const bool ob = estOscilloBattant(code);
+    const ProprietesType t = proprietesType(ligne.TypeOuv);
+    const bool pf = t.porteFenetre;
+    const bool unVantail = t.unVantail;
+    const bool troisVantaux = t.troisVantaux;
+    const bool fixe = t.fixe;
+    const bool ob = t.oscilloBattant;
 
     // Shoulder length of the leaf rails (arasement).
-    if (finitPar2V(code))
+    if (t.finit2V)
         r.ArasTO = (v.Larg - d.Ded2V) / 2.0;
-    else if (finitPar3V(code))
+    else if (t.finit3V)
         r.ArasTO = std::floor((v.Larg - d.Ded3V) / 3.0);
-    else if (finitPar3F(code))
+    else if (t.finit3F)
         r.ArasTO = std::floor((v.Larg - d.Ded3F) / 3.0);
-    else if (finitPar1V(code))
+    else if (t.finit1V)
         r.ArasTO = Entier16(v.Larg - d.Ded1V);
     else if (ob)
         // The tilt-and-turn leaf is wider by its own rebate instead of the
@@ -157,7 +157,7 @@ void calculeLigne(const LigneFiche& ligne, const Valeurs& v, const Deductions& d
 
     r.LgVitrage = fixe ? static_cast<double>(v.Larg - d.DedVitrFixe) : r.ArasTO + (2_e * v.rw7).valeur() - 1;
 
-    if (!fixe && !unVantail) r.LongEMB = Entier16(r.LongBAT) - 2_e * v.rw2;
+    if (t.aUnEmbreve()) r.LongEMB = Entier16(r.LongBAT) - 2_e * v.rw2;
 
     // Pieces: counts, and cutting lengths in cm (each half divided on its
     // own, the sum rounded once).
@@ -169,7 +169,7 @@ void calculeLigne(const LigneFiche& ligne, const Valeurs& v, const Deductions& d
 
     if (troisVantaux)
         r.NbBAT = 6_e * v.Qu;
-    else if (finitPar2V(code))
+    else if (t.finit2V)
         r.NbBAT = 4_e * v.Qu;
     else if (unVantail)
         r.NbBAT = 2_e * v.Qu;
@@ -180,7 +180,7 @@ void calculeLigne(const LigneFiche& ligne, const Valeurs& v, const Deductions& d
         r.DebPIL = r.DebMD;
     }
 
-    if (!fixe && !unVantail) {
+    if (t.aUnEmbreve()) {
         r.NbEMB = v.Qu;
         r.DebEMB = arrondi16(r.LongEMB / 10.0 + v.mw5 / 10.0);
     }
@@ -190,27 +190,19 @@ void calculeLigne(const LigneFiche& ligne, const Valeurs& v, const Deductions& d
         r.DebPA = arrondi16(v.Larg / 10.0 + v.mw2 / 10.0);
     }
 
-    if (estPorteFenetre3Vantaux(code))
-        r.NbTO = v.Qu * (3_e * v.NbTOpfw + 6_e);
-    else if (code == "PF2V")
-        r.NbTO = v.Qu * (2_e * v.NbTOpfw + 4_e);
-    else if (code == "PF1V")
-        r.NbTO = v.Qu * (v.NbTOpfw + 2_e);
-    else if (estCroisee3Vantaux(code))
-        r.NbTO = 6_e * v.Qu;
-    else if (code == "CR2V")
-        r.NbTO = 4_e * v.Qu;
-    else if (code == "CH1V" || ob)
-        r.NbTO = 2_e * v.Qu;
+    // Leaf rails: the fixed ones of the family and, on French doors, the
+    // panel rails of each leaf.
+    if (t.famille) {
+        const ProprietesFamille& f = *t.famille;
+        if (f.traversesPanneau > 0)
+            r.NbTO = v.Qu * (Entier16(static_cast<std::int16_t>(f.traversesPanneau)) * v.NbTOpfw + Entier16(static_cast<std::int16_t>(f.traversesFixes)));
+        else if (f.traversesFixes > 0)
+            r.NbTO = Entier16(static_cast<std::int16_t>(f.traversesFixes)) * v.Qu;
+    }
     if (!fixe) r.DebTO = arrondi16(r.ArasTO / 10.0 + (2_e * v.LgBAT + v.mw4) / 10.0);
 
     // Lower panels of French doors, in mm.
-    if (estPorteFenetre3Vantaux(code))
-        r.NbPAN = 3_e * v.Qu;
-    else if (code == "PF2V")
-        r.NbPAN = 2_e * v.Qu;
-    else if (code == "PF1V")
-        r.NbPAN = v.Qu;
+    if (t.famille && t.famille->panneaux > 0) r.NbPAN = Entier16(static_cast<std::int16_t>(t.famille->panneaux)) * v.Qu;
     if (pf) r.DebPAN = verifie16(static_cast<std::int64_t>(std::floor(r.ArasTO + (2_e * v.rw7).valeur())));
 
     // Furring sets count for the whole line, not per opening.
@@ -228,7 +220,7 @@ void calculeLigne(const LigneFiche& ligne, const Valeurs& v, const Deductions& d
     // Glazing: one pane per leaf, billed at least at the minimum area.
     if (troisVantaux)
         r.NbVitrages = 3_e * v.Qu;
-    else if (finitPar2V(code))
+    else if (t.finit2V)
         r.NbVitrages = 2_e * v.Qu;
     else if (unVantail || fixe)
         r.NbVitrages = v.Qu;
@@ -239,7 +231,7 @@ void calculeLigne(const LigneFiche& ligne, const Valeurs& v, const Deductions& d
         r.SurfVitrage = r.NbVitrages * r.HtVitrage * r.LgVitrage / 1000000.0;
 
     // Cremone (espagnolette bolt) and extension rods.
-    if (finitPar3V(code)) {
+    if (t.finit3V) {
         r.NbCrem = 2_e * v.Qu;
         r.NbProl = 2_e * v.Qu;
     } else {
@@ -274,21 +266,6 @@ Statut CalculFabrication(Etat& etat)
     if (n == 0) return {};
     if (n < 0 || n > MaxLignes) return Erreur{MessageErreurCalcul};
 
-    // Both files are re-read at every run; a failing item leaves the items
-    // read before it with their new values.
-    if (!LitParamFab(cheminParamFab(etat.repertoireApplication), etat.paramFab)) return Erreur{MessageErreurCalcul};
-    if (!LitParamPrix(cheminParamPrix(etat.repertoireApplication), etat.paramPrix))
-        return Erreur{MessageErreurCalcul};
-    return CalculFabricationParametresLus(etat);
-}
-
-Statut CalculFabricationParametresLus(Etat& etat)
-{
-    Fiche& fiche = etat.fiche;
-    const int n = fiche.NbLignes;
-    if (n == 0) return {};
-    if (n < 0 || n > MaxLignes) return Erreur{MessageErreurCalcul};
-
     try {
         std::array<Deductions, MaxLignes + 1> ded{};
         for (int i = 1; i <= n; ++i) ded[i] = deductions(valeurs(fiche.Lignes[i], etat.paramFab));
@@ -309,7 +286,7 @@ Statut CalculFabricationParametresLus(Etat& etat)
             r.NbMDFab = r.NbMD;
             r.NbTOFab = r.NbTO;
             r.NbPILFab = r.NbPIL;
-            if (!estFixe(fiche.Lignes[i].TypeOuv)) vantaux += Entier16(r.NbVitrages);
+            if (!proprietesType(fiche.Lignes[i].TypeOuv).fixe) vantaux += Entier16(r.NbVitrages);
             ouvertures += Entier16(fiche.Lignes[i].Qu);
         }
         fiche.NbOuvertures = ouvertures;

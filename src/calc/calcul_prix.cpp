@@ -37,14 +37,23 @@ struct PrixEssence {
 };
 bool prixEssence(const std::string& essence, const ParamPrix& p, PrixEssence& r)
 {
-    if (essence == "NIANGON" || essence.empty()) r = {p.PXniangonw, p.PEniangonw};
-    else if (essence == "SIPO") r = {p.PXsipow, p.PEsipow};
-    else if (essence == "PIN DE CAROLINE") r = {p.PXpincarolw, p.PEpincarolw};
-    else if (essence == "CHENE") r = {p.PXchenew, p.PEchenew};
-    else if (essence == "MERANTI") r = {p.PXmerantiw, p.PEmerantiw};
-    else if (essence == "AUTRES") r = {p.PXautrew, p.PEautrew};
-    else return false;
-    return true;
+    // The price parameters of each species, in the order of Essences.
+    using Champ = double ParamPrix::*;
+    static constexpr std::array<std::pair<Champ, Champ>, Essences.size()> Parametres{{
+        {&ParamPrix::PXniangonw, &ParamPrix::PEniangonw},
+        {&ParamPrix::PXsipow, &ParamPrix::PEsipow},
+        {&ParamPrix::PXpincarolw, &ParamPrix::PEpincarolw},
+        {&ParamPrix::PXchenew, &ParamPrix::PEchenew},
+        {&ParamPrix::PXmerantiw, &ParamPrix::PEmerantiw},
+        {&ParamPrix::PXautrew, &ParamPrix::PEautrew},
+    }};
+    const std::string_view nom = essence.empty() ? Essences[0] : std::string_view(essence);
+    for (std::size_t i = 0; i < Essences.size(); ++i)
+        if (Essences[i] == nom) {
+            r = {p.*Parametres[i].first, p.*Parametres[i].second};
+            return true;
+        }
+    return false;
 }
 
 // Volume of `nb` pieces of `deb` cm, `largeur` mm wide (plus the cutting
@@ -80,51 +89,26 @@ Montant prixProlongateur(std::int16_t prol, const ParamPrix& p)
 }
 
 // Hinges (fiches) per leaf by the leaf height, mm.
-std::int16_t fichesParVantail(std::int16_t htOuvrant)
-{
-    if (htOuvrant <= 839) return 2;
-    if (htOuvrant <= 1409) return 3;
-    if (htOuvrant <= 1959) return 4;
-    return 5;
-}
-
 // Outline factors of one opening: A x Haut + B x Larg is roughly the length
 // of its pieces; n is its number of lower panels.
 struct Contour {
     int a, b, panneaux;
 };
-Contour contour(std::string_view code)
+Contour contour(const ProprietesType& t)
 {
-    if (estPorteFenetre3Vantaux(code)) return {10, 4, 3};
-    if (code == "PF2V") return {7, 4, 2};
-    if (code == "PF1V") return {4, 4, 1};
-    if (estCroisee3Vantaux(code)) return {10, 5, 0};
-    if (code == "CR2V") return {7, 5, 0};
-    if (code == "CH1V" || code == "CH1B") return {4, 5, 0};
-    if (code == "FIXE") return {2, 2, 0};
-    return {0, 0, 0};
+    if (!t.famille) return {0, 0, 0};
+    return {t.famille->contourHaut, t.famille->contourLarg, t.famille->panneaux};
 }
 
 // Labour hours of one opening.
-int heures(std::string_view code)
-{
-    if (estPorteFenetre3Vantaux(code)) return 32;
-    if (code == "PF2V") return 24;
-    if (code == "PF1V") return 20;
-    if (estCroisee3Vantaux(code)) return 26;
-    if (code == "CR2V") return 16;
-    if (code == "CH1V" || code == "CH1B") return 11;
-    if (code == "FIXE") return 6;
-    return 0;
-}
+int heures(const ProprietesType& t) { return t.famille ? t.famille->heuresFabrication : 0; }
 
 // Seal length of one opening, mm.
-I longueurJoints(const LigneFiche& l)
+I longueurJoints(const LigneFiche& l, const ProprietesType& t)
 {
-    const std::string_view code = l.TypeOuv;
-    if (estTroisVantaux(code)) return 5 * I{l.Haut} + 2 * I{l.Larg};
-    if (finitPar2V(code)) return 3 * I{l.Haut} + 2 * I{l.Larg};
-    if (estUnVantail(code)) return 2 * I{l.Haut} + 2 * I{l.Larg};
+    if (t.troisVantaux) return 5 * I{l.Haut} + 2 * I{l.Larg};
+    if (t.finit2V) return 3 * I{l.Haut} + 2 * I{l.Larg};
+    if (t.unVantail) return 2 * I{l.Haut} + 2 * I{l.Larg};
     return 0;
 }
 
@@ -162,12 +146,12 @@ void ajouterVolumes(const LigneFiche& l, const ResultatLigne& r, const ParamFab&
 void calculeCouts(const LigneFiche& l, const ParamFab& f, const ParamPrix& p, double prixBois, double perteBois,
                   ResultatLigne& r)
 {
-    const std::string_view code = l.TypeOuv;
-    const bool pf = estPorteFenetre(code);
-    const bool fixe = estFixe(code);
+    const ProprietesType t = proprietesType(l.TypeOuv);
+    const bool pf = t.porteFenetre;
+    const bool fixe = t.fixe;
     const double miseAJour = 1 + p.MjTarifw / 100;
 
-    const Contour c = contour(code);
+    const Contour c = contour(t);
     const double panneaux = (I{c.panneaux} * (I{r.DebPAN} + 50) / 1000.0) * (f.EPBpanw / 1000.0) *
                             ((I{f.lppfw} + f.SLw) / 1000.0);
     r.VolBois = ((c.a * I{l.Haut} + c.b * I{l.Larg}) / 1000.0) * 0.08 * (f.EPBw / 1000.0) + panneaux;
@@ -179,14 +163,14 @@ void calculeCouts(const LigneFiche& l, const ParamFab& f, const ParamPrix& p, do
 
     r.PxCrem = prixCremone(r.Crem, p);
     r.PxProl = prixProlongateur(r.Prol, p);
-    if (estOscilloBattant(code)) {
+    if (t.oscilloBattant) {
         // Tilt-and-turn hardware: a fixed price, not a parameter.
         r.PxCrem = cur(310);
         r.PxProl = Montant{};
     }
 
     if (!fixe) {
-        r.FichesVantail = fichesParVantail(r.HtOuvrant);
+        r.FichesVantail = static_cast<std::int16_t>(fichesParVantail(r.HtOuvrant));
         r.PxFiches = cur(r.FichesVantail * (static_cast<double>(r.NbVitrages) / l.Qu) * p.PXfic30w);
     }
 
@@ -197,7 +181,7 @@ void calculeCouts(const LigneFiche& l, const ParamFab& f, const ParamPrix& p, do
     r.PxQuinc = cur(s.reel() * ((100 + p.PEquincw) / 100) * miseAJour);
 
     // The seals take the hardware margin.
-    r.PxJoints = cur((longueurJoints(l) / 1000.0) * p.PXjointsw * ((100 + p.PEquincw) / 100) * miseAJour);
+    r.PxJoints = cur((longueurJoints(l, t) / 1000.0) * p.PXjointsw * ((100 + p.PEquincw) / 100) * miseAJour);
 
     if (fixe) {
         r.PxJoints = Montant{};
@@ -205,7 +189,7 @@ void calculeCouts(const LigneFiche& l, const ParamFab& f, const ParamPrix& p, do
     }
 
     // Labour at the workshop's fixed rate of 9 per hour.
-    r.PxFabr = cur(9 * heures(code) * miseAJour);
+    r.PxFabr = cur(9 * heures(t) * miseAJour);
 
     r.PxTotMP = r.PxBois + r.PxVitre + r.PxQuinc + r.PxJoints;
     r.PxVente = r.PxTotMP + r.PxFabr;

@@ -1,6 +1,8 @@
 #include "model/etat.h"
 
 #include "model/enregistrements.h"
+#include "params/param_fab.h"
+#include "params/param_prix.h"
 
 namespace cadraxis {
 
@@ -21,6 +23,13 @@ std::filesystem::path cheminParamPrix(const std::filesystem::path& app)
 std::filesystem::path cheminParamBarres(const std::filesystem::path& app)
 {
     return trouverSansCasse(repertoireConfig(app), "Barres.cfg");
+}
+
+Statut lireParametres(Etat& etat)
+{
+    if (!LitParamFab(cheminParamFab(etat.repertoireApplication), etat.paramFab)) return Erreur{MessageErreurCalcul};
+    if (!LitParamPrix(cheminParamPrix(etat.repertoireApplication), etat.paramPrix)) return Erreur{MessageErreurCalcul};
+    return {};
 }
 
 }  // namespace cadraxis

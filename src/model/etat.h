@@ -7,6 +7,8 @@
 #include "params/param_fab.h"
 #include "params/param_prix.h"
 
+#include "model/resultat.h"
+
 #include <filesystem>
 #include <string>
 
@@ -20,6 +22,17 @@ struct Etat {
     TableResultats resultats{};
     TotauxPrix totaux;
 };
+
+// Message box shown by the windows when a sheet cannot be computed, whatever
+// the cause (parameter file missing or bad, 16-bit overflow).
+inline constexpr const char* MessageErreurCalcul = "Fichiers paramètres configuration non valide !";
+inline constexpr const char* TitreErreurCalcul = "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !";
+
+// Reads both parameter files of the application directory into the state,
+// as every calculation of a sheet needs them afresh. On failure the error
+// carries MessageErreurCalcul; the items read before the bad one keep their
+// new values.
+Statut lireParametres(Etat& etat);
 
 // Paths under the application directory; names are matched without regard to
 // case, so "Demo01.fic" is found as "DEMO01.FIC" too.

@@ -1,6 +1,6 @@
 // The one sheet ("fiche de débit") the program works on: a header and up to
 // MaxLignes lines, one per opening type, with the working state kept beside
-// it. Also the table of the 19 type buttons and the tests on type codes.
+// it. What a type code means is in types_ouverture.h.
 #pragma once
 
 #include <array>
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "model/types_ouverture.h"
 
 namespace cadraxis {
 
@@ -50,7 +52,9 @@ struct Fiche {
     std::array<LigneFiche, MaxLignes + 1> Lignes{};
 
     // Working state.
-    std::string FichierEnCours;      // file name (no directory) of the last sheet opened
+    std::string FichierEnCours;      // file name (no directory) of the last sheet opened or saved
+    std::string CheminFichier;       // its full path; empty for the demonstration sheet or a sheet never saved
+    bool Modifiee = false;           // changes (in the sheet or the entry grid) that are not in its file
     std::int16_t FicheChargee = 0;   // 1: the lines came from a file; the entry grid shows them
     std::int16_t OuvrirDemo = 0;     // 1: every open command reads the demonstration sheet
     std::int16_t NbOuvertures = 0;   // openings of the sheet, set by CalculFabrication
@@ -59,33 +63,5 @@ struct Fiche {
 
 // Reset of the sheet and its working state; line slots are left alone.
 void Nouveau(Fiche& fiche);
-
-// One type button of the entry window.
-struct TypeOuverture {
-    std::string_view bouton;       // control name, e.g. "Cmd_PF1Vdr"
-    std::string_view designation;  // written to Desig; empty for the inactive button
-    std::string_view code;         // written to TypeOuv; empty for the inactive button
-    bool oscilloBattant = false;   // new line takes the oscillo-battant section widths
-};
-
-// The 19 buttons, in their order on the entry window.
-extern const std::array<TypeOuverture, 19> TypesOuverture;
-
-// The type button named `bouton`, or nullptr.
-const TypeOuverture* typeParBouton(std::string_view bouton);
-
-// Tests on a type code: exact, case-sensitive text comparisons.
-bool estPorteFenetre(std::string_view code);        // begins "PF"
-bool estPorteFenetre3Vantaux(std::string_view code);  // begins "PF3"
-bool estCroisee3Vantaux(std::string_view code);     // begins "CR3"
-bool estUnVantail(std::string_view code);           // third character "1"
-bool estTroisVantaux(std::string_view code);        // third character "3"
-bool finitPar(std::string_view code, std::string_view fin);  // last two characters
-inline bool finitPar1V(std::string_view code) { return finitPar(code, "1V"); }
-inline bool finitPar2V(std::string_view code) { return finitPar(code, "2V"); }
-inline bool finitPar3V(std::string_view code) { return finitPar(code, "3V"); }
-inline bool finitPar3F(std::string_view code) { return finitPar(code, "3F"); }
-inline bool estOscilloBattant(std::string_view code) { return code == "CH1B"; }
-inline bool estFixe(std::string_view code) { return code == "FIXE"; }
 
 }  // namespace cadraxis

@@ -18,6 +18,11 @@ public:
     // Modal message box with one OK button and the exclamation icon.
     virtual void message(const std::string& texte, const std::string& titre) = 0;
 
+    // Question with three buttons, "Oui", "Non" and "Annuler"; closing the
+    // box or pressing Escape answers Annuler.
+    enum class Reponse { Oui, Non, Annuler };
+    virtual Reponse question(const std::string& texte, const std::string& titre) = 0;
+
     // Input box at (x, y) in screen twips; the empty text when cancelled.
     virtual std::string saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
                                int xTwips, int yTwips) = 0;
@@ -27,7 +32,9 @@ public:
         std::string titre;   // file name without directory
     };
     // `filtre` is a list "description|pattern|description|pattern|...",
-    // the first choice preselected. nullopt when cancelled.
+    // the first choice preselected. nullopt when cancelled. The save dialog
+    // asks before replacing an existing file, and a name typed without
+    // extension takes the first choice's (".FIC").
     virtual std::optional<FichierChoisi> ouvrirFichier(const std::string& titre, const std::string& filtre,
                                                        const std::string& repertoireInitial) = 0;
     virtual std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,

@@ -32,6 +32,15 @@ void DialoguesScriptes::message(const std::string& texte, const std::string& tit
     messages.push_back({texte, titre});
 }
 
+Dialogues::Reponse DialoguesScriptes::question(const std::string& texte, const std::string& titre)
+{
+    questions.push_back({texte, titre});
+    if (reponsesQuestion.empty()) return Reponse::Annuler;
+    const Reponse r = reponsesQuestion.front();
+    reponsesQuestion.pop_front();
+    return r;
+}
+
 std::string DialoguesScriptes::saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
                                       int xTwips, int yTwips)
 {

@@ -26,12 +26,14 @@ public:
 
     // Answers, taken in order; when a queue is empty the dialog is cancelled.
     std::deque<std::string> reponsesSaisie;
+    std::deque<Reponse> reponsesQuestion;  // empty: Annuler
     std::deque<std::optional<FichierChoisi>> reponsesOuvrir;
     std::deque<std::optional<FichierChoisi>> reponsesEnregistrer;
     std::deque<bool> reponsesImprimer;  // true: a printer is chosen
 
     // What was asked.
     std::vector<Message> messages;
+    std::vector<Message> questions;
     std::vector<Saisie> saisies;
     std::vector<Demande> demandesOuvrir, demandesEnregistrer;
     int demandesImprimer = 0;
@@ -39,6 +41,7 @@ public:
     std::vector<SurfaceEnregistree*> impressions;
 
     void message(const std::string& texte, const std::string& titre) override;
+    Reponse question(const std::string& texte, const std::string& titre) override;
     std::string saisie(const std::string& invite, const std::string& titre, const std::string& defaut, int xTwips,
                        int yTwips) override;
     std::optional<FichierChoisi> ouvrirFichier(const std::string& titre, const std::string& filtre,

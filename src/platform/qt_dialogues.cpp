@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -23,6 +24,19 @@ QString depuisUtf8(const std::string& s) { return QString::fromUtf8(s.data(), st
 
 // The window the dialogs are modal to.
 QWidget* fenetreActive() { return QApplication::activeWindow(); }
+
+// The extension of the first choice's first pattern: "FIC" for "*.FIC";
+// empty when that pattern is not "*.extension".
+QString extensionPremierFiltre(const std::string& filtre)
+{
+    const QStringList items = depuisUtf8(filtre).split('|');
+    if (items.size() < 2) return {};
+    const QString motif = items[1].trimmed().split(QRegularExpression(QStringLiteral("[; ]")), Qt::SkipEmptyParts).value(0);
+    if (!motif.startsWith(QStringLiteral("*."))) return {};
+    const QString extension = motif.mid(2);
+    if (extension.isEmpty() || extension.contains('*') || extension.contains('?')) return {};
+    return extension;
+}
 
 std::optional<Dialogues::FichierChoisi> executer(QFileDialog& dialogue)
 {
@@ -46,6 +60,23 @@ void DialoguesQt::message(const std::string& texte, const std::string& titre)
 {
     QMessageBox boite(QMessageBox::Warning, depuisUtf8(titre), depuisUtf8(texte), QMessageBox::Ok, fenetreActive());
     boite.exec();
+}
+
+Dialogues::Reponse DialoguesQt::question(const std::string& texte, const std::string& titre)
+{
+    QMessageBox boite(QMessageBox::Question, depuisUtf8(titre), depuisUtf8(texte),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, fenetreActive());
+    boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    boite.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
+    boite.setDefaultButton(QMessageBox::Yes);
+    // Escape and the title bar's close answer Annuler: nothing happens.
+    boite.setEscapeButton(QMessageBox::Cancel);
+    boite.exec();
+    const auto bouton = boite.standardButton(boite.clickedButton());
+    if (bouton == QMessageBox::Yes) return Reponse::Oui;
+    if (bouton == QMessageBox::No) return Reponse::Non;
+    return Reponse::Annuler;
 }
 
 std::string DialoguesQt::saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
@@ -102,10 +133,12 @@ std::unique_ptr<QFileDialog> DialoguesQt::preparerDialogueFichier(const std::str
     if (enregistrement) {
         dialogue->setAcceptMode(QFileDialog::AcceptSave);
         dialogue->setFileMode(QFileDialog::AnyFile);
-        dialogue->setDefaultSuffix(QString());  // the name is taken as typed
-        // Choosing an existing sheet's name replaces it, as the workshop is
-        // used to: saving the sheet again under its own name is the common case.
-        dialogue->setOption(QFileDialog::DontConfirmOverwrite, true);
+        // A name typed without extension would give a file that the open
+        // dialog, filtered on "*.FIC", never lists: it takes the extension.
+        dialogue->setDefaultSuffix(extensionPremierFiltre(filtre));
+        // Choosing an existing file asks before replacing it; answering no
+        // leaves the file alone and the dialog open.
+        dialogue->setOption(QFileDialog::DontConfirmOverwrite, false);
     } else {
         dialogue->setAcceptMode(QFileDialog::AcceptOpen);
         dialogue->setFileMode(QFileDialog::ExistingFile);
@@ -130,38 +163,6 @@ std::optional<Dialogues::FichierChoisi> DialoguesQt::enregistrerFichier(const st
 
 namespace {
 
-// The chosen printer and the surface drawing on it, alive together until the
-// document is ended.
-class SurfaceImprimante : public SurfaceDessin {
-public:
-    explicit SurfaceImprimante(std::unique_ptr<QPrinter> imprimante)
-        : imprimante_(std::move(imprimante)), surface_(*imprimante_)
-    {
-    }
-    bool active() const { return surface_.actif(); }
-
-    double CurrentX() const override { return surface_.CurrentX(); }
-    double CurrentY() const override { return surface_.CurrentY(); }
-    void setCurrentX(double x) override { surface_.setCurrentX(x); }
-    void setCurrentY(double y) override { surface_.setCurrentY(y); }
-    void ecrire(const std::string& t) override { surface_.ecrire(t); }
-    void setFont(const std::string& n) override { surface_.setFont(n); }
-    void setFontSize(double p) override { surface_.setFontSize(p); }
-    double FontSize() const override { return surface_.FontSize(); }
-    void setFontBold(bool g) override { surface_.setFontBold(g); }
-    void setFontItalic(bool i) override { surface_.setFontItalic(i); }
-    void setDrawWidth(int l) override { surface_.setDrawWidth(l); }
-    void ligne(double a, double b, double c, double d) override { surface_.ligne(a, b, c, d); }
-    void boite(double a, double b, double c, double d) override { surface_.boite(a, b, c, d); }
-    void effacer() override { surface_.effacer(); }
-    void nouvellePage() override { surface_.nouvellePage(); }
-    void finDocument() override { surface_.finDocument(); }
-
-private:
-    std::unique_ptr<QPrinter> imprimante_;
-    SurfaceQt surface_;
-};
-
 }  // namespace
 
 std::unique_ptr<SurfaceDessin> DialoguesQt::choisirImprimante()
@@ -175,11 +176,7 @@ std::unique_ptr<SurfaceDessin> DialoguesQt::choisirImprimante()
     if (dialogue.exec() != QDialog::Accepted) return nullptr;
     // The printer chosen is proposed first from now on.
     imprimante_ = imprimante->printerName();
-    // 300 dots per inch and A4 paper, whatever was chosen in the dialog.
-    preparerImprimante(*imprimante);
-    auto surface = std::make_unique<SurfaceImprimante>(std::move(imprimante));
-    if (!surface->active()) return nullptr;  // the printer could not be opened
-    return surface;
+    return ouvrirImprimante(std::move(imprimante));
 }
 
 }  // namespace cadraxis

@@ -22,6 +22,7 @@ public:
     ~DialoguesQt() override;
 
     void message(const std::string& texte, const std::string& titre) override;
+    Reponse question(const std::string& texte, const std::string& titre) override;
     std::string saisie(const std::string& invite, const std::string& titre, const std::string& defaut, int xTwips,
                        int yTwips) override;
     std::optional<FichierChoisi> ouvrirFichier(const std::string& titre, const std::string& filtre,
@@ -34,7 +35,8 @@ public:
     // "description (patterns)"; empty items at the end are ignored.
     static QStringList filtresQt(const std::string& filtre);
     // The file dialog as the open (or save) commands show it; names are
-    // matched without regard to case.
+    // matched without regard to case. The save dialog asks before replacing
+    // a file and gives a name typed without extension the first filter's.
     static std::unique_ptr<QFileDialog> preparerDialogueFichier(const std::string& titre, const std::string& filtre,
                                                                const std::string& repertoireInitial,
                                                                bool enregistrement);

@@ -14,14 +14,49 @@ void preparerImprimante(QPrinter& imprimante)
     imprimante.setFullPage(false);
 }
 
-Statut imprimerFeuille(QPrinter& imprimante, Feuille feuille, const Etat& etat, char separateur)
+namespace {
+
+// The chosen printer and the surface drawing on it, alive together until the
+// document is ended.
+class SurfaceImprimante : public SurfaceDessin {
+public:
+    explicit SurfaceImprimante(std::unique_ptr<QPrinter> imprimante)
+        : imprimante_(std::move(imprimante)), surface_(*imprimante_)
+    {
+    }
+    bool active() const { return surface_.actif(); }
+
+    double CurrentX() const override { return surface_.CurrentX(); }
+    double CurrentY() const override { return surface_.CurrentY(); }
+    void setCurrentX(double x) override { surface_.setCurrentX(x); }
+    void setCurrentY(double y) override { surface_.setCurrentY(y); }
+    void ecrire(const std::string& t) override { surface_.ecrire(t); }
+    void setFont(const std::string& n) override { surface_.setFont(n); }
+    void setFontSize(double p) override { surface_.setFontSize(p); }
+    double FontSize() const override { return surface_.FontSize(); }
+    void setFontBold(bool g) override { surface_.setFontBold(g); }
+    void setFontItalic(bool i) override { surface_.setFontItalic(i); }
+    void setDrawWidth(int l) override { surface_.setDrawWidth(l); }
+    void ligne(double a, double b, double c, double d) override { surface_.ligne(a, b, c, d); }
+    void boite(double a, double b, double c, double d) override { surface_.boite(a, b, c, d); }
+    void effacer() override { surface_.effacer(); }
+    void nouvellePage() override { surface_.nouvellePage(); }
+    void finDocument() override { surface_.finDocument(); }
+
+private:
+    std::unique_ptr<QPrinter> imprimante_;
+    SurfaceQt surface_;
+};
+
+}  // namespace
+
+std::unique_ptr<SurfaceDessin> ouvrirImprimante(std::unique_ptr<QPrinter> imprimante)
 {
-    preparerImprimante(imprimante);
-    SurfaceQt surface(imprimante);
-    if (!surface.actif()) return Erreur{"Impossible d'imprimer sur l'imprimante choisie."};
-    dessinerFeuille(feuille, etat, Sortie{surface, 0, 1, separateur});
-    surface.finDocument();
-    return {};
+    // 300 dots per inch and A4 paper, whatever was chosen in the dialog.
+    preparerImprimante(*imprimante);
+    auto surface = std::make_unique<SurfaceImprimante>(std::move(imprimante));
+    if (!surface->active()) return nullptr;  // the printer could not be opened
+    return surface;
 }
 
 }  // namespace cadraxis

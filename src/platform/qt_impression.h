@@ -1,11 +1,10 @@
-// Printing a sheet on the printer chosen in the print dialog: A4 paper,
-// 300 dots per inch, as many pages as the sheet has, origin at the top-left corner of the
-// printable area.
+// Printing on the printer chosen in the print dialog: A4 paper, 300 dots
+// per inch, origin at the top-left corner of the printable area.
 #pragma once
 
-#include "model/etat.h"
-#include "model/resultat.h"
-#include "sheets/feuilles.h"
+#include "platform/surface_dessin.h"
+
+#include <memory>
 
 class QPrinter;
 
@@ -15,10 +14,11 @@ namespace cadraxis {
 // dialog, before drawing.
 void preparerImprimante(QPrinter& imprimante);
 
-// Prepares the printer, draws every page of the sheet from the values
-// already prepared (SortieEcran 0, EchelleSortie 1: no font reduction) and
-// ends the document, which sends the pages in one job. Fails, with a French
-// message, when the printer cannot be opened.
-Statut imprimerFeuille(QPrinter& imprimante, Feuille feuille, const Etat& etat, char separateur);
+// The surface that prints on `imprimante` (chosen in the print dialog):
+// A4, 300 dpi, one sheet unit per twip of paper. It owns the printer until
+// it is destroyed; finDocument sends the pages drawn in one job, and a
+// surface destroyed before that aborts the job. nullptr when the printer
+// cannot be opened.
+std::unique_ptr<SurfaceDessin> ouvrirImprimante(std::unique_ptr<QPrinter> imprimante);
 
 }  // namespace cadraxis

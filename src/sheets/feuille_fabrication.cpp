@@ -117,11 +117,12 @@ int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
         c.gras(l.LgTDH != pf.sw1);
         c.entier(940, yt, l.LgTDH);
         c.gras(l.LgTDB != pf.sw0);
-        if (!estPorteFenetre(l.TypeOuv)) c.entier(1340, yt, l.LgTDB);
+        const ProprietesType type = proprietesType(l.TypeOuv);
+        if (!type.porteFenetre) c.entier(1340, yt, l.LgTDB);
         c.gras(l.LgTO != pf.sw4);
         c.entier(1740, yt, l.LgTO);
         c.gras(l.LgEMB != pf.sw5);
-        if (!estFixe(l.TypeOuv) && !estUnVantail(l.TypeOuv)) c.entier(2140, yt, l.LgEMB);
+        if (type.aUnEmbreve()) c.entier(2140, yt, l.LgEMB);
         c.gras(false);
         y += 300;
     }

@@ -13,7 +13,7 @@ namespace cadraxis {
 
 std::array<std::int16_t, 4> fichesAnuba(std::int16_t hauteur)
 {
-    const int nombre = hauteur < 840 ? 2 : hauteur < 1410 ? 3 : hauteur < 1960 ? 4 : 5;
+    const int nombre = fichesParVantail(hauteur);
     const Entier16 ecart = Entier16(hauteur) - Entier16(196);
     const std::int16_t pas = arrondi16(static_cast<double>(ecart.valeur()) / (nombre - 1));
     std::array<std::int16_t, 4> fiches{};
@@ -151,10 +151,11 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
 
         // Water-drip cuts: the rail shoulder corrected by the line's battant
         // width against the default one.
-        if (!estFixe(l.TypeOuv)) {
+        const ProprietesType type = proprietesType(l.TypeOuv);
+        if (!type.fixe) {
             const double d = r.ArasTO - 2.0 * pf.sw3 + 2.0 * l.LgBAT;
             c.reel(3360 + decale(r.ArasTO + pf.jw1 < 1000), yt, d + pf.jw1);
-            if (!estUnVantail(l.TypeOuv)) {
+            if (!type.unVantail) {
                 c.reel(3960 + decale(r.ArasTO + pf.jw2 < 1000), yt, d + pf.jw2 - pf.sw5 + l.LgEMB);
                 c.reel(4560 + decale(r.ArasTO + 147 < 1000), yt, d + 147 - pf.sw5 + l.LgEMB);
             }

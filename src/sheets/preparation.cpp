@@ -10,6 +10,10 @@ namespace cadraxis {
 
 Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal)
 {
+    // The parameter files are read afresh for every sheet that has lines; an
+    // empty sheet computes nothing and needs none.
+    if (etat.fiche.NbLignes != 0)
+        if (Statut s = lireParametres(etat); !s) return s;
     if (Statut s = CalculFabrication(etat); !s) return s;
     switch (feuille) {
     case Feuille::Fabrication:

@@ -1,6 +1,8 @@
 #include "ui/accueil.h"
 
 #include "ui/ajustement.h"
+#include "ui/apparence.h"
+#include "ui/enregistrement.h"
 #include "ui/ouverture.h"
 #include "ui/version.h"
 
@@ -8,7 +10,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace cadraxis {
@@ -20,25 +21,39 @@ QString texte(const std::string& s) { return QString::fromUtf8(s.data(), static_
 constexpr const char* TitreAccueil = "              Menu général      ";
 
 // A picture of an opening for the decoration of the window: a wooden frame,
-// its leaves and their glass, the lower panel of a French door.
-QPixmap dessinOuverture(int vantaux, bool porteFenetre, QSize taille)
+// its leaves and their glass, the lower panel of a French door. Drawn for
+// its design size in pixels (`taille`), on a painter scaled to the size the
+// picture is shown at.
+void dessinOuverture(QPainter& p, int vantaux, bool porteFenetre, QSizeF taille)
 {
-    QPixmap image(taille);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+    // A filled rectangle: the inside without antialiasing (its edges are
+    // under the outline anyway, and a large antialiased fill is slow), then
+    // the outline antialiased.
+    const auto rectangle = [&p](const QRectF& r) {
+        const QPen stylo = p.pen();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(Qt::NoPen);
+        p.QPainter::drawRect(r);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(stylo);
+        const QBrush fond = p.brush();
+        p.setBrush(Qt::NoBrush);
+        p.QPainter::drawRect(r);
+        p.setBrush(fond);
+    };
     p.setRenderHint(QPainter::Antialiasing);
     const QColor bois(196, 146, 88), boisFonce(120, 80, 40), verre(205, 232, 250);
     const QRectF cadre(2, 2, taille.width() - 4, taille.height() - 4);
     const double dormant = std::max(4.0, cadre.width() * 0.06);
     p.setPen(QPen(boisFonce, 1.5));
     p.setBrush(bois);
-    p.drawRect(cadre);
+    rectangle(cadre);
     const QRectF jour = cadre.adjusted(dormant, dormant, -dormant, -dormant);
     const double largeurVantail = jour.width() / vantaux;
     for (int v = 0; v < vantaux; ++v) {
         const QRectF vantail(jour.left() + v * largeurVantail, jour.top(), largeurVantail, jour.height());
         p.setBrush(bois.lighter(110));
-        p.drawRect(vantail);
+        rectangle(vantail);
         const double ouvrant = std::max(3.0, vantail.width() * 0.12);
         QRectF vitre = vantail.adjusted(ouvrant, ouvrant, -ouvrant, -ouvrant);
         if (porteFenetre) {
@@ -46,10 +61,10 @@ QPixmap dessinOuverture(int vantaux, bool porteFenetre, QSize taille)
                                  vitre.height() * 0.22);
             vitre.setBottom(panneau.top() - ouvrant);
             p.setBrush(bois.darker(110));
-            p.drawRect(panneau);
+            rectangle(panneau);
         }
         p.setBrush(verre);
-        p.drawRect(vitre);
+        rectangle(vitre);
         // A reflection on the glass.
         p.setPen(QPen(Qt::white, 2));
         p.drawLine(QPointF(vitre.left() + vitre.width() * 0.2, vitre.top() + vitre.height() * 0.35),
@@ -58,10 +73,33 @@ QPixmap dessinOuverture(int vantaux, bool porteFenetre, QSize taille)
         // The handle of the leaf.
         const double xPoignee = (v % 2 == 0 && vantaux > 1) ? vantail.right() - ouvrant / 2 : vantail.left() + ouvrant / 2;
         p.setBrush(QColor(90, 90, 90));
-        p.drawRect(QRectF(xPoignee - 1.5, vantail.center().y() - 6, 3, 12));
+        rectangle(QRectF(xPoignee - 1.5, vantail.center().y() - 6, 3, 12));
     }
-    return image;
 }
+
+// A decoration picture of the home window, painted straight on the window
+// at the size it is shown at (after the window's fitting): no picture kept
+// beside it, no rescale.
+class ImageOuverture : public QWidget {
+public:
+    ImageOuverture(int vantaux, bool porteFenetre, QSizeF tailleDesign, QWidget* parent)
+        : QWidget(parent), vantaux_(vantaux), porteFenetre_(porteFenetre), tailleDesign_(tailleDesign)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.scale(width() / tailleDesign_.width(), height() / tailleDesign_.height());
+        dessinOuverture(p, vantaux_, porteFenetre_, tailleDesign_);
+    }
+
+private:
+    int vantaux_;
+    bool porteFenetre_;
+    QSizeF tailleDesign_;
+};
 
 }  // namespace
 
@@ -71,10 +109,7 @@ Accueil::Accueil(Navigation& navigation) : nav_(navigation)
     setWindowTitle(texte(legendeFenetre(TitreAccueil)));
     fond_ = new QWidget(this);
     fond_->setObjectName("FondAccueil");
-    fond_->setAutoFillBackground(true);
-    QPalette palette = fond_->palette();
-    palette.setColor(QPalette::Window, QColor(60, 120, 255));
-    fond_->setPalette(palette);
+    colorerFond(*fond_);
     setCentralWidget(fond_);
 
     construireMenus();
@@ -87,7 +122,7 @@ Accueil::Accueil(Navigation& navigation) : nav_(navigation)
     bouton("CmdOuvrirfiche", "Ouvrir une fiche", "Ouvrir une fiche de débit et voir sa fiche de fabrication", 360,
            1800, [this] { ouvrirFiche(nav_); });
     bouton("CmdReinitialiser", "Réinitialiser les données", "Effacer la fiche en cours", 360, 7200,
-           [this] { nav_.Nouveau(); });
+           [this] { reinitialiser(); });
     bouton("CmdSortir", "Quitter", "Quitter CADRAXIS", 360, 8040, [this] { nav_.fin(); });
     bouton("CmdParamFabric", "Paramètres de fabrication", "Paramètres de fabrication", 5640, 2160,
            [this] { nav_.afficher(Fenetre::Config); });
@@ -112,14 +147,9 @@ Accueil::Accueil(Navigation& navigation) : nav_(navigation)
 QPushButton* Accueil::bouton(const char* nom, const QString& legende, const QString& infobulle, double x, double y,
                              std::function<void()> commande)
 {
-    auto* b = new QPushButton(legende, fond_);
+    auto* b = new BoutonCommande(legende, fond_);
     b->setObjectName(nom);
     b->setToolTip(infobulle);
-    b->setStyleSheet(
-        "QPushButton { background-color: rgb(235, 240, 250); border: 2px outset rgb(20, 40, 120);"
-        " border-radius: 4px; font-weight: bold; color: rgb(20, 40, 120); }"
-        "QPushButton:hover { background-color: rgb(255, 255, 210); }"
-        "QPushButton:pressed { border-style: inset; }");
     placerTwips(*b, x, y, 2890, 500);
     connect(b, &QPushButton::clicked, this, std::move(commande));
     return b;
@@ -145,8 +175,10 @@ void Accueil::construireMenus()
     connect(action(fichier, "Mnu_ouvreDemo", "&Ouvrir la fiche de démonstation"), &QAction::triggered, this,
             [this] { ouvrirFicheDemo(nav_); });
     connect(action(fichier, "Mnu_Nouveau", "&Réinitialiser les données"), &QAction::triggered, this,
-            [this] { nav_.Nouveau(); });
-    connect(action(fichier, "Mnu_quitter", "&Quitter"), &QAction::triggered, this, [this] { nav_.fin(); });
+            [this] { reinitialiser(); });
+    QAction* quitter = action(fichier, "Mnu_quitter", "&Quitter");
+    quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitter, &QAction::triggered, this, [this] { nav_.fin(); });
 
     QMenu* edition = menuBar()->addMenu("&Edition");
     edition->setObjectName("Mnu_Edition");
@@ -196,14 +228,9 @@ void Accueil::construireResume()
     };
     double y = 3480;
     for (const Ligne& l : lignes) {
-        auto* titre = new QLabel(QString::fromUtf8(l.titre), fond_);
-        titre->setObjectName(l.nomTitre);
-        titre->setStyleSheet("background-color: rgb(255, 255, 0); color: black; padding-left: 2px; font-size: 8pt;");
+        auto* titre = creerEtiquetteResume(*fond_, l.nomTitre, QString::fromUtf8(l.titre), CouleurTitreResume);
         placerTwips(*titre, 240, y, 1575, 255);
-        auto* valeur = new QLabel(fond_);
-        valeur->setTextFormat(Qt::PlainText);
-        valeur->setObjectName(l.nomValeur);
-        valeur->setStyleSheet("background-color: rgb(255, 255, 255); color: black; padding-left: 2px; font-size: 8pt;");
+        auto* valeur = creerEtiquetteResume(*fond_, l.nomValeur, QString(), CouleurValeurResume);
         placerTwips(*valeur, 2160, y, 1575, 255);
         *l.valeur = valeur;
         y += 360;
@@ -213,12 +240,8 @@ void Accueil::construireResume()
 void Accueil::construireDecor()
 {
     // The logo across the top centre.
-    auto* logo = new QLabel(fond_);
+    auto* logo = new LogoAccueil(fond_);
     logo->setObjectName("ImgLogo");
-    logo->setAlignment(Qt::AlignCenter);
-    logo->setText("<div style='color: white; font-size: 30pt; font-weight: bold; letter-spacing: 4px;'>CADRAXIS</div>"
-                  "<div style='color: rgb(255, 255, 0); font-size: 11pt;'>Fenêtres et portes-fenêtres isolantes</div>");
-    logo->setStyleSheet("background-color: rgb(30, 60, 170); border: 2px solid white; border-radius: 8px;");
     placerTwips(*logo, 3720, 240, 7200, 1560);
 
     // Four openings: a French door, a two-leaf window, a three-leaf French
@@ -236,10 +259,8 @@ void Accueil::construireDecor()
         {"ImgCH1V", 1, false, 13200, 4200, 1500, 2200},
     };
     for (const Image& i : images) {
-        auto* l = new QLabel(fond_);
+        auto* l = new ImageOuverture(i.vantaux, i.porteFenetre, QSizeF(int(i.l / 15), int(i.h / 15)), fond_);
         l->setObjectName(i.nom);
-        l->setScaledContents(true);
-        l->setPixmap(dessinOuverture(i.vantaux, i.porteFenetre, QSize(int(i.l / 15), int(i.h / 15))));
         placerTwips(*l, i.x, i.y, i.l, i.h);
     }
 }
@@ -261,6 +282,12 @@ void Accueil::afficherResume(const std::string& fichier, const std::string& esse
     lbNbouv_->setText(texte(nbOuvertures));
     lbNbvant_->setText(texte(nbVantaux));
     lbDatefab_->setText(texte(dateFab));
+}
+
+void Accueil::reinitialiser()
+{
+    // The changes not saved are saved or dropped at the user's word first.
+    if (confirmerAbandonFiche(nav_)) nav_.Nouveau();
 }
 
 void Accueil::afficherFeuille(Fenetre feuille)

@@ -36,6 +36,9 @@ private:
     void construireMenus();
     void construireResume();
     void construireDecor();
+    // "&Réinitialiser les données": Nouveau, after the question about
+    // unsaved changes.
+    void reinitialiser();
     // Shows a sheet window when there is a sheet, else the guard's message.
     void afficherFeuille(Fenetre feuille);
 

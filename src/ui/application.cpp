@@ -3,6 +3,7 @@
 #include "model/fiche.h"
 #include "ui/accueil.h"
 #include "ui/apropos.h"
+#include "ui/enregistrement.h"
 #include "ui/fenetre_feuille.h"
 #include "ui/fenetres.h"
 #include "ui/ouverture.h"
@@ -108,15 +109,23 @@ void Application::Nouveau()
 
 void Application::fin()
 {
+    // Unsaved changes are saved or dropped at the user's word; "Annuler"
+    // leaves the program running as it was.
+    if (!confirmerAbandonFiche(*this)) return;
+    terminer();
+}
+
+void Application::terminer()
+{
     for (std::size_t i = 0; i < fenetres_.size(); ++i) fermer(static_cast<Fenetre>(i));
     termine_ = true;
     if (actionFin_) actionFin_();
 }
 
-bool Application::aucuneFenetreOuverte() const
+bool Application::seuleFenetreOuverte(const QObject* fenetre) const
 {
     for (const auto& f : fenetres_)
-        if (f) return false;
+        if (f && f.get() != fenetre) return false;
     return true;
 }
 
@@ -128,13 +137,22 @@ bool Application::eventFilter(QObject* objet, QEvent* evenement)
         const auto f = static_cast<Fenetre>(i);
         evenement->ignore();  // the window is destroyed here, not by Qt
         if (f == Fenetre::CreerFiche) {
-            // As "Sortir sans sauvegarder la fiche": the lines added in the
-            // grid never reached the sheet, so the sheet is reset.
+            // The grid's changes are saved or dropped at the user's word;
+            // "Annuler" keeps the window open.
+            if (!confirmerAbandonFiche(*this)) return true;
+            // Then as "Sortir sans sauvegarder la fiche": the sheet is reset,
+            // so that no line of a grid no longer shown stays in it.
             Nouveau();
             afficher(Fenetre::Accueil);
+            fermer(f);
+            return true;
+        }
+        if (seuleFenetreOuverte(objet)) {
+            // The last window: the program ends, after the question.
+            fin();
+            return true;
         }
         fermer(f);
-        if (aucuneFenetreOuverte()) fin();
         return true;
     }
     return QObject::eventFilter(objet, evenement);

@@ -35,20 +35,24 @@ public:
 
     // The home window, or nullptr when it is not open.
     Accueil* accueil() const;
-    // True once fin() has run.
+    // True once the program has ended.
     bool termine() const { return termine_; }
-    // What fin() does after closing the windows; by default it leaves the
+    // What the end does after closing the windows; by default it leaves the
     // event loop.
     void setActionFin(std::function<void()> action) { actionFin_ = std::move(action); }
 
 protected:
     // Closing a window through its title bar closes that window only; the
-    // entry window so closed is left as with "Sortir sans sauvegarder".
+    // entry window so closed is left as with "Sortir sans sauvegarder",
+    // after the question about unsaved changes. Closing the last open
+    // window quits, through the same question.
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     std::unique_ptr<QWidget> creer(Fenetre fenetre);
-    bool aucuneFenetreOuverte() const;
+    // Ends the program at once: every window closes.
+    void terminer();
+    bool seuleFenetreOuverte(const QObject* fenetre) const;
 
     Etat& etat_;
     Dialogues& dialogues_;

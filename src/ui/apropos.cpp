@@ -2,7 +2,9 @@
 
 #include "ui/version.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -50,6 +52,16 @@ APropos::APropos(Navigation& navigation)
     disposition->addWidget(ok, 0, Qt::AlignCenter);
     setMinimumWidth(420);
     adjustSize();
+
+    // Opens centred on the home window (on the screen when it is closed).
+    QRect autour;
+    if (const QWidget* accueil = navigation.fenetre(Fenetre::Accueil)) autour = accueil->frameGeometry();
+    else if (const QScreen* ecran = QGuiApplication::primaryScreen()) autour = ecran->availableGeometry();
+    if (autour.isValid()) {
+        QRect cadre(QPoint(0, 0), size());
+        cadre.moveCenter(autour.center());
+        move(cadre.topLeft());
+    }
 }
 
 }  // namespace cadraxis

@@ -113,8 +113,6 @@ const std::array<std::string_view, 17> ColonneDroite = {
     "NbTOpfw", "FeuilOuvOBw", "Bat_TrO_OBw", "Bat_TrO_serrurew", "CorrectVitrw", "CorrectVitrLgw",
 };
 
-const std::array<const char*, 6> Essences = {"NIANGON", "SIPO", "PIN DE CAROLINE", "CHENE", "MERANTI", "AUTRES"};
-
 constexpr double HauteurRangee = 300;
 
 QString texte(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -236,6 +234,12 @@ Config::Config(Navigation& navigation, QWidget* parent) : QMainWindow(parent), n
     QAction* sauvegarde = enregistrement->addAction(QString::fromUtf8("&Sauvegarde des paramètres de fabrication"));
     sauvegarde->setObjectName("Mnu_SauvegardeConfig");
     connect(sauvegarde, &QAction::triggered, this, [this] { sauvegarder(); });
+    // Ctrl+Q quits, as from every window.
+    auto* quitter = new QAction(QString::fromUtf8("Quitter"), this);
+    quitter->setObjectName("RaccourciQuitter");
+    quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addAction(quitter);
+    connect(quitter, &QAction::triggered, this, [this] { navigation_.fin(); });
 
     ouvrir();
 }
@@ -260,7 +264,7 @@ void Config::ouvrir()
 
     chargement_ = true;
     listBois_->clear();
-    for (const char* e : Essences) listBois_->addItem(e);
+    for (std::string_view e : Essences) listBois_->addItem(QString::fromUtf8(e.data(), qsizetype(e.size())));
 
     // Every box shows its field; a field the file did not give stays empty,
     // so that saving asks for it rather than writing a value never read.
@@ -310,9 +314,13 @@ QLineEdit* Config::boite(std::string_view nom) const
 void Config::choisirEssence(const QListWidgetItem* item)
 {
     if (chargement_ || !item) return;
-    // The sheet's species changes at once, saved or not.
+    // The sheet's species changes at once, saved or not; a sheet whose
+    // species so changes differs from its file.
     boite("essencew")->setText(item->text());
-    navigation_.etat().fiche.Essence = item->text().toStdString();
+    Fiche& fiche = navigation_.etat().fiche;
+    const std::string essence = item->text().toStdString();
+    if (fiche.NbLignes > 0 && fiche.Essence != essence) fiche.Modifiee = true;
+    fiche.Essence = essence;
 }
 
 void Config::refuser(QLineEdit* b, const std::string& texteMessage)
@@ -375,6 +383,11 @@ bool Config::sauvegarder()
         return false;
     }
     etat.paramFab = p;
+    // Every box shows what the file now holds: "1,5" typed shows 2.
+    for (const auto& c : ChampsParamFab) {
+        if (auto e = std::get_if<std::int16_t ParamFab::*>(&c.champ))
+            boite(c.nom)->setText(QString::fromStdString(formaterEntier(p.*(*e))));
+    }
     return true;
 }
 

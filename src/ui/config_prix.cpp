@@ -15,6 +15,8 @@
 #include <QPushButton>
 
 #include <array>
+#include <span>
+#include <string>
 
 namespace cadraxis {
 
@@ -83,6 +85,29 @@ const std::array<Ligne, 4> Marges = {{
 }};
 
 QString texte(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The box as the user reads it on the window, for messages: its row's
+// caption, and for a row of two boxes which one, « BOIS CHENE » (PERTE en %).
+std::string nomLisible(std::string_view nom)
+{
+    auto sansDeuxPoints = [](std::string t) {
+        if (t.size() >= 2 && t.compare(t.size() - 2, 2, " :") == 0) t.resize(t.size() - 2);
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        return "« " + t + " »";
+    };
+    for (const auto& l : BlocGauche) {
+        if (l.prix == nom) return sansDeuxPoints(l.legende) + (l.seconde.empty() ? "" : " (PRIX D'ACHAT)");
+        if (l.seconde == nom) return sansDeuxPoints(l.legende) + " (PERTE en %)";
+    }
+    for (const auto& l : Vitrages) {
+        if (l.prix == nom) return sansDeuxPoints(l.legende) + " (PRIX AU M2)";
+        if (l.seconde == nom) return sansDeuxPoints(l.legende) + " (M2 MINI)";
+    }
+    for (std::span<const Ligne> bloc : {std::span<const Ligne>(BlocDroit), std::span<const Ligne>(Marges)})
+        for (const auto& l : bloc)
+            if (l.prix == nom) return sansDeuxPoints(l.legende);
+    return "« " + std::string(nom) + " »";
+}
 
 QLabel* entete(QWidget& fond, const QString& nom, const QString& t, const QColor& couleur, const QColor& fondTexte,
                double x, double y, double largeur, double hauteur)
@@ -191,6 +216,12 @@ ConfigPrix::ConfigPrix(Navigation& navigation, QWidget* parent) : QMainWindow(pa
     QAction* sauvegarde = enregistrement->addAction(QString::fromUtf8("&Sauvegarde des prix"));
     sauvegarde->setObjectName("Mnu_sauvegardeprix");
     connect(sauvegarde, &QAction::triggered, this, [this] { sauvegarder(); });
+    // Ctrl+Q quits, as from every window.
+    auto* quitter = new QAction(QString::fromUtf8("Quitter"), this);
+    quitter->setObjectName("RaccourciQuitter");
+    quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addAction(quitter);
+    connect(quitter, &QAction::triggered, this, [this] { navigation_.fin(); });
 
     ouvrir();
 }
@@ -247,8 +278,10 @@ bool ConfigPrix::sauvegarder()
         QLineEdit* b = boite(c.nom);
         const auto v = lireReelLocal(b->text().toStdString(), separateur);
         if (!v) {
-            navigation_.dialogues().message(MessageDecimales, TitreApplication);
-            b->setFocus();
+            // The box is named below the message, and gets the focus.
+            navigation_.dialogues().message(std::string(MessageDecimales) + "\nCase refusée : " + nomLisible(c.nom),
+                                            TitreApplication);
+            b->setFocus(Qt::OtherFocusReason);
             b->selectAll();
             return false;
         }
@@ -261,6 +294,9 @@ bool ConfigPrix::sauvegarder()
                                         "Paramètres des prix");
         return false;
     }
+    // Every box shows what the file now holds, in the shortest form.
+    for (const auto& c : ChampsParamPrix)
+        boite(c.nom)->setText(QString::fromStdString(formaterReel(etat.paramPrix.*c.champ, separateur)));
     return true;
 }
 

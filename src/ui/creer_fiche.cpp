@@ -150,10 +150,18 @@ void CreerFiche::construire()
     fichier->setObjectName("Mnu_Fichier");
     QAction* enregistrer = fichier->addAction(QStringLiteral("&Enregistrer la fiche en cours"));
     enregistrer->setObjectName("Mnu_EnregistreDefaut");
+    enregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(enregistrer, &QAction::triggered, this, [this] { Command4_Click(); });
     QAction* sortir = fichier->addAction(QStringLiteral("&Sortir sans sauvegarder la fiche"));
     sortir->setObjectName("Mnu_sortir");
     connect(sortir, &QAction::triggered, this, [this] { sortirSansSauvegarder(); });
+    // Ctrl+Q quits, as from every window; the question about unsaved
+    // changes comes first.
+    auto* quitter = new QAction(QStringLiteral("Quitter"), this);
+    quitter->setObjectName("RaccourciQuitter");
+    quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addAction(quitter);
+    connect(quitter, &QAction::triggered, this, [this] { navigation_.fin(); });
 
     // File label.
     LbFichier_ = libelle(fond, "LbFichier", {}, CouleurTexteFichier, CouleurSection, police(7.8, true));
@@ -243,8 +251,12 @@ void CreerFiche::construire()
     ListBois_ = new QListWidget(fond);
     ListBois_->setObjectName("ListBois");
     placerTwips(*ListBois_, 3480, 9910, 1815, 240);
-    connect(ListBois_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { BoisTxt_->setText(item->text()); });
+    connect(ListBois_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (BoisTxt_->text() != item->text()) marquerModifiee();
+        BoisTxt_->setText(item->text());
+    });
+    for (QLineEdit* b : {ClientsTxt_, DateTxt_, BoisTxt_})
+        connect(b, &QLineEdit::textEdited, this, [this] { marquerModifiee(); });
 
     construireGrille();
 }
@@ -313,8 +325,8 @@ void CreerFiche::ouvrir()
         navigation_.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
 
     // 2. Species.
-    for (const char* essence : {"NIANGON", "SIPO", "PIN DE CAROLINE", "CHENE", "MERANTI", "AUTRES"})
-        ListBois_->addItem(QString::fromLatin1(essence));
+    for (std::string_view essence : Essences)
+        ListBois_->addItem(QString::fromUtf8(essence.data(), qsizetype(essence.size())));
 
     // 3.
     LignesMasquees_ = 0;
@@ -330,9 +342,7 @@ void CreerFiche::ouvrir()
     // 6. A sheet always reopens with today's date.
     DateTxt_->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     // 7.
-    LbFichier_->setText(e.fiche.FichierEnCours.empty()
-                            ? QStringLiteral("FICHIER OUVERT : AUCUN !")
-                            : QStringLiteral("FICHIER EN COURS : ") + q(e.fiche.FichierEnCours));
+    afficherFichier();
     // 8.
     ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Saisie);
     // The species list is one entry high: each entry fills its inside, so
@@ -361,6 +371,8 @@ CreerFiche::Rangee CreerFiche::creerRangee(int index)
         b->setToolTip(m->toolTip());
         b->setGeometry(m->geometry());
         b->hide();
+        // What the user types is a change not yet saved.
+        connect(b, &QLineEdit::textEdited, this, [this] { marquerModifiee(); });
         r[c] = b;
     }
     return r;
@@ -497,7 +509,25 @@ bool CreerFiche::lireGrilleOuSignaler(const std::string& consequence)
     const Statut st = LitGrille();
     if (st) return true;
     navigation_.dialogues().message(st.erreur().message + "\n\n" + consequence, TitreDonneeNonValide);
+    // The box at fault gets the focus, scrolled into view, its text selected.
+    std::vector<TextesLigne> lignes;
+    for (int i = 1; i <= etat().fiche.NbLignes; ++i) lignes.push_back(textesRangee(i));
+    if (const auto fautive = premiereCaseIllisible(lignes, navigation_.separateurDecimal())) {
+        QLineEdit* b = boite(fautive->ligne, fautive->colonne);
+        grille_->ensureWidgetVisible(b);
+        b->setFocus(Qt::OtherFocusReason);
+        b->selectAll();
+    }
     return false;
+}
+
+void CreerFiche::marquerModifiee() { etat().fiche.Modifiee = true; }
+
+void CreerFiche::afficherFichier()
+{
+    const Fiche& f = etat().fiche;
+    LbFichier_->setText(f.FichierEnCours.empty() ? QStringLiteral("FICHIER OUVERT : AUCUN !")
+                                                 : QStringLiteral("FICHIER EN COURS : ") + q(f.FichierEnCours));
 }
 
 void CreerFiche::cliqueType(const TypeOuverture& type)
@@ -510,6 +540,7 @@ void CreerFiche::cliqueType(const TypeOuverture& type)
             boite(k, Colonne::Num)->setText(q(formaterEntier(k)));
             boite(k, Colonne::Desig)->setText(q(type.designation));
             f.Lignes[static_cast<std::size_t>(k)].TypeOuv = std::string(type.code);
+            marquerModifiee();
         }
         ModifEnCours_ = 0;
         OuvrantOB_ = 0;
@@ -528,6 +559,11 @@ void CreerFiche::cliqueType(const TypeOuverture& type)
     boite(n, Colonne::Num)->setText(q(formaterEntier(n)));
     boite(n, Colonne::Desig)->setText(q(type.designation));
     f.Lignes[static_cast<std::size_t>(n)].TypeOuv = std::string(type.code);
+    marquerModifiee();
+    // The designation is set: the user goes on with the quantity.
+    QLineEdit* quantite = boite(n, Colonne::Qu);
+    quantite->setFocus(Qt::OtherFocusReason);
+    quantite->selectAll();
 }
 
 namespace {
@@ -543,12 +579,26 @@ void CreerFiche::Command1_Click()
     const std::string reponse = navigation_.dialogues().saisie(
         invite("Entrer le numéro de la dimension à modifier", n), "Modification du type d'ouverture", "", 100, 100);
     const auto x = lireReelLocal(reponse, navigation_.separateurDecimal());
-    if (!x) return;
-    const double k = arrondiPair(*x);
-    if (k < 1 || k > n) return;
+    const double k = x ? arrondiPair(*x) : 0;
+    if (!x || k < 1 || k > n) {
+        signalerAucuneLigne(reponse, "Modification du type d'ouverture");
+        return;
+    }
     ModifEnCours_ = 1;
     LigneAModifier_ = static_cast<std::int16_t>(k);
     boite(LigneAModifier_, Colonne::Desig)->setText(QStringLiteral("A MODIFIER"));
+    marquerModifiee();
+}
+
+void CreerFiche::signalerAucuneLigne(const std::string& reponse, const char* titre)
+{
+    // Cancel and an empty answer mean "no line": nothing to say.
+    if (QString::fromStdString(reponse).trimmed().isEmpty()) return;
+    const int n = etat().fiche.NbLignes;
+    std::string texte = "« " + reponse + " » ne désigne aucune ligne de la fiche : ";
+    texte += n == 0 ? std::string("la fiche ne contient encore aucune ligne.")
+                    : "tapez un numéro de ligne entre 1 et " + formaterEntier(n) + ".";
+    navigation_.dialogues().message(texte, titre);
 }
 
 void CreerFiche::Command2_Click()
@@ -558,10 +608,11 @@ void CreerFiche::Command2_Click()
         invite("Entrer le numéro de la dimension à supprimer", n), "Suppression d'une dimension", "", 100, 100);
     const auto x = lireReelLocal(reponse, navigation_.separateurDecimal());
     // Compared as typed, before rounding: 3,4 is beyond a third line.
-    if (!x || *x > n) return;
-    const double k = arrondiPair(*x);
-    if (k < 1) return;
-    SupprimeLigne(static_cast<int>(k));
+    if (!x || *x > n || arrondiPair(*x) < 1) {
+        signalerAucuneLigne(reponse, "Suppression d'une dimension");
+        return;
+    }
+    SupprimeLigne(static_cast<int>(arrondiPair(*x)));
 }
 
 void CreerFiche::Command3_Click()
@@ -592,32 +643,28 @@ void CreerFiche::SupprimeLigne(int k)
     afficherRangee(r, false);
     f.NbLignes = static_cast<std::int16_t>(n - 1);
     LignesMasquees_ = static_cast<std::int16_t>(LignesMasquees_ + 1);
+    marquerModifiee();
     ajusterContenu();
 }
 
 void CreerFiche::Command4_Click()
 {
+    // The home window comes to the front; this window stays open behind it.
+    if (enregistrer(Destination::Dialogue)) navigation_.afficher(Fenetre::Accueil);
+}
+
+bool CreerFiche::enregistrer(Destination destination)
+{
     Etat& e = etat();
-    Dialogues& dialogues = navigation_.dialogues();
     // The grid and the header reach the sheet before the dialog: a
     // cancelled save still leaves them in memory.
-    if (!lireGrilleOuSignaler("La fiche n'a pas été enregistrée.")) return;
+    if (!lireGrilleOuSignaler("La fiche n'a pas été enregistrée.")) return false;
     e.fiche.Clients = s(ClientsTxt_->text());
     e.fiche.Essence = s(BoisTxt_->text());
     e.fiche.DateFab = s(DateTxt_->text());
-
-    const auto choix = dialogues.enregistrerFichier("Enregistrer une fiche de débit", FiltreFiches,
-                                                    repertoireFiches(e.repertoireApplication).string());
-    if (!choix) return;
-    if (const Statut st = EcritFiche(choix->chemin, e.fiche); !st) {
-        dialogues.message("La fiche n'a pas été enregistrée.\n\n" + st.erreur().message,
-                          "ERREUR ENREGISTREMENT FICHE !");
-        return;
-    }
-    if (!CalculFabrication(e)) dialogues.message(MessageErreurCalcul, TitreErreurCalcul);
-    navigation_.Menuaccueil();
-    // The home window comes to the front; this window stays open behind it.
-    navigation_.afficher(Fenetre::Accueil);
+    if (!enregistrerFiche(navigation_, destination)) return false;
+    afficherFichier();
+    return true;
 }
 
 void CreerFiche::reconstruireRangee(int i)
@@ -637,6 +684,7 @@ void CreerFiche::Command5_Click()
     if (!lireGrilleOuSignaler("Les lignes n'ont pas été reclassées.")) return;
     ReordonneLignes(f);
     for (int i = 1; i <= f.NbLignes; ++i) reconstruireRangee(i);
+    marquerModifiee();
     ajusterContenu();
 }
 

@@ -11,6 +11,7 @@
 #include "model/etat.h"
 #include "model/fiche.h"
 #include "model/resultat.h"
+#include "ui/enregistrement.h"
 #include "ui/saisie_lignes.h"
 
 #include <QMainWindow>
@@ -53,8 +54,14 @@ public:
     void Command1_Click();  // choose a line whose type is to change
     void Command2_Click();  // delete a chosen line
     void Command3_Click();  // delete the last line
-    void Command4_Click();  // save the sheet
+    void Command4_Click();  // save the sheet, then the home window to the front
     void Command5_Click();  // reorder the lines
+    // Copies the grid and the header into the sheet and saves it (to the
+    // sheet's own file or through the save dialog, as `destination` says);
+    // the file label then names the file. False when a box cannot be read
+    // (it is named and gets the focus), the dialog was cancelled or the file
+    // could not be written.
+    bool enregistrer(Destination destination);
     // A click on one of the type buttons.
     void cliqueType(const TypeOuverture& type);
     // "&Sortir sans sauvegarder la fiche": reset, home window, close. (A
@@ -93,8 +100,14 @@ private:
     void remplirRangee(Rangee& rangee, const TextesLigne& textes);
     void afficherRangee(Rangee& rangee, bool visible);
     TextesLigne textesRangee(int i) const;
-    // LitGrille, telling the user which box is wrong and what did not happen.
+    // LitGrille, telling the user which box is wrong and what did not happen;
+    // that box gets the focus.
     bool lireGrilleOuSignaler(const std::string& consequence);
+    // The sheet in memory now differs from its file.
+    void marquerModifiee();
+    void afficherFichier();
+    // An answer to the modify or delete question that names no line.
+    void signalerAucuneLigne(const std::string& reponse, const char* titre);
     void reconstruireRangee(int i);
     // Sizes the scrolled grid to its visible rows.
     void ajusterContenu();

@@ -4,6 +4,7 @@
 #include "platform/qt_surface.h"
 #include "sheets/preparation.h"
 #include "ui/ajustement.h"
+#include "ui/export_csv_fenetre.h"
 #include "ui/version.h"
 
 #include <QAction>
@@ -344,7 +345,7 @@ void FenetreFeuille::actualiserDefilement()
     // pen a little further) must come into view left of the panel.
     constexpr double BordDroitPage = 10900 + 20;
     const QWidget* panneau = centralWidget()->findChild<QWidget*>("Shape2");
-    const int visible = panneau ? panneau->x() : zone_->width();
+    const int visible = panneau ? std::min(panneau->x(), zone_->width()) : zone_->width();
     const int depasse = int(std::ceil(BordDroitPage * pixelsParUniteX_)) - visible;
     if (depasse <= 0) {
         defilement_->hide();
@@ -420,6 +421,10 @@ void FenetreFeuille::construireMenus()
     QAction* accueil = fichier->addAction(QString::fromUtf8("&Menu général"));
     accueil->setObjectName(m.itemAccueil);
     connect(accueil, &QAction::triggered, this, [this] { retourMenu(); });
+    QAction* exporterCsv = fichier->addAction(QString::fromUtf8("Exporter en CSV…"));
+    exporterCsv->setObjectName("Mnu_ExporterCsv");
+    connect(exporterCsv, &QAction::triggered, this,
+            [this] { exporterCsvFenetre(feuille_, nav_.etat(), nav_.dialogues(), nav_.separateurDecimal()); });
 
     QMenu* impression = menuBar()->addMenu("&Impression");
     impression->setObjectName(m.menuImpression);
@@ -523,7 +528,12 @@ void FenetreFeuille::retourMenu()
 {
     // The cutting sheet's grouping left the per-line results regrouped: the
     // fabrication calculation makes them per-line again.
-    if (feuille_ == Feuille::Debit) signalerErreurCalcul(CalculFabrication(nav_.etat()));
+    if (feuille_ == Feuille::Debit) {
+        Etat& etat = nav_.etat();
+        Statut s = lireParametres(etat);
+        if (s) s = CalculFabrication(etat);
+        signalerErreurCalcul(s);
+    }
     aller(Fenetre::Accueil);
 }
 

@@ -35,9 +35,12 @@ public:
 
     // Refreshes the home window's summary from the sheet.
     virtual void Menuaccueil() = 0;
-    // Resets the sheet and the home window.
+    // Resets the sheet and the home window, asking nothing (the reset
+    // commands ask first, see confirmerAbandonFiche).
     virtual void Nouveau() = 0;
-    // Ends the program at once, asking and saving nothing.
+    // Quits (the quit commands of every window): when the sheet has unsaved
+    // changes, asks whether to save them first; "Annuler" leaves everything
+    // as it was. Then every window closes and the program ends.
     virtual void fin() = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/ouverture.h"
 
 #include "model/fichier_fiche.h"
+#include "ui/enregistrement.h"
 
 #include <filesystem>
 #include <optional>
@@ -13,8 +14,8 @@ enum class Commande { Ouvrir, Modifier };
 
 // Reads the sheet; true on success. The file is read into a copy and the
 // sheet in memory replaced only when the whole file has been read: a
-// cancelled dialog or a bad file shows the box and leaves the sheet, typed
-// or read, and the windows showing it, exactly as they were.
+// cancelled dialog (silently) or a bad file (with the box) leaves the sheet,
+// typed or read, and the windows showing it, exactly as they were.
 bool lire(Navigation& nav, Commande commande)
 {
     Etat& etat = nav.etat();
@@ -23,27 +24,30 @@ bool lire(Navigation& nav, Commande commande)
 
     std::filesystem::path chemin;
     std::string nom;
-    if (commande == Commande::Ouvrir && fiche.OuvrirDemo == 1) {
+    const bool demo = commande == Commande::Ouvrir && fiche.OuvrirDemo == 1;
+    if (demo) {
         chemin = cheminDemo(etat.repertoireApplication);
         nom = chemin.filename().string();
     } else {
         const auto choisi = nav.dialogues().ouvrirFichier(titre, FiltreFiches,
                                                           repertoireFiches(etat.repertoireApplication).string());
-        if (choisi) {
-            chemin = choisi->chemin;
-            nom = choisi->titre;
-        }
+        // Cancelled: the user changed their mind, nothing to report.
+        if (!choisi) return false;
+        chemin = choisi->chemin;
+        nom = choisi->titre;
     }
 
-    if (!chemin.empty()) {
-        Fiche lue = fiche;
-        if (LitFiche(chemin, lue)) {
-            lue.FicheChargee = 1;
-            lue.FichierEnCours = nom;
-            fiche = std::move(lue);
-            fermerFenetresDeLaFiche(nav);
-            return true;
-        }
+    Fiche lue = fiche;
+    if (LitFiche(chemin, lue)) {
+        lue.FicheChargee = 1;
+        lue.FichierEnCours = nom;
+        // The shipped demonstration sheet is not the user's file: saving
+        // it asks where.
+        lue.CheminFichier = demo ? std::string() : chemin.string();
+        lue.Modifiee = false;
+        fiche = std::move(lue);
+        fermerFenetresDeLaFiche(nav);
+        return true;
     }
 
     nav.dialogues().message(MessageFicheInvalide, TitreFicheInvalide);
@@ -52,19 +56,25 @@ bool lire(Navigation& nav, Commande commande)
 
 }  // namespace
 
+// Every open first has the sheet's unsaved changes saved or dropped at the
+// user's word; "Annuler" stops it before anything changes. After "Non" the
+// changes are lost only when another sheet has actually been read.
 void ouvrirFiche(Navigation& nav)
 {
+    if (!confirmerAbandonFiche(nav)) return;
     if (lire(nav, Commande::Ouvrir)) nav.afficher(Fenetre::Fabrication);
 }
 
 void ouvrirFicheDemo(Navigation& nav)
 {
+    if (!confirmerAbandonFiche(nav)) return;
     nav.etat().fiche.OuvrirDemo = 1;
-    ouvrirFiche(nav);
+    if (lire(nav, Commande::Ouvrir)) nav.afficher(Fenetre::Fabrication);
 }
 
 void ouvrirFichePourModification(Navigation& nav)
 {
+    if (!confirmerAbandonFiche(nav)) return;
     if (lire(nav, Commande::Modifier)) nav.afficher(Fenetre::CreerFiche);
 }
 

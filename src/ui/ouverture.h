@@ -13,9 +13,10 @@ inline constexpr const char* MessageFicheInvalide = "Format de fiche non valide 
 inline constexpr const char* TitreFicheInvalide = "ERREUR OUVERTURE FICHE !";
 
 // Reads a sheet chosen in the open dialog (or the demonstration sheet while
-// OuvrirDemo is 1) and shows the fabrication sheet. On a cancelled dialog or
-// a bad file: the "Format de fiche non valide !" box, and the sheet is
-// dropped unless it was read from a file and the dialog was cancelled.
+// OuvrirDemo is 1) and shows the fabrication sheet. Unsaved changes are
+// asked about first. A cancelled dialog changes nothing and says nothing; a
+// bad file shows the "Format de fiche non valide !" box and leaves the sheet
+// in memory as it was.
 void ouvrirFiche(Navigation& navigation);
 
 // Sets OuvrirDemo, then as ouvrirFiche.

@@ -1,5 +1,7 @@
 #include "ui/pictogrammes_saisie.h"
 
+#include "model/types_ouverture.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -9,38 +11,6 @@
 namespace cadraxis {
 
 namespace {
-
-// How each leaf is drawn, left to right:
-// 'G' hinged on the left, 'D' hinged on the right, 'F' fixed leaf,
-// 'A' hopper (hinged at the bottom), 'g'/'d' tilt and turn hinged left/right,
-// 'C' sliding, 'X' fixed frame without leaf.
-struct Dessin {
-    std::string_view bouton;
-    bool porteFenetre;
-    std::string_view vantaux;
-};
-
-constexpr std::array<Dessin, 19> Dessins = {{
-    {"Cmd_PF3VouvD", true, "GDD"},
-    {"Cmd_PF3VouvG", true, "GGD"},
-    {"Cmd_PF3VfixeD", true, "GDF"},
-    {"Cmd_PF3VfixeGa", true, "FGD"},
-    {"Cmd_PF2V", true, "GD"},
-    {"Cmd_PF1Vdr", true, "D"},
-    {"Cmd_PF1Vga", true, "G"},
-    {"Cmd_Coulissant", true, "CC"},
-    {"Cmd_CR3VouvDr", false, "GDD"},
-    {"Cmd_CR3VouvGa", false, "GGD"},
-    {"Cmd_CR3VfixeDr", false, "GDF"},
-    {"Cmd_CR3VfixeGa", false, "FGD"},
-    {"Cmd_CR2V", false, "GD"},
-    {"Cmd_CH1Vdr", false, "D"},
-    {"Cmd_CH1Vga", false, "G"},
-    {"Cmd_CH1V_OBdr", false, "d"},
-    {"Cmd_CH1V_OBga", false, "g"},
-    {"Cmd_CH1V_Abattant", false, "A"},
-    {"Cmd_ChassisFixe", false, "X"},
-}};
 
 void dessinerVantail(QPainter& p, const QRectF& r, char genre)
 {
@@ -98,10 +68,8 @@ void dessinerVantail(QPainter& p, const QRectF& r, char genre)
 
 QPixmap pictogrammeOuverture(std::string_view bouton, QSize taille)
 {
-    const Dessin* d = nullptr;
-    for (const auto& x : Dessins)
-        if (x.bouton == bouton) d = &x;
-    if (!d || taille.isEmpty()) return {};
+    const TypeOuverture* d = typeParBouton(bouton);
+    if (!d || d->pictoVantaux.empty() || taille.isEmpty()) return {};
 
     QPixmap image(taille);
     image.fill(Qt::transparent);
@@ -112,8 +80,8 @@ QPixmap pictogrammeOuverture(std::string_view bouton, QSize taille)
     const double marge = 1.5;
     const double hauteur = taille.height() - 2 * marge;
     const double largeurMax = taille.width() - 2 * marge;
-    const double n = static_cast<double>(d->vantaux.size());
-    double largeur = d->porteFenetre ? hauteur * 0.45 * n : hauteur * 0.7 * n;
+    const double n = static_cast<double>(d->pictoVantaux.size());
+    double largeur = d->pictoPorte ? hauteur * 0.45 * n : hauteur * 0.7 * n;
     if (largeur > largeurMax) largeur = largeurMax;
     const QRectF dormant((taille.width() - largeur) / 2, marge, largeur, hauteur);
     p.setPen(QPen(QColor(90, 50, 20), 1.6));
@@ -124,15 +92,15 @@ QPixmap pictogrammeOuverture(std::string_view bouton, QSize taille)
     const double lv = jour.width() / n;
     p.setPen(QPen(Qt::black, 1.0));
     p.setBrush(Qt::NoBrush);
-    for (std::size_t i = 0; i < d->vantaux.size(); ++i) {
+    for (std::size_t i = 0; i < d->pictoVantaux.size(); ++i) {
         const QRectF vantail(jour.left() + lv * static_cast<double>(i), jour.top(), lv, jour.height());
-        if (d->porteFenetre) {
+        if (d->pictoPorte) {
             // The bottom panel (panneau) of a French door.
             const QRectF panneau(vantail.left(), vantail.bottom() - vantail.height() * 0.28, vantail.width(),
                                  vantail.height() * 0.28);
             p.fillRect(panneau, QColor(200, 160, 110));
         }
-        dessinerVantail(p, vantail, d->vantaux[i]);
+        dessinerVantail(p, vantail, d->pictoVantaux[i]);
     }
     return image;
 }

@@ -66,7 +66,10 @@ void sectionsParDefaut(TextesLigne& t, const ParamFab& p, bool oscilloBattant)
     }
 }
 
-Resultat<LigneFiche> lireLigneGrille(const TextesLigne& t, int numero, char separateur)
+namespace {
+
+// lireLigneGrille, also telling which column stopped it.
+Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur, Colonne* fautive)
 {
     LigneFiche l;
     l.Desig = t[indice(Colonne::Desig)];
@@ -82,17 +85,39 @@ Resultat<LigneFiche> lireLigneGrille(const TextesLigne& t, int numero, char sepa
                 l.*info.champ = 0;
                 continue;
             }
+            if (fautive) *fautive = c;
             return Erreur{prefixeErreur(numero, c) + "la case est vide."};
         }
         const auto reel = lireReelLocal(texte, separateur);
-        if (!reel) return Erreur{prefixeErreur(numero, c) + "« " + std::string(texte) + " » n'est pas un nombre."};
+        if (!reel) {
+            if (fautive) *fautive = c;
+            return Erreur{prefixeErreur(numero, c) + "« " + std::string(texte) + " » n'est pas un nombre."};
+        }
         const auto entier = versEntier16(*reel);
-        if (!entier)
+        if (!entier) {
+            if (fautive) *fautive = c;
             return Erreur{prefixeErreur(numero, c) + "« " + std::string(texte) +
                           " » est en dehors des limites -32768 à 32767."};
+        }
         l.*info.champ = *entier;
     }
     return l;
+}
+
+}  // namespace
+
+Resultat<LigneFiche> lireLigneGrille(const TextesLigne& t, int numero, char separateur)
+{
+    return lireLigne(t, numero, separateur, nullptr);
+}
+
+std::optional<CaseGrille> premiereCaseIllisible(std::span<const TextesLigne> rangees, char separateur)
+{
+    for (std::size_t i = 0; i < rangees.size(); ++i) {
+        Colonne c = Colonne::Num;
+        if (!lireLigne(rangees[i], static_cast<int>(i) + 1, separateur, &c)) return CaseGrille{static_cast<int>(i) + 1, c};
+    }
+    return std::nullopt;
 }
 
 Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separateur)
@@ -116,14 +141,9 @@ Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separa
 
 std::optional<double> PoidsType(std::string_view code)
 {
-    if (code.substr(0, 3) == "PF3") return 90000;
-    if (code == "PF2V") return 70000;
-    if (code == "PF1V") return 50000;
-    if (code.substr(0, 3) == "CR3") return 30000;
-    if (code == "CR2V") return 20000;
-    if (code == "CH1V" || code == "CH1B") return 10000;
-    if (code == "FIXE") return 0;
-    return std::nullopt;
+    const ProprietesType t = proprietesType(code);
+    if (!t.famille) return std::nullopt;
+    return t.famille->cleTri;
 }
 
 std::vector<double> CleTri(const Fiche& fiche)

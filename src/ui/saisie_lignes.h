@@ -47,6 +47,14 @@ void sectionsParDefaut(TextesLigne& textes, const ParamFab& p, bool oscilloBatta
 // as 0. TypeOuv is left empty. The error names the line and the column.
 Resultat<LigneFiche> lireLigneGrille(const TextesLigne& textes, int numero, char separateur);
 
+// The first box of the rows that cannot be read as lireLigneGrille reads
+// it: its line (rows[0] is line 1) and column. nullopt when all can.
+struct CaseGrille {
+    int ligne;
+    Colonne colonne;
+};
+std::optional<CaseGrille> premiereCaseIllisible(std::span<const TextesLigne> rangees, char separateur);
+
 // LitGrille: rows[0] is line 1. Every row is checked before anything is
 // copied, so a bad box leaves the sheet untouched. Lines 1..rows.size() take
 // the rows' values; their TypeOuv and the header are not touched.

@@ -18,14 +18,6 @@ QFont policeParametres(double points)
     return f;
 }
 
-void colorerFond(QWidget& fond)
-{
-    QPalette p = fond.palette();
-    p.setColor(QPalette::Window, CouleurFenetreParametres);
-    fond.setPalette(p);
-    fond.setAutoFillBackground(true);
-}
-
 QLineEdit* creerBoite(QWidget& fond, const QString& nom, double x, double y, double largeur, double hauteur)
 {
     auto* b = new QLineEdit(&fond);

@@ -3,6 +3,8 @@
 // 7.8 points, each control placed at its design position in twips.
 #pragma once
 
+#include "ui/apparence.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -13,13 +15,10 @@ class QWidget;
 
 namespace cadraxis {
 
-inline const QColor CouleurFenetreParametres(60, 120, 255);
+inline const QColor CouleurFenetreParametres = CouleurFenetre;
 inline const QColor CouleurBoiteParametres(255, 255, 128);
 
 QFont policeParametres(double points = 7.8);
-
-// Paints `fond` (the window's client area) with the window colour.
-void colorerFond(QWidget& fond);
 
 // A single-line box named `nom`, light yellow, centred bold text.
 QLineEdit* creerBoite(QWidget& fond, const QString& nom, double x, double y, double largeur, double hauteur);

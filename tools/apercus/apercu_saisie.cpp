@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -98,6 +100,41 @@ int main(int argc, char* argv[])
     photo("10_apres_enregistrement");
     std::cout << "APERCU.FIC écrit : " << fs::exists(appli / "Fiches" / "APERCU.FIC") << "\n";
 
+    // Saved again under the same name: the dialog asks before replacing.
+    QTest::qWait(1500);  // the watch for a message after the first save is over
+    photoDuDialogue("11_dialogue_enregistrement_meme_nom", [](QWidget* m) {
+        if (auto* nom = m->findChild<QLineEdit*>("fileNameEdit")) {
+            m->activateWindow();
+            nom->setFocus();
+            nom->setText("APERCU");
+            // The replace question, pictured, answered "Non"; then the dialog
+            // itself is cancelled.
+            QTimer::singleShot(800, [dialogue = QPointer<QWidget>(m)] {
+                photo("12_remplacer");
+                if (auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    q->button(QMessageBox::No) ? q->button(QMessageBox::No)->click() : q->reject();
+                    QTimer::singleShot(300, [dialogue] {
+                        if (dialogue) dialogue->close();
+                    });
+                }
+            });
+            QTest::keyClick(nom, Qt::Key_Return);
+        } else {
+            m->close();
+        }
+    });
+    cliquer(w, "Command4");
+
+    // A change, then quit: the question about unsaved changes, answered "Non".
+    ligne(w, "Cmd_CR2V", "1", "1250", "1200");
+    photoDuDialogue("13_question_fiche_modifiee", [](QWidget* m) {
+        if (auto* q = qobject_cast<QMessageBox*>(m)) {
+            for (QAbstractButton* b : q->buttons())
+                if (b->text().remove('&') == "Non") b->click();
+        } else {
+            m->close();
+        }
+    });
     application.fin();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;

@@ -1,0 +1,391 @@
+#include "sheets/tableaux_csv.h"
+
+#include "model/types_ouverture.h"
+#include "sheets/cadre.h"
+#include "sheets/preparation.h"
+
+#include <array>
+#include <initializer_list>
+#include <stdexcept>
+
+namespace cadraxis {
+
+namespace {
+
+// One table of a file: its header record at construction, then records that
+// start with the table's name.
+class Tableau {
+public:
+    Tableau(EcrivainCsv& e, std::string nom, std::initializer_list<std::string> colonnes) : e_(e), nom_(std::move(nom))
+    {
+        e_.texte("TABLEAU");
+        for (const std::string& c : colonnes) e_.texte(c);
+        e_.finLigne();
+    }
+    // Starts a record; the caller writes its fields and ends it.
+    EcrivainCsv& ligne()
+    {
+        e_.texte(nom_);
+        return e_;
+    }
+
+private:
+    EcrivainCsv& e_;
+    std::string nom_;
+};
+
+// The information block at the foot of every sheet.
+void informations(EcrivainCsv& e, const Etat& etat)
+{
+    const Fiche& f = etat.fiche;
+    Tableau t(e, "INFORMATIONS",
+              {"CLIENT", "ESSENCE", "LE", "Réf", "Nombre d'ouvertures", "Nombre de vantaux", "ENTREPRISE", "TEL"});
+    t.ligne();
+    e.texte(f.Clients);
+    e.texte(f.Essence);
+    e.texte(f.DateFab);
+    e.texte(f.FichierEnCours);
+    e.entier(f.NbOuvertures);
+    e.entier(f.NbVantaux);
+    e.texte(etat.paramFab.Entreprisew);
+    e.texte(etat.paramFab.Telw);
+    e.finLigne();
+}
+
+// ------------------------------------------------------------ fabrication
+
+void fabrication(EcrivainCsv& e, const Etat& etat)
+{
+    const ParamFab& pf = etat.paramFab;
+    const int n = lignesDessinables(etat.fiche);
+
+    // Table 1: the line as entered; TDB is not shown for French doors, EMB
+    // not for fixed lights and one-leaf types.
+    Tableau t1(e, "TABLEAU 1",
+               {"TYPE", "QU", "HAUTEUR", "LARGEUR", "AR TO", "CREM", "PROL", "FOUR", "REMARQUES", "BAT", "M-D", "TDH",
+                "TDB", "T-O", "EMB"});
+    for (int i = 1; i <= n; ++i) {
+        const LigneFiche& l = etat.fiche.Lignes[i];
+        const ResultatLigne& r = etat.resultats[i];
+        t1.ligne();
+        e.texte(l.Desig);
+        e.entier(l.Qu);
+        e.entier(l.Haut);
+        e.entier(l.Larg);
+        e.reel(r.ArasTO);
+        e.entier(r.Crem);
+        e.entier(r.Prol);
+        e.entier(l.Four);
+        e.texte(l.Rem);
+        e.entier(l.LgBAT);
+        e.entier(l.LgMD);
+        e.entier(l.LgTDH);
+        const ProprietesType type = proprietesType(l.TypeOuv);
+        if (type.porteFenetre) e.vide();
+        else e.entier(l.LgTDB);
+        e.entier(l.LgTO);
+        if (type.aUnEmbreve()) e.entier(l.LgEMB);
+        else e.vide();
+        e.finLigne();
+    }
+
+    // Table 2: what to make. A cell the sheet empties stays empty, count
+    // and length alike.
+    Tableau t2(e, "TABLEAU 2",
+               {"QU", "TYPE", "HAUT", "LARG", "BATTANT NOMBRE", "BATTANT LONGUEUR", "AR - MD NOMBRE",
+                "AR - MD LONGUEUR", "EMBREVE NOMBRE", "EMBREVE LONGUEUR", "AR-TO-FP NOMBRE", "AR-TO-FP LONGUEUR",
+                "PIL", "VITRAGE NOMBRE", "VITRAGE HAUTEUR", "VITRAGE LARGEUR"});
+    for (int i = 1; i <= n; ++i) {
+        const LigneFiche& l = etat.fiche.Lignes[i];
+        const ResultatLigne& r = etat.resultats[i];
+        t2.ligne();
+        e.entier(l.Qu);
+        e.texte(l.Desig);
+        e.entier(l.Haut);
+        e.entier(l.Larg);
+        if (r.LongBAT == 0) {
+            e.vide();
+            e.vide();
+        } else {
+            e.entier(r.NbBATFab);
+            e.entier(r.LongBAT);
+        }
+        e.entier(r.NbMDFab);
+        e.entier(r.ArasMD);
+        if (r.LongEMB == 0) {
+            e.vide();
+            e.vide();
+        } else {
+            e.entier(l.Qu);
+            e.entier(r.LongEMB);
+        }
+        if (r.ArasTO == 0) {
+            e.vide();
+            e.vide();
+        } else {
+            e.entier(r.NbTOFab);
+            e.reel(r.ArasTO + 2.0 * pf.rw7);
+        }
+        if (r.NbPIL == 0) e.vide();
+        else e.entier(r.NbPILFab);
+        e.entier(r.NbVitrages);
+        e.reel(r.HtVitrage + pf.CorrectVitrw);
+        e.reel(r.LgVitrage + pf.CorrectVitrLgw);
+        e.finLigne();
+    }
+}
+
+// ------------------------------------------------------------ cutting list
+
+using ChampEntier = std::int16_t ResultatLigne::*;
+
+struct Categorie {
+    const char* titre;
+    ChampEntier nombre;
+    ChampEntier longueur;
+    std::int16_t largeur;
+    std::int16_t epaisseur;
+};
+
+void debit(EcrivainCsv& e, const Etat& etat)
+{
+    const ParamFab& pf = etat.paramFab;
+    const int n = lignesDessinables(etat.fiche);
+    using R = ResultatLigne;
+    // The ten columns of the sheet, block 1 then block 2.
+    const std::array<Categorie, 10> categories{{
+        {"MONTANTS DORM", &R::NbMD, &R::DebMD, pf.sw2, pf.epaisw},
+        {"BATTANTS", &R::NbBAT, &R::DebBAT, pf.sw3, pf.epaisw},
+        {"EMBREVES", &R::NbEMB, &R::DebEMB, pf.sw5, pf.epaisw},
+        {"TRAVERSES DORM", &R::NbTD, &R::DebTD, pf.sw1, pf.epaisw},
+        {"PIECES D'APPUI", &R::NbPA, &R::DebPA, pf.lpaw, pf.epaisw},
+        {"TRAVERSES OUV", &R::NbTO, &R::DebTO, pf.sw4, pf.epaisw},
+        {"PILETTES", &R::NbPIL, &R::DebPIL, pf.sw8, pf.epaisw},
+        {"FOURRURE MONT", &R::NbFM, &R::DebFM, pf.lfdw, pf.EPfw},
+        {"FOURRURE HAUT", &R::NbFH, &R::DebFH, pf.lfdw, pf.EPfw},
+        {"FOURRURE BAS", &R::NbFB, &R::DebFB, pf.lfdw, pf.EPfw},
+    }};
+
+    // The grouping leaves each category in ascending length: walking down
+    // lists the longest pieces first, as the sheet does.
+    Tableau t(e, "DEBIT",
+              {"CATEGORIE", "SECTION LARGEUR (mm)", "SECTION EPAISSEUR (mm)", "NOMBRE", "LONGUEUR (cm)",
+               "LONGUEUR (mm)"});
+    for (const Categorie& c : categories) {
+        for (int i = n; i >= 1; --i) {
+            const ResultatLigne& r = etat.resultats[i];
+            if (r.*c.nombre <= 0) continue;
+            t.ligne();
+            e.texte(c.titre);
+            e.entier(c.largeur);
+            e.entier(c.epaisseur);
+            e.entier(r.*c.nombre);
+            e.entier(r.*c.longueur);
+            e.vide();
+            e.finLigne();
+        }
+    }
+    // French-door panels, in index order; their length is in millimetres.
+    for (int i = 1; i <= n; ++i) {
+        const ResultatLigne& r = etat.resultats[i];
+        if (r.NbPAN < 1) continue;
+        t.ligne();
+        e.texte("PANNEAUX PF");
+        e.entier(pf.lppfw);
+        e.vide();
+        e.entier(r.NbPAN);
+        e.vide();
+        e.entier(r.DebPAN);
+        e.finLigne();
+    }
+
+    // The sheet's "TOTAL:" of each category, over every index.
+    Tableau totaux(e, "TOTAUX", {"CATEGORIE", "TOTAL"});
+    for (const Categorie& c : categories) {
+        std::int64_t total = 0;
+        for (int i = 1; i <= n; ++i) total += etat.resultats[i].*c.nombre;
+        totaux.ligne();
+        e.texte(c.titre);
+        e.entier(total);
+        e.finLigne();
+    }
+}
+
+// ------------------------------------------------------------ hardware
+
+void quincaillerie(EcrivainCsv& e, const Etat& etat)
+{
+    const ParamFab& pf = etat.paramFab;
+    const int n = lignesDessinables(etat.fiche);
+    const auto& res = etat.resultats;
+
+    // One record per distinct positive leaf height, largest first.
+    Tableau fiches(e, "FICHES ANUBA", {"HAUTEUR", "BATTANT", "FICHE 2", "FICHE 3", "FICHE 4", "FICHE 5"});
+    for (int i = n; i >= 1; --i) {
+        const std::int16_t h = res[i].HtOuvrant;
+        if (h <= 0) continue;
+        bool dejaVue = false;
+        for (int j = 1; j < i && !dejaVue; ++j) dejaVue = res[j].HtOuvrant == h;
+        if (dejaVue) continue;
+        fiches.ligne();
+        e.entier(res[i].LongMD);
+        e.entier(h);
+        for (std::int16_t v : fichesAnuba(h)) e.entier(v);
+        e.finLigne();
+    }
+
+    Tableau lignes(e, "JETS D'EAU ET PARCLOSES",
+                   {"TYPE", "HAUT", "LARG", "QU", "CREM", "EMBE", "SCIE", "MONT PARC NOMBRE", "MONT PARC LONGUEUR",
+                    "TRAV PARC NOMBRE", "TRAV PARC LONGUEUR"});
+    for (int i = 1; i <= n; ++i) {
+        const LigneFiche& l = etat.fiche.Lignes[i];
+        const ResultatLigne& r = res[i];
+        lignes.ligne();
+        e.texte(l.Desig);
+        e.entier(l.Haut);
+        e.entier(l.Larg);
+        e.entier(l.Qu);
+        // Water-drip cuts: none for fixed lights, only the cremone side for
+        // one-leaf types.
+        const ProprietesType type = proprietesType(l.TypeOuv);
+        const double d = r.ArasTO - 2.0 * pf.sw3 + 2.0 * l.LgBAT;
+        if (type.fixe) e.vide();
+        else e.reel(d + pf.jw1);
+        if (type.fixe || type.unVantail) {
+            e.vide();
+            e.vide();
+        } else {
+            e.reel(d + pf.jw2 - pf.sw5 + l.LgEMB);
+            e.reel(d + 147 - pf.sw5 + l.LgEMB);
+        }
+        // Glazing beads, 110 mm longer than the glass.
+        e.entier(2 * static_cast<std::int64_t>(r.NbVitrages));
+        e.reel(r.HtVitrage + 110);
+        e.entier(r.NbTravParc);
+        e.reel(r.LgVitrage + 110);
+        e.finLigne();
+    }
+
+    // Grouped cremones and extension rods, largest size first; an entry the
+    // sheet leaves blank gives no record.
+    Tableau groupes(e, "CREMONES ET PROLONGS",
+                    {"CREMONES NOMBRE", "CREMONES TAILLE", "PROLONGS NOMBRE", "PROLONGS TAILLE"});
+    for (int i = n; i >= 1; --i) {
+        const ResultatLigne& r = res[i];
+        const bool cremone = r.NbCrem != 0 && r.CremGroupe != 0;
+        const bool prolong = r.NbProl != 0 && r.ProlGroupe != 0;
+        if (!cremone && !prolong) continue;
+        groupes.ligne();
+        if (cremone) {
+            e.entier(r.NbCrem);
+            e.entier(r.CremGroupe);
+        } else {
+            e.vide();
+            e.vide();
+        }
+        if (prolong) {
+            e.entier(r.NbProl);
+            e.entier(r.ProlGroupe);
+        } else {
+            e.vide();
+            e.vide();
+        }
+        e.finLigne();
+    }
+}
+
+// ------------------------------------------------------------ costs
+
+void prix(EcrivainCsv& e, const Etat& etat)
+{
+    const ParamFab& pf = etat.paramFab;
+    const TotauxPrix& tp = etat.totaux;
+    const int n = lignesDessinables(etat.fiche);
+
+    // The sheet stops after the price when the sheet has no line; a wood
+    // price of 0 has no loss percentage.
+    Tableau parametres(e, "PARAMETRES", {"ESSENCE", "PRIX", "PERTE", "MARGE", "MONNAIE"});
+    parametres.ligne();
+    e.texte(etat.fiche.Essence);
+    e.reel(tp.PrixBois);
+    if (n == 0 || tp.PrixBois == 0) e.vide();
+    else e.reel(tp.PerteBois / tp.PrixBois * 100);
+    if (n == 0) {
+        e.vide();
+        e.vide();
+    } else {
+        e.reel(etat.paramPrix.PEboisw);
+        e.texte(MonnaieParDefaut);
+    }
+    e.finLigne();
+
+    auto cube = [](std::int16_t epaisseur) { return "CUBE " + formaterEntier(epaisseur) + " mm"; };
+    Tableau volumes(e, "VOLUMES",
+                    {"M-D", "BAT", "EMB", "T-D", "P-A", "T-O", "PIL", "F-M", "F-H", "F-B", "PAN-PF", "CUBE TOTAL",
+                     cube(pf.EPBw), cube(pf.EPBpanw), cube(pf.EPBfw)});
+    if (n > 0) {
+        volumes.ligne();
+        for (double v : {tp.CubeMD, tp.CubeBAT, tp.CubeEMB, tp.CubeTD, tp.CubePA, tp.CubeTO, tp.CubePIL, tp.CubeFM,
+                         tp.CubeFH, tp.CubeFB, tp.CubePAN, tp.CubeTotal, tp.CubeDormOuv, tp.CubePanneaux,
+                         tp.CubeFourrures})
+            e.reel(v);
+        e.finLigne();
+    }
+
+    // The cost of one opening of each line.
+    Tableau lignes(e, "PRIX",
+                   {"TYPE", "DIM HAUT", "DIM LARG", "BOIS", "VITRE", "QUINC", "JOINTS", "TOT M-P", "FABR", "VENTE",
+                    "PV FOUR", "PV STAD"});
+    for (int i = 1; i <= n; ++i) {
+        const LigneFiche& l = etat.fiche.Lignes[i];
+        const ResultatLigne& r = etat.resultats[i];
+        lignes.ligne();
+        e.texte(l.Desig);
+        e.entier(l.Haut);
+        e.entier(l.Larg);
+        for (Montant m : {r.PxBois, r.PxVitre, r.PxQuinc, r.PxJoints, r.PxTotMP, r.PxFabr, r.PxVente, r.PxPVFour,
+                          r.PxPVStad})
+            e.montant(m);
+        e.finLigne();
+    }
+}
+
+}  // namespace
+
+std::string nomFichierCsv(Feuille feuille)
+{
+    switch (feuille) {
+    case Feuille::Fabrication: return "fabrication.csv";
+    case Feuille::Debit: return "debit.csv";
+    case Feuille::Quincaillerie: return "quincaillerie.csv";
+    case Feuille::Prix: return "prix.csv";
+    }
+    return "fiche.csv";
+}
+
+Resultat<std::string> tableauxCsv(Feuille feuille, const Etat& etat, FormatCsv format)
+{
+    EcrivainCsv e(format);
+    try {
+        informations(e, etat);
+        switch (feuille) {
+        case Feuille::Fabrication: fabrication(e, etat); break;
+        case Feuille::Debit: debit(e, etat); break;
+        case Feuille::Quincaillerie: quincaillerie(e, etat); break;
+        case Feuille::Prix: prix(e, etat); break;
+        }
+    } catch (const Depassement16&) {
+        // Hinge positions of a leaf height beyond what 16 bits hold: the
+        // sheet cannot draw them either.
+        return Erreur{"Valeurs hors limites : la fiche ne peut pas être exportée."};
+    }
+    return e.resultat();
+}
+
+Resultat<std::string> calculerTableauxCsv(Feuille feuille, Etat& etat, FormatCsv format)
+{
+    if (Statut s = preparerFeuille(feuille, etat, format.decimal); !s) return s.erreur();
+    return tableauxCsv(feuille, etat, format);
+}
+
+}  // namespace cadraxis

@@ -1,0 +1,214 @@
+#include "ui/apparence.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QTextLayout>
+
+#include <memory>
+#include <vector>
+
+namespace cadraxis {
+
+namespace {
+
+// Command buttons: face, caption and frame, the face under the mouse.
+const QColor FaceBouton(235, 240, 250);
+const QColor TexteBouton(20, 40, 120);
+const QColor FaceBoutonSurvol(255, 255, 210);
+constexpr int BordBouton = 2;    // frame width, pixels
+constexpr int RayonBouton = 4;   // corner radius, pixels
+
+// The logo: dark blue in a white rounded frame.
+const QColor FondLogo(30, 60, 170);
+constexpr int BordLogo = 2;
+constexpr int RayonLogo = 8;
+
+// One side of a frame of width `e` with rounded corners of radius `r`:
+// the straight part between the corners, then the half of each corner arc
+// that belongs to this side. Sides are painted bottom, right, left, top,
+// so that the top and left ones end up over the others at the corners.
+enum class Cote { Bas, Droite, Gauche, Haut };
+
+void peindreCote(QPainter& p, const QRectF& rc, Cote cote, int e, int r, const QColor& couleur)
+{
+    const double d = 2.0 * r - e;  // diameter of the arc through the middle of the frame
+    const double m = e / 2.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(couleur);
+    QRectF droit;
+    QRectF arc1, arc2;
+    int debut1 = 0, angle1 = 0, debut2 = 0, angle2 = 0;
+    switch (cote) {
+    case Cote::Bas:
+        droit = QRectF(rc.left() + r, rc.bottom() - e, rc.width() - 2 * r, e);
+        arc1 = QRectF(rc.left() + m, rc.bottom() - 2 * r + m, d, d);
+        arc2 = QRectF(rc.right() - 2 * r + m, rc.bottom() - 2 * r + m, d, d);
+        debut1 = -90, angle1 = -45, debut2 = -90, angle2 = 45;
+        break;
+    case Cote::Droite:
+        droit = QRectF(rc.right() - e, rc.top() + r, e, rc.height() - 2 * r);
+        arc1 = QRectF(rc.right() - 2 * r + m, rc.top() + m, d, d);
+        arc2 = QRectF(rc.right() - 2 * r + m, rc.bottom() - 2 * r + m, d, d);
+        debut1 = 45, angle1 = -45, debut2 = 315, angle2 = 45;
+        break;
+    case Cote::Gauche:
+        droit = QRectF(rc.left(), rc.top() + r, e, rc.height() - 2 * r);
+        arc1 = QRectF(rc.left() + m, rc.top() + m, d, d);
+        arc2 = QRectF(rc.left() + m, rc.bottom() - 2 * r + m, d, d);
+        debut1 = 135, angle1 = 45, debut2 = 180, angle2 = 45;
+        break;
+    case Cote::Haut:
+        droit = QRectF(rc.left() + r, rc.top(), rc.width() - 2 * r, e);
+        arc1 = QRectF(rc.left() + m, rc.top() + m, d, d);
+        arc2 = QRectF(rc.right() - 2 * r + m, rc.top() + m, d, d);
+        debut1 = 135, angle1 = -45, debut2 = 45, angle2 = 45;
+        break;
+    }
+    p.drawRect(droit);
+    QPen stylo(couleur, e, Qt::SolidLine, Qt::SquareCap);
+    p.setPen(stylo);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(arc1, debut1 * 16, angle1 * 16);
+    p.drawArc(arc2, debut2 * 16, angle2 * 16);
+}
+
+// A rounded panel: `face` inside, then its frame. A raised frame is lighter
+// at the top and left, a sunk one at the bottom and right.
+void peindrePanneau(QPainter& p, const QRect& rect, const QColor& face, const QColor& bord, int e, int r,
+                    bool releve, bool creux)
+{
+    const QRectF rc(rect);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // The face, clipped along the middle of the frame.
+    QPainterPath contour;
+    const double m = e / 2.0;
+    contour.addRoundedRect(rc.adjusted(m, m, -m, -m), r - m, r - m);
+    p.save();
+    p.setClipPath(contour, Qt::IntersectClip);
+    p.fillRect(rc, face);
+    p.restore();
+    const QColor clair = bord.lighter();
+    const QColor hautGauche = releve ? clair : bord;
+    const QColor basDroite = creux ? clair : bord;
+    peindreCote(p, rc, Cote::Bas, e, r, basDroite);
+    peindreCote(p, rc, Cote::Droite, e, r, basDroite);
+    peindreCote(p, rc, Cote::Gauche, e, r, hautGauche);
+    peindreCote(p, rc, Cote::Haut, e, r, hautGauche);
+    p.restore();
+}
+
+}  // namespace
+
+void colorerFond(QWidget& fond)
+{
+    QPalette p = fond.palette();
+    p.setColor(QPalette::Window, CouleurFenetre);
+    fond.setPalette(p);
+    fond.setAutoFillBackground(true);
+}
+
+BoutonCommande::BoutonCommande(const QString& legende, QWidget* parent) : QPushButton(legende, parent)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Button, FaceBouton);
+    p.setColor(QPalette::ButtonText, TexteBouton);
+    setPalette(p);
+    QFont f = font();
+    f.setBold(true);
+    setFont(f);
+    // Repainted when the mouse comes in or leaves.
+    setAttribute(Qt::WA_Hover);
+}
+
+void BoutonCommande::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const bool enfonce = isDown() || isChecked();
+    const QColor face = underMouse() ? FaceBoutonSurvol : palette().color(QPalette::Button);
+    const QColor encre = palette().color(QPalette::ButtonText);
+    peindrePanneau(p, rect(), face, encre, BordBouton, RayonBouton, !enfonce, enfonce);
+    const QRect contenu = rect().adjusted(BordBouton, BordBouton, -BordBouton, -BordBouton);
+    p.setPen(encre);
+    p.drawText(contenu, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    // The keyboard focus is marked as the toolkit marks it, inside the frame
+    // (shown once the focus has moved by the keyboard).
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = contenu;
+        focus.backgroundColor = face;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+QLabel* creerEtiquetteResume(QWidget& parent, const QString& nom, const QString& texte, const QColor& fond)
+{
+    auto* l = new QLabel(texte, &parent);
+    l->setObjectName(nom);
+    l->setTextFormat(Qt::PlainText);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, fond);
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
+    QFont f = l->font();
+    f.setPointSize(8);
+    l->setFont(f);
+    // A small margin, then the label's usual indent of half an "x".
+    l->setContentsMargins(2, 0, 0, 0);
+    l->setIndent(QFontMetrics(f).horizontalAdvance(QLatin1Char('x')) / 2);
+    return l;
+}
+
+LogoAccueil::LogoAccueil(QWidget* parent) : QWidget(parent) {}
+
+void LogoAccueil::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    peindrePanneau(p, rect(), FondLogo, Qt::white, BordLogo, RayonLogo, false, false);
+
+    // Two centred lines, the name and the kind of work, as one block
+    // centred in the frame.
+    QFont nom = font();
+    nom.setPointSize(30);
+    nom.setBold(true);
+    nom.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    QFont sousTitre = font();
+    sousTitre.setPointSize(11);
+    const QRect interieur = rect().adjusted(BordLogo, BordLogo, -BordLogo, -BordLogo);
+
+    struct Ligne {
+        QString texte;
+        QFont police;
+        QColor couleur;
+    };
+    const Ligne lignes[] = {{"CADRAXIS", nom, Qt::white},
+                            {QString::fromUtf8("Fenêtres et portes-fenêtres isolantes"), sousTitre, QColor(255, 255, 0)}};
+    QTextOption option(Qt::AlignHCenter);
+    std::vector<std::unique_ptr<QTextLayout>> mises;
+    double hauteur = 0;
+    for (const Ligne& l : lignes) {
+        auto mise = std::make_unique<QTextLayout>(l.texte, l.police, this);
+        mise->setTextOption(option);
+        mise->beginLayout();
+        QTextLine ligne = mise->createLine();
+        ligne.setLineWidth(interieur.width());
+        ligne.setLeadingIncluded(true);
+        ligne.setPosition(QPointF(0, hauteur));
+        hauteur += ligne.height();
+        mise->endLayout();
+        mises.push_back(std::move(mise));
+    }
+    const QPointF origine(interieur.left(), interieur.top() + (interieur.height() - hauteur) / 2);
+    for (std::size_t i = 0; i < mises.size(); ++i) {
+        p.setPen(lignes[i].couleur);
+        mises[i]->draw(&p, origine);
+    }
+}
+
+}  // namespace cadraxis

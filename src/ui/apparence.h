@@ -1,0 +1,52 @@
+// The look the windows share, set in this one place from palettes and fonts:
+// the blue of their client area, the command buttons (light face in a dark
+// blue raised frame, bold dark-blue caption, pale yellow under the mouse,
+// sunk while pressed) and the home window's labels and logo. No style sheet:
+// each one would be parsed and would restyle its widget at start.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPushButton>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace cadraxis {
+
+// The client area of the windows.
+inline const QColor CouleurFenetre(60, 120, 255);
+
+// Paints `fond` (a window's client area) with the window colour.
+void colorerFond(QWidget& fond);
+
+// A command button: its face, frame and caption are painted here from its
+// palette (Button: face, ButtonText: caption and frame) and its bold font.
+class BoutonCommande : public QPushButton {
+public:
+    BoutonCommande(const QString& legende, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The home window's summary: yellow captions beside white values.
+inline const QColor CouleurTitreResume(255, 255, 0);
+inline const QColor CouleurValeurResume(255, 255, 255);
+
+// A label of the home window's summary: black text, 8 points, on `fond`
+// (CouleurTitreResume or CouleurValeurResume), shown exactly as written.
+QLabel* creerEtiquetteResume(QWidget& parent, const QString& nom, const QString& texte, const QColor& fond);
+
+// The home window's logo: the product name over the kind of work, white and
+// yellow on dark blue in a white rounded frame.
+class LogoAccueil : public QWidget {
+public:
+    explicit LogoAccueil(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+}  // namespace cadraxis

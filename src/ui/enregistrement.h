@@ -1,0 +1,34 @@
+// Saving the sheet in memory to a sheet file, and the question asked before
+// anything drops changes that are not saved: shared by the entry window's
+// save command and by every command that resets, replaces or leaves the
+// sheet (reset, open, quit, closing a window).
+#pragma once
+
+#include "ui/navigation.h"
+
+namespace cadraxis {
+
+inline constexpr const char* TitreEnregistrerFiche = "Enregistrer une fiche de débit";
+inline constexpr const char* QuestionFicheModifiee = "La fiche a été modifiée. Voulez-vous l'enregistrer ?";
+inline constexpr const char* TitreQuestionFiche = "CADRAXIS";
+
+enum class Destination {
+    Dialogue,     // always the save dialog (the save command)
+    FichierConnu  // the sheet's own file when it has one, else the dialog
+};
+
+// Writes the sheet in memory, already up to date with the entry grid. On
+// success the file's name becomes FichierEnCours, the sheet counts as saved,
+// the fabrication calculation runs and the home window's summary is
+// refreshed. False when the dialog was cancelled or the file could not be
+// written (then said by a message); nothing changes then.
+bool enregistrerFiche(Navigation& navigation, Destination destination);
+
+// Asked before changes that are not saved are dropped: "Oui" saves them
+// (through the entry window when it is open, so that its grid is saved),
+// "Non" goes on without saving, "Annuler" stops. True when the caller may go
+// on: nothing to save, saved, or "Non". Nothing is asked when the sheet has
+// no unsaved change.
+bool confirmerAbandonFiche(Navigation& navigation);
+
+}  // namespace cadraxis

@@ -1,0 +1,23 @@
+// The main() of every test program that needs Qt: a QApplication alive
+// around all the tests, on the offscreen platform unless another is asked
+// for (so that the programs also run, and list their tests, without a
+// display).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstring>
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    // Listing the tests (as ctest does before running them) needs no
+    // application, and none is started then.
+    bool liste = false;
+    for (int i = 1; i < argc; ++i) liste = liste || std::strcmp(argv[i], "--gtest_list_tests") == 0;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QApplication> app;
+    if (!liste) app = std::make_unique<QApplication>(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
