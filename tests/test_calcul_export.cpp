@@ -208,11 +208,6 @@ TEST(Export, EchecsSansDocument)
     std::ofstream(mauvaise, std::ios::binary) << "n'importe quoi\r\n";
     const auto sortie = temp.chemin() / "sortie.json";
     const std::string json = " --json '" + sortie.string() + "'";
-    // Both parameter files, but no file of bars.
-    const auto avecParametres = temp.chemin() / "app";
-    std::filesystem::create_directories(avecParametres / "Config");
-    for (const char* f : {"ParamQVM.cfg", "PrixQVM.cfg"})
-        std::filesystem::copy_file(std::filesystem::path(CADRAXIS_DATA_DIR) / "Config" / f, avecParametres / "Config" / f);
 
     struct Cas {
         const char* nom;
@@ -226,8 +221,6 @@ TEST(Export, EchecsSansDocument)
         // The temporary directory has an empty Config: no parameters.
         {"parametres absents", "--dir '" + temp.chemin().string() + "' " + Demo + json,
          "Fichiers paramètres configuration non valide !\n"},
-        {"barres absentes", "--dir '" + avecParametres.string() + "' " + Demo + json,
-         "Fichier des barres non valide !\n"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -257,6 +250,48 @@ int pagesPdf(const std::string& pdf)
     return n;
 }
 }  // namespace
+
+// A workshop without a valid bars file (none, or one that does not read)
+// still exports every sheet: the plan alone is left out, with the reason on
+// standard error; only the plan asked alone fails.
+TEST(Export, SansFichierDesBarresToutSaufLePlan)
+{
+    RepertoireApp temp;
+    const Execution complet = executer(Demo + " --json -", temp);
+    ASSERT_EQ(complet.code, 0) << complet.erreurs;
+    const std::size_t finPrix = complet.sortie.find(",\n  \"plan_coupe\"");
+    ASSERT_NE(finPrix, std::string::npos);
+
+    const auto app = temp.chemin() / "app";
+    std::filesystem::create_directories(app / "Config");
+    for (const char* f : {"ParamQVM.cfg", "PrixQVM.cfg"})
+        std::filesystem::copy_file(std::filesystem::path(CADRAXIS_DATA_DIR) / "Config" / f, app / "Config" / f);
+    const std::string dir = "--dir '" + app.string() + "' ";
+    for (const char* barres : {"", "\"MD\",1\r\n"}) {
+        SCOPED_TRACE(*barres ? "fichier illisible" : "fichier absent");
+        if (*barres) std::ofstream(app / "Config" / "Barres.cfg", std::ios::binary) << barres;
+
+        const Execution j = executer(dir + Demo + " --json -", temp);
+        EXPECT_EQ(j.code, 0);
+        EXPECT_EQ(j.erreurs, "Fichier des barres non valide !\n");
+        // The same document up to the cost figures, then closed.
+        EXPECT_EQ(j.sortie, complet.sortie.substr(0, finPrix) + "\n}\n");
+        EXPECT_TRUE(VerifJson(j.sortie).document());
+
+        const auto quatre = temp.chemin() / "quatre.pdf";
+        Execution e = executer(dir + Demo + " --pdf '" + quatre.string() + "'", temp);
+        EXPECT_EQ(e.code, 0);
+        EXPECT_EQ(e.erreurs, "Fichier des barres non valide !\n");
+        EXPECT_EQ(pagesPdf(lire(quatre)), 4);
+        std::filesystem::remove(quatre);
+
+        const auto plan = temp.chemin() / "plan.pdf";
+        e = executer(dir + Demo + " --pdf '" + plan.string() + "' --sheet coupe", temp);
+        EXPECT_EQ(e.code, 1);
+        EXPECT_EQ(e.erreurs, "Fichier des barres non valide !\n");
+        EXPECT_FALSE(std::filesystem::exists(plan));
+    }
+}
 
 TEST(Export, PdfDesQuatreFichesOuDUneSeule)
 {

@@ -16,9 +16,12 @@
 // comma).
 //
 // The JSON document ends with the cutting plan of the stock bars (plan_coupe).
+// Without a valid Config/Barres.cfg the JSON document and the PDF of every
+// sheet leave the plan out (no plan_coupe key) and say why on standard
+// error; only the plan alone (--sheet coupe) fails.
 //
 // APPDIR holds Config/ParamQVM.cfg, Config/PrixQVM.cfg and Config/Barres.cfg
-// (read for the JSON document only); by default it is
+// (the bars file for the cutting plan only); by default it is
 // the directory of the executable, as for the program. The document is built
 // whole in memory and written at the end (a file atomically), so a failure
 // never leaves half a document.
@@ -479,13 +482,19 @@ Resultat<std::string> documentJson(Etat& etat)
     ecrireDebit(j, etat);
     // The plan is made from the grouped list, before the next calculation
     // refills the rows; it is written at the end of the document.
+    // A workshop without a valid bars file still gets every other figure:
+    // the plan is left out (no plan_coupe key) and the reason told on
+    // standard error.
     ParamBarres barres;
-    if (!LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres)) return Erreur{MessageBarresInvalide};
-    const PlanCoupe plan = CalculPlanCoupe(etat, barres);
+    std::optional<PlanCoupe> plan;
+    if (LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres))
+        plan = CalculPlanCoupe(etat, barres);
+    else
+        std::cerr << MessageBarresInvalide << '\n';
 
     if (Statut s = preparerFeuille(Feuille::Prix, etat, '.'); !s) return s.erreur();
     ecrirePrix(j, etat);
-    ecrirePlanCoupe(j, plan);
+    if (plan) ecrirePlanCoupe(j, *plan);
 
     j.finObjet();
     return j.fin();
@@ -577,14 +586,19 @@ int main(int argc, char* argv[])
             feuilles = {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix};
         // The plan follows the four sheets, or comes alone.
         ParamBarres barres;
-        const bool avecPlan = !options->feuille;
+        bool avecPlan = !options->feuille;
         if (avecPlan && !LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres)) {
             // A calculation that fails is reported first, as the sheets come
             // before the plan.
             Etat essai = etat;
             const Statut calcul = preparerFeuille(Feuille::Fabrication, essai, separateur);
-            std::cerr << (calcul ? std::string(MessageBarresInvalide) : calcul.erreur().message) << '\n';
-            return 1;
+            if (!calcul || options->planSeul) {
+                std::cerr << (calcul ? std::string(MessageBarresInvalide) : calcul.erreur().message) << '\n';
+                return 1;
+            }
+            // The four sheets without the plan, which needs the bars file.
+            std::cerr << MessageBarresInvalide << '\n';
+            avecPlan = false;
         }
         if (Statut s = exporterPdf(etat, *options->sortiePdf, feuilles, avecPlan ? &barres : nullptr, separateur); !s) {
             std::cerr << s.erreur().message << '\n';
