@@ -196,6 +196,11 @@ std::string verifierCheminComplet(std::string_view octets)
         if (dessinerFichePlanCoupe(etat, plan, sortie, total) != total || surface.pages != total)
             return "nombre de pages faux sur le plan de coupe";
         if (auto faute = verifierPage(surface, "du plan de coupe"); !faute.empty()) return faute;
+        // The plan's window prepares the same plan through the shared
+        // preparation and draws the same pages.
+        if (!preparerFeuille(Feuille::PlanCoupe, etat, ',') || !(etat.planCoupe == plan))
+            return "plan de coupe de la fenêtre différent du plan calculé";
+        if (nombrePages(Feuille::PlanCoupe, etat) != total) return "nombre de pages faux sur le plan de coupe";
     }
 
     // Computing and drawing write no file: the parameter files are as they

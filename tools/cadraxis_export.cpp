@@ -60,8 +60,7 @@ struct Options {
     std::optional<std::filesystem::path> repertoireCsv;  // --csv
     FormatCsv formatCsv = FormatCsv::francais();          // --csv-format
     bool formatCsvDonne = false;
-    std::optional<Feuille> feuille;         // --sheet: only this one in the PDF or the CSV files
-    bool planSeul = false;                  // --sheet coupe: only the cutting plan
+    std::optional<Feuille> feuille;         // --sheet: only this one in the PDF or the CSV files ("coupe": the plan)
 };
 
 constexpr const char* Usage =
@@ -78,6 +77,7 @@ std::optional<Feuille> feuilleNommee(std::string_view nom)
     if (nom == "debit") return Feuille::Debit;
     if (nom == "quincaillerie") return Feuille::Quincaillerie;
     if (nom == "prix") return Feuille::Prix;
+    if (nom == "coupe") return Feuille::PlanCoupe;
     return std::nullopt;
 }
 
@@ -118,9 +118,8 @@ Resultat<Options> lireArguments(int argc, char* argv[])
         } else if (a == "--sheet") {
             auto v = valeur(a);
             if (!v) return v.erreur();
-            o.planSeul = *v == "coupe";
             o.feuille = feuilleNommee(*v);
-            if (!o.feuille && !o.planSeul)
+            if (!o.feuille)
                 return Erreur{"Fiche inconnue : " + *v + " (fabrication, debit, quincaillerie, prix ou coupe)."};
         } else if (a.size() > 1 && a[0] == '-') {
             return Erreur{"Option inconnue : " + std::string(a)};
@@ -134,9 +133,9 @@ Resultat<Options> lireArguments(int argc, char* argv[])
     if (!ficheDonnee) return Erreur{"Aucune fiche indiquée."};
     if (!o.sortieJson && !o.sortiePdf && !o.repertoireCsv)
         return Erreur{"Aucune sortie demandée (--json, --pdf ou --csv)."};
-    if ((o.feuille || o.planSeul) && !o.sortiePdf && !o.repertoireCsv)
-        return Erreur{"L'option --sheet va avec --pdf ou --csv."};
-    if (o.planSeul && o.repertoireCsv) return Erreur{"Le plan de coupe ne s'exporte pas en CSV."};
+    if (o.feuille && !o.sortiePdf && !o.repertoireCsv) return Erreur{"L'option --sheet va avec --pdf ou --csv."};
+    if (o.feuille == Feuille::PlanCoupe && o.repertoireCsv)
+        return Erreur{"Le plan de coupe ne s'exporte pas en CSV."};
     if (o.formatCsvDonne && !o.repertoireCsv) return Erreur{"L'option --csv-format va avec --csv."};
     if (o.sortiePdf && *o.sortiePdf == "-") return Erreur{"Le PDF s'écrit dans un fichier, pas sur la sortie standard."};
     return o;
@@ -481,10 +480,10 @@ Resultat<std::string> documentJson(Etat& etat)
     if (Statut s = preparerFeuille(Feuille::Debit, etat, '.'); !s) return s.erreur();
     ecrireDebit(j, etat);
     // The plan is made from the grouped list, before the next calculation
-    // refills the rows; it is written at the end of the document.
-    // A workshop without a valid bars file still gets every other figure:
-    // the plan is left out (no plan_coupe key) and the reason told on
-    // standard error.
+    // refills the rows; it is written at the end of the document. A
+    // workshop without a valid bars file still gets every other figure: the
+    // plan is left out (no plan_coupe key) and the reason told on standard
+    // error.
     ParamBarres barres;
     std::optional<PlanCoupe> plan;
     if (LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres))
@@ -582,25 +581,22 @@ int main(int argc, char* argv[])
         etat.fiche.FichierEnCours = options->fiche.filename().string();
         std::vector<Feuille> feuilles;
         if (options->feuille) feuilles = {*options->feuille};
-        else if (!options->planSeul)
-            feuilles = {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix};
-        // The plan follows the four sheets, or comes alone.
+        else feuilles = {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix, Feuille::PlanCoupe};
+        // Without a valid bars file the four sheets still go out, without the
+        // plan; the plan asked alone fails with the file's message.
         ParamBarres barres;
-        bool avecPlan = !options->feuille;
-        if (avecPlan && !LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres)) {
+        if (!options->feuille && !LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres)) {
             // A calculation that fails is reported first, as the sheets come
             // before the plan.
             Etat essai = etat;
-            const Statut calcul = preparerFeuille(Feuille::Fabrication, essai, separateur);
-            if (!calcul || options->planSeul) {
-                std::cerr << (calcul ? std::string(MessageBarresInvalide) : calcul.erreur().message) << '\n';
+            if (const Statut calcul = preparerFeuille(Feuille::Fabrication, essai, separateur); !calcul) {
+                std::cerr << calcul.erreur().message << '\n';
                 return 1;
             }
-            // The four sheets without the plan, which needs the bars file.
             std::cerr << MessageBarresInvalide << '\n';
-            avecPlan = false;
+            feuilles.pop_back();
         }
-        if (Statut s = exporterPdf(etat, *options->sortiePdf, feuilles, avecPlan ? &barres : nullptr, separateur); !s) {
+        if (Statut s = exporterPdf(etat, *options->sortiePdf, feuilles, separateur); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
         }

@@ -1,9 +1,7 @@
 #include "platform/qt_pdf.h"
 
 #include "model/version.h"
-#include "calc/calcul_plan_coupe.h"
 #include "platform/qt_surface.h"
-#include "sheets/feuille_plan_coupe.h"
 #include "sheets/preparation.h"
 
 #include <QGuiApplication>
@@ -31,11 +29,10 @@ Statut exporterPdf(Etat& etat, const std::string& chemin, std::optional<Feuille>
     const std::vector<Feuille> feuilles =
         seule ? std::vector<Feuille>{*seule}
               : std::vector<Feuille>{Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix};
-    return exporterPdf(etat, chemin, feuilles, nullptr, separateur);
+    return exporterPdf(etat, chemin, feuilles, separateur);
 }
 
-Statut exporterPdf(Etat& etat, const std::string& chemin, const std::vector<Feuille>& feuilles,
-                   const ParamBarres* barres, char separateur)
+Statut exporterPdf(Etat& etat, const std::string& chemin, const std::vector<Feuille>& feuilles, char separateur)
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return Erreur{"L'export PDF demande une application graphique (polices)."};
@@ -61,14 +58,6 @@ Statut exporterPdf(Etat& etat, const std::string& chemin, const std::vector<Feui
             if (!premiere) surface.nouvellePage();
             premiere = false;
             dessinerFeuille(f, etat, Sortie{surface, 0, 1, separateur});
-        }
-        if (barres) {
-            // The plan is made from the grouped cutting list.
-            if (Statut s = preparerFeuille(Feuille::Debit, etat, separateur); !s) return s;
-            const PlanCoupe plan = CalculPlanCoupe(etat, *barres);
-            if (!premiere) surface.nouvellePage();
-            const Sortie sortie{surface, 0, 1, separateur};
-            dessinerFichePlanCoupe(etat, plan, sortie, nombrePagesPlanCoupe(etat, plan));
         }
         surface.finDocument();
     }

@@ -4,7 +4,6 @@
 
 #include "model/etat.h"
 #include "model/resultat.h"
-#include "params/param_barres.h"
 #include "sheets/feuilles.h"
 
 #include <optional>
@@ -23,10 +22,8 @@ namespace cadraxis {
 // nothing and returns its error. Needs a QGuiApplication (for the fonts).
 Statut exporterPdf(Etat& etat, const std::string& chemin, std::optional<Feuille> seule, char separateur);
 
-// The same with the given sheets in order (none is allowed), then, when
-// `barres` is given, the cutting plan of the stock bars made from the grouped
-// cutting list (CalculFabrication and CalculDebit run again for it).
-Statut exporterPdf(Etat& etat, const std::string& chemin, const std::vector<Feuille>& feuilles,
-                   const ParamBarres* barres, char separateur);
+// The same with the given sheets in order (none is allowed; the cutting
+// plan, Feuille::PlanCoupe, is one of them).
+Statut exporterPdf(Etat& etat, const std::string& chemin, const std::vector<Feuille>& feuilles, char separateur);
 
 }  // namespace cadraxis

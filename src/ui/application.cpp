@@ -56,6 +56,8 @@ std::unique_ptr<QWidget> Application::creer(Fenetre fenetre)
         return std::make_unique<APropos>(*this);
     case Fenetre::Barres:
         return creerFenetreBarres(*this);
+    case Fenetre::PlanCoupe:
+        return FenetreFeuille::ouvrir(*this, Feuille::PlanCoupe);
     }
     return nullptr;
 }

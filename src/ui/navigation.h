@@ -12,7 +12,7 @@ class QWidget;
 namespace cadraxis {
 
 enum class Fenetre {
-    Accueil, CreerFiche, Config, ConfigPrix, Fabrication, Debit, Quincaillerie, Prix, APropos, Barres
+    Accueil, CreerFiche, Config, ConfigPrix, Fabrication, Debit, Quincaillerie, Prix, APropos, Barres, PlanCoupe
 };
 
 class Navigation {
