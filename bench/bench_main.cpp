@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
     enregistrerLectureCalcul();
     enregistrerDessin();
     enregistrerDemarrage();
+    enregistrerPlanCoupe();
     enregistrerCsv();
 
     Rapporteur rapporteur;
@@ -60,7 +61,22 @@ int main(int argc, char* argv[])
     figures.push_back(
         {"  (rapport à une fenêtre vide)", "demarrage_cadraxis", "demarrage_minimal", 0, 0, "memoire_kio"});
 
-    const int manques = imprimerFigures(rapporteur, figures);
+    figures.push_back({"plan de coupe, 50 lignes, 10 catégories", "plan_coupe", "", 0, 50e-3});
+
+    int manques = imprimerFigures(rapporteur, figures);
+
+    // Quality of the cutting plan on 200 generated sheets.
+    const QualitePlanCoupe q = mesurerQualitePlanCoupe(200);
+    const double part = q.categories > 0 ? 100.0 * static_cast<double>(q.optimales) / static_cast<double>(q.categories) : 0;
+    const bool atteint = part >= 95;
+    std::printf("\nplan de coupe, 200 fiches de 10 à 50 lignes : %ld catégories, %ld prouvées optimales (%.1f %%, "
+                "objectif >= 95 %%) %s\n",
+                q.categories, q.optimales, part, atteint ? "atteint" : "MANQUÉ");
+    std::printf("barres neuves : %.2f m contre %.2f m au premier ajustement décroissant, %.2f m économisés (%.2f %%)\n",
+                static_cast<double>(q.achete) / 1000, static_cast<double>(q.acheteFfd) / 1000,
+                static_cast<double>(q.acheteFfd - q.achete) / 1000,
+                q.acheteFfd > 0 ? 100.0 * static_cast<double>(q.acheteFfd - q.achete) / static_cast<double>(q.acheteFfd) : 0);
+    if (!atteint) ++manques;
     benchmark::Shutdown();
     leContexte.reset();
     return manques == 0 ? 0 : 2;

@@ -21,6 +21,16 @@ Contexte& contexte();
 void enregistrerLectureCalcul();
 void enregistrerDessin();
 void enregistrerDemarrage();
+void enregistrerPlanCoupe();
+
+// The cutting plan on generated sheets: categories planned, those proven
+// optimal, and the new bars bought (mm) by the plan and by first-fit
+// decreasing.
+struct QualitePlanCoupe {
+    long categories = 0, optimales = 0;
+    long long achete = 0, acheteFfd = 0;
+};
+QualitePlanCoupe mesurerQualitePlanCoupe(int fiches);
 void enregistrerCsv();
 
 }  // namespace cadraxis::mesure

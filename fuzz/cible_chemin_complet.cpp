@@ -3,6 +3,9 @@
 #include "model/enregistrements.h"
 #include "model/etat.h"
 #include "model/fichier_fiche.h"
+#include "calc/calcul_plan_coupe.h"
+#include "params/param_barres.h"
+#include "sheets/feuille_plan_coupe.h"
 #include "platform/surface_enregistree.h"
 #include "sheets/feuilles.h"
 #include "sheets/preparation.h"
@@ -12,6 +15,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <numeric>
 #include <unistd.h>
 
 namespace cadraxis::fuzz {
@@ -51,7 +56,9 @@ const std::string& fichierLivre(const char* nom)
     // The shipped files, read once; the build gives their directory.
     static std::string fab = *lireFichier(fs::path(CADRAXIS_DATA_DIR) / "Config" / "ParamQVM.cfg");
     static std::string prix = *lireFichier(fs::path(CADRAXIS_DATA_DIR) / "Config" / "PrixQVM.cfg");
-    return std::string_view(nom) == "ParamQVM.cfg" ? fab : prix;
+    static std::string barres = *lireFichier(fs::path(CADRAXIS_DATA_DIR) / "Config" / "Barres.cfg");
+    const std::string_view n = nom;
+    return n == "ParamQVM.cfg" ? fab : n == "PrixQVM.cfg" ? prix : barres;
 }
 
 void ecrireSimplement(const fs::path& chemin, std::string_view octets)
@@ -74,6 +81,37 @@ std::string verifierPage(const SurfaceEnregistree& s, const char* feuille)
         if (!std::isfinite(t.x1) || !std::isfinite(t.y1) || !std::isfinite(t.x2) || !std::isfinite(t.y2) ||
             std::max(t.y1, t.y2) > BasCadre || std::min(t.y1, t.y2) < 0)
             return std::string("trait invalide sur la feuille ") + feuille;
+    return {};
+}
+
+// The plan of one category holds its rules: every bar holds its pieces by
+// the workshop's rule with the offcut the rule leaves, every piece of the
+// list is cut once or left out, the length bought is that of the new bars
+// and the bound never exceeds it.
+std::string verifierPlan(const PlanCoupe& plan, const std::array<std::vector<LotPieces>, NbCategoriesBarres>& pieces,
+                         const ParamBarres& b)
+{
+    const long trait = std::max<int>(0, b.TraitScie), affr = std::max<int>(0, b.Affranchissement);
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        const PlanCategorie& cat = plan.categories[c];
+        std::map<int, long> demande, coupe;
+        for (const LotPieces& l : pieces[c]) demande[l.longueur] += l.nombre;
+        for (int l : cat.nonPlacees) coupe[l] += 1;
+        std::int64_t achete = 0;
+        for (const BarreCoupe& barre : cat.barres) {
+            const long somme = std::accumulate(barre.pieces.begin(), barre.pieces.end(), 0L);
+            const long k = static_cast<long>(barre.pieces.size());
+            if (k == 0 || 2 * affr + somme + (k - 1) * trait > barre.longueur)
+                return "barre du plan qui ne tient pas, catégorie " + cat.code;
+            if (barre.chute != std::max(0L, barre.longueur - 2 * affr - somme - k * trait))
+                return "chute fausse, catégorie " + cat.code;
+            for (int p : barre.pieces) coupe[p] += 1;
+            if (!barre.stock) achete += barre.longueur;
+        }
+        if (coupe != demande) return "pièces du plan différentes du débit, catégorie " + cat.code;
+        if (achete != cat.longueurAchetee || cat.borne > achete || cat.optimal != (cat.borne == achete))
+            return "longueur achetée ou borne fausse, catégorie " + cat.code;
+    }
     return {};
 }
 
@@ -103,11 +141,11 @@ std::string verifierCsv(Feuille f, const Etat& etat, const char* feuille)
 
 std::string verifierCheminComplet(std::string_view octets)
 {
-    // Up to three parts: sheet, fabrication parameters, prices.
-    std::string_view parties[3];
+    // Up to four parts: sheet, fabrication parameters, prices, stock bars.
+    std::string_view parties[4];
     int nbParties = 0;
-    while (nbParties < 3) {
-        auto sep = nbParties < 2 ? octets.find(SeparateurParties) : std::string_view::npos;
+    while (nbParties < 4) {
+        auto sep = nbParties < 3 ? octets.find(SeparateurParties) : std::string_view::npos;
         parties[nbParties++] = octets.substr(0, sep);
         if (sep == std::string_view::npos) break;
         octets.remove_prefix(sep + SeparateurParties.size());
@@ -115,6 +153,7 @@ std::string verifierCheminComplet(std::string_view octets)
     const fs::path& app = repertoireApplication();
     ecrireSimplement(app / "Config" / "ParamQVM.cfg", nbParties > 1 ? parties[1] : fichierLivre("ParamQVM.cfg"));
     ecrireSimplement(app / "Config" / "PrixQVM.cfg", nbParties > 2 ? parties[2] : fichierLivre("PrixQVM.cfg"));
+    ecrireSimplement(app / "Config" / "Barres.cfg", nbParties > 3 ? parties[3] : fichierLivre("Barres.cfg"));
 
     Etat etat;
     etat.repertoireApplication = app;
@@ -143,6 +182,27 @@ std::string verifierCheminComplet(std::string_view octets)
     if (auto faute = dessiner(Feuille::Quincaillerie, "de quincailleries"); !faute.empty()) return faute;
     if (auto faute = dessiner(Feuille::Prix, "des prix"); !faute.empty()) return faute;
 
+    // The cutting plan, made from the grouped list with the bars read from
+    // their file; a file refused is told to the user and nothing is drawn.
+    ParamBarres barres;
+    if (preparerFeuille(Feuille::Debit, etat, ',') &&
+        LitParamBarres(cheminParamBarres(app), barres)) {
+        const auto pieces = piecesDuDebit(etat);
+        const PlanCoupe plan = CalculPlanCoupe(pieces, barres);
+        if (auto faute = verifierPlan(plan, pieces, barres); !faute.empty()) return faute;
+        if (!(CalculPlanCoupe(pieces, barres) == plan)) return "deux plans de coupe différents sur les mêmes pièces";
+        surface.effacer();
+        const int total = nombrePagesPlanCoupe(etat, plan);
+        if (dessinerFichePlanCoupe(etat, plan, sortie, total) != total || surface.pages != total)
+            return "nombre de pages faux sur le plan de coupe";
+        if (auto faute = verifierPage(surface, "du plan de coupe"); !faute.empty()) return faute;
+        // The plan's window prepares the same plan through the shared
+        // preparation and draws the same pages.
+        if (!preparerFeuille(Feuille::PlanCoupe, etat, ',') || !(etat.planCoupe == plan))
+            return "plan de coupe de la fenêtre différent du plan calculé";
+        if (nombrePages(Feuille::PlanCoupe, etat) != total) return "nombre de pages faux sur le plan de coupe";
+    }
+
     // Computing and drawing write no file: the parameter files are as they
     // were and nothing appeared in the directories.
     auto inchange = [](const fs::path& p, std::string_view attendu) {
@@ -150,12 +210,13 @@ std::string verifierCheminComplet(std::string_view octets)
         return o && *o == attendu;
     };
     if (!inchange(app / "Config" / "ParamQVM.cfg", nbParties > 1 ? parties[1] : fichierLivre("ParamQVM.cfg")) ||
-        !inchange(app / "Config" / "PrixQVM.cfg", nbParties > 2 ? parties[2] : fichierLivre("PrixQVM.cfg")))
+        !inchange(app / "Config" / "PrixQVM.cfg", nbParties > 2 ? parties[2] : fichierLivre("PrixQVM.cfg")) ||
+        !inchange(app / "Config" / "Barres.cfg", nbParties > 3 ? parties[3] : fichierLivre("Barres.cfg")))
         return "un fichier de paramètres a été modifié par le calcul ou le dessin";
     auto nombre = [](const fs::path& d) {
         return std::distance(fs::directory_iterator(d), fs::directory_iterator());
     };
-    if (nombre(app / "Config") != 2 || nombre(app / "Fiches") != 0)
+    if (nombre(app / "Config") != 3 || nombre(app / "Fiches") != 0)
         return "un fichier a été créé par le calcul ou le dessin";
     return {};
 }

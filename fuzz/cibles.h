@@ -21,11 +21,16 @@ std::string verifierLectureParamFab(std::string_view octets);
 // saving twice without a change gives the same bytes.
 std::string verifierLectureParamPrix(std::string_view octets);
 
-// Whole path of the sheet windows: a sheet file and both parameter files
-// (the input holds them one after the other, separated by a line of
-// SeparateurParties; a missing part takes the shipped file), read, computed
-// (CalculFabrication, CalculDebit, CalculPrix) and drawn on the four sheets
-// through the recording surface, in the order the windows do it.
+// Stock bars reader: what is written from a file read reads back the same,
+// and a file refused changes nothing.
+std::string verifierLectureParamBarres(std::string_view octets);
+
+// Whole path of the sheet windows: a sheet file, both parameter files and
+// the stock bars file (the input holds them one after the other, separated
+// by a line of SeparateurParties; a missing part takes the shipped file),
+// read, computed (CalculFabrication, CalculDebit, CalculPrix) and drawn on
+// the four sheets through the recording surface, in the order the windows do
+// it; then the cutting plan of the grouped list, checked and drawn.
 inline constexpr std::string_view SeparateurParties = "\n====\n";
 std::string verifierCheminComplet(std::string_view octets);
 

@@ -1,6 +1,7 @@
 #include "cibles.h"
 
 #include "model/fichier_fiche.h"
+#include "params/param_barres.h"
 #include "params/param_fab.h"
 #include "params/param_prix.h"
 
@@ -85,6 +86,23 @@ std::string verifierLectureParamPrix(std::string_view octets)
     }
     auto encore = octetsParamPrix(relu);
     if (!encore || *encore != *ecrit) return "deux enregistrements sans changement donnent des fichiers différents";
+    return {};
+}
+
+std::string verifierLectureParamBarres(std::string_view octets)
+{
+    ParamBarres p;
+    p.TraitScie = 7;
+    const ParamBarres avant = p;
+    if (!LitParamBarresOctets(std::string(octets), p))
+        return p == avant ? std::string() : "un fichier des barres refusé a changé les barres";
+    if (!VerifieParamBarres(p)) return "des barres lues ne passent pas les contrôles";
+    auto ecrit = octetsParamBarres(p);
+    if (!ecrit) return "des barres lues ne peuvent pas être enregistrées : " + ecrit.erreur().message;
+    ParamBarres relu;
+    auto r = LitParamBarresOctets(*ecrit, relu);
+    if (!r) return "des barres enregistrées ne se relisent pas : " + r.erreur().message;
+    if (!(relu == p)) return "les barres relues diffèrent des barres écrites";
     return {};
 }
 

@@ -5,7 +5,7 @@
 #
 #   bash scripts/fuzz.sh SECONDS [TARGET...]
 #
-# TARGET is one of: fiche param_fab param_prix chemin_complet (default: all
+# TARGET is one of: fiche param_fab param_prix param_barres chemin_complet (default: all
 # that are built). Seeds come from fuzz/corpus/TARGET (never written to); the
 # inputs the fuzzer finds go to build-fuzz/corpus/TARGET and a failing input
 # to build-fuzz/artefacts/TARGET/. Add a failing input to fuzz/corpus/TARGET
@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ $# -lt 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]]; then
-  echo "usage : $0 SECONDES [fiche|param_fab|param_prix|chemin_complet ...]" >&2
+  echo "usage : $0 SECONDES [fiche|param_fab|param_prix|param_barres|chemin_complet ...]" >&2
   exit 2
 fi
 secondes=$1
@@ -26,7 +26,7 @@ verrou=/tmp/cadraxis-build.lock
 flock "$verrou" cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 
 cibles=("$@")
-[ ${#cibles[@]} -eq 0 ] && cibles=(fiche param_fab param_prix chemin_complet)
+[ ${#cibles[@]} -eq 0 ] && cibles=(fiche param_fab param_prix param_barres chemin_complet)
 
 echec=0
 for c in "${cibles[@]}"; do

@@ -180,6 +180,18 @@ TEST(Export, FicheDeDemonstration)
     EXPECT_TRUE(contient("\"PxVente\": \"365.3968\""));
     EXPECT_TRUE(contient("\"PxVente\": \"84.6747\""));
     EXPECT_TRUE(contient("\"PrixBois\": 900,\n    \"PerteBois\": 90"));
+    // The cutting plan with the shipped bars: ten categories, the frame
+    // jambs first; the longest frame jamb (227 cm) is cut from a bar.
+    const auto plan = j.find("\"plan_coupe\": {\n    \"TraitScie\": 4,\n    \"Affranchissement\": 20,\n"
+                             "    \"ChuteMini\": 300,\n    \"categories\": [\n      {\n        \"code\": \"MD\",");
+    ASSERT_NE(plan, std::string::npos);
+    EXPECT_NE(j.find("\"pieces\": [2270", plan), std::string::npos);
+    std::size_t codes = 0;
+    for (std::size_t i = j.find("\"code\": ", plan); i != std::string::npos; i = j.find("\"code\": ", i + 1)) ++codes;
+    EXPECT_EQ(codes, 10u);
+    EXPECT_NE(j.find("\"code\": \"FB\"", plan), std::string::npos);
+    EXPECT_NE(j.find("\"stock\": true", plan), std::string::npos);  // the shipped offcuts are used
+    EXPECT_NE(j.find("\"optimal\": true", plan), std::string::npos);
 
     // The same document written to a file.
     const auto fichier = temp.chemin() / "demo.json";
@@ -239,6 +251,48 @@ int pagesPdf(const std::string& pdf)
 }
 }  // namespace
 
+// A workshop without a valid bars file (none, or one that does not read)
+// still exports every sheet: the plan alone is left out, with the reason on
+// standard error; only the plan asked alone fails.
+TEST(Export, SansFichierDesBarresToutSaufLePlan)
+{
+    RepertoireApp temp;
+    const Execution complet = executer(Demo + " --json -", temp);
+    ASSERT_EQ(complet.code, 0) << complet.erreurs;
+    const std::size_t finPrix = complet.sortie.find(",\n  \"plan_coupe\"");
+    ASSERT_NE(finPrix, std::string::npos);
+
+    const auto app = temp.chemin() / "app";
+    std::filesystem::create_directories(app / "Config");
+    for (const char* f : {"ParamQVM.cfg", "PrixQVM.cfg"})
+        std::filesystem::copy_file(std::filesystem::path(CADRAXIS_DATA_DIR) / "Config" / f, app / "Config" / f);
+    const std::string dir = "--dir '" + app.string() + "' ";
+    for (const char* barres : {"", "\"MD\",1\r\n"}) {
+        SCOPED_TRACE(*barres ? "fichier illisible" : "fichier absent");
+        if (*barres) std::ofstream(app / "Config" / "Barres.cfg", std::ios::binary) << barres;
+
+        const Execution j = executer(dir + Demo + " --json -", temp);
+        EXPECT_EQ(j.code, 0);
+        EXPECT_EQ(j.erreurs, "Fichier des barres non valide !\n");
+        // The same document up to the cost figures, then closed.
+        EXPECT_EQ(j.sortie, complet.sortie.substr(0, finPrix) + "\n}\n");
+        EXPECT_TRUE(VerifJson(j.sortie).document());
+
+        const auto quatre = temp.chemin() / "quatre.pdf";
+        Execution e = executer(dir + Demo + " --pdf '" + quatre.string() + "'", temp);
+        EXPECT_EQ(e.code, 0);
+        EXPECT_EQ(e.erreurs, "Fichier des barres non valide !\n");
+        EXPECT_EQ(pagesPdf(lire(quatre)), 4);
+        std::filesystem::remove(quatre);
+
+        const auto plan = temp.chemin() / "plan.pdf";
+        e = executer(dir + Demo + " --pdf '" + plan.string() + "' --sheet coupe", temp);
+        EXPECT_EQ(e.code, 1);
+        EXPECT_EQ(e.erreurs, "Fichier des barres non valide !\n");
+        EXPECT_FALSE(std::filesystem::exists(plan));
+    }
+}
+
 TEST(Export, PdfDesQuatreFichesOuDUneSeule)
 {
     RepertoireApp temp;
@@ -247,12 +301,18 @@ TEST(Export, PdfDesQuatreFichesOuDUneSeule)
     ASSERT_EQ(e.code, 0) << e.erreurs;
     const std::string pdf = lire(quatre);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-    EXPECT_EQ(pagesPdf(pdf), 4);
+    const int pagesSansPlan = 4;
 
     const auto une = temp.chemin() / "prix.pdf";
     e = executer(Demo + " --pdf '" + une.string() + "' --sheet prix", temp);
     ASSERT_EQ(e.code, 0) << e.erreurs;
     EXPECT_EQ(pagesPdf(lire(une)), 1);
+    const auto plan = temp.chemin() / "coupe.pdf";
+    e = executer(Demo + " --pdf '" + plan.string() + "' --sheet coupe", temp);
+    ASSERT_EQ(e.code, 0) << e.erreurs;
+    // The cutting plan alone, and after the four sheets.
+    EXPECT_GE(pagesPdf(lire(plan)), 1);
+    EXPECT_EQ(pagesPdf(pdf), pagesSansPlan + pagesPdf(lire(plan)));
 
     // A calculation that fails writes no PDF; a wrong sheet name is a usage error.
     const auto rate = temp.chemin() / "rate.pdf";
@@ -315,6 +375,12 @@ public:
         } else if (c == '"') {
             v.genre = ValeurJson::Genre::Texte;
             v.texte = chaine();
+        } else if (c == 't' || c == 'f' || c == 'n') {
+            v.genre = c == 'n' ? ValeurJson::Genre::Nul : ValeurJson::Genre::Booleen;
+            const std::string mot = c == 't' ? "true" : c == 'f' ? "false" : "null";
+            if (t_.compare(i_, mot.size(), mot) != 0) throw std::runtime_error("JSON mal formé");
+            v.texte = mot;
+            i_ += mot.size();
         } else {
             v.genre = ValeurJson::Genre::Nombre;
             const std::size_t d = i_;

@@ -3,6 +3,7 @@
 #include "model/enregistrements.h"
 #include "model/etat.h"
 #include "model/fichier_fiche.h"
+#include "params/param_barres.h"
 
 #include <gtest/gtest.h>
 
@@ -42,4 +43,16 @@ TEST(DonneesLivrees, Parametres)
     EXPECT_EQ(*octetsParamPrix(prix), *lireFichier(cheminParamPrix(CADRAXIS_DATA_DIR)));
     EXPECT_EQ(prix.PXniangonw, 900);
     EXPECT_EQ(prix.PEvit484w, 0.3);
+}
+
+TEST(DonneesLivrees, Barres)
+{
+    const auto chemin = cheminParamBarres(CADRAXIS_DATA_DIR);
+    ParamBarres b;
+    ASSERT_TRUE(LitParamBarres(chemin, b));
+    EXPECT_EQ(*octetsParamBarres(b), *lireFichier(chemin));
+    EXPECT_EQ(b.TraitScie, 4);
+    EXPECT_EQ(b.Affranchissement, 20);
+    EXPECT_EQ(b.ChuteMini, 300);
+    EXPECT_FALSE(b.Chutes.empty());
 }

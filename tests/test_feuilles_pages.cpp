@@ -219,6 +219,7 @@ TEST(FeuillesLongues, PagesCadresEtLignes)
             case Feuille::Debit: chaqueEntreeUneFoisDebit(s, e); break;
             case Feuille::Quincaillerie: chaqueLigneUneFoisQuincaillerie(s, e); break;
             case Feuille::Prix: chaqueLigneUneFoisPrix(s, e); break;
+            case Feuille::PlanCoupe: break;
             }
         }
     }

@@ -42,6 +42,7 @@ void rejouer(const std::string& corpus, const std::function<std::string(std::str
 TEST(CorpusFuzz, Fiche) { rejouer("fiche", cadraxis::fuzz::verifierLectureFiche); }
 TEST(CorpusFuzz, ParamFab) { rejouer("param_fab", cadraxis::fuzz::verifierLectureParamFab); }
 TEST(CorpusFuzz, ParamPrix) { rejouer("param_prix", cadraxis::fuzz::verifierLectureParamPrix); }
+TEST(CorpusFuzz, ParamBarres) { rejouer("param_barres", cadraxis::fuzz::verifierLectureParamBarres); }
 #else
 TEST(CorpusFuzz, CheminComplet) { rejouer("chemin_complet", cadraxis::fuzz::verifierCheminComplet); }
 #endif

@@ -222,7 +222,7 @@ TEST_F(FenetreConfig, CaseFautiveNommeeEtFichierIntact)
     // No temporary file was left beside the parameters.
     int fichiers = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(app / "Config")) ++fichiers;
-    EXPECT_EQ(fichiers, 2);
+    EXPECT_EQ(fichiers, 3);  // the fabrication and price parameters and the bars
 }
 
 TEST_F(FenetreConfig, FichierProtegeSignaleEtIntact)

@@ -60,6 +60,7 @@ TEST_F(Programme, AllerEtRetourDepuisLAccueil)
         {"Mnu_Param", Fenetre::Config, "CONFIG", "Mnu_Accueil"},
         {"CmdParamTarif", Fenetre::ConfigPrix, "CONFIGPRIX", "CmdRetourMenu"},
         {"Mnu_Configprix", Fenetre::ConfigPrix, "CONFIGPRIX", "Mnuaccueil"},
+        {"Mnu_Barres", Fenetre::Barres, "BARRES", "Mnuaccueil"},
     };
     for (const auto& c : cas) {
         if (QString(c.commande).startsWith("Cmd")) cliquer(accueil, c.commande);

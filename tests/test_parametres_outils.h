@@ -52,6 +52,7 @@ public:
             case Fenetre::CreerFiche: w = creerFenetreCreerFiche(*this); break;
             case Fenetre::Config: w = creerFenetreConfig(*this); break;
             case Fenetre::ConfigPrix: w = creerFenetreConfigPrix(*this); break;
+            case Fenetre::Barres: w = creerFenetreBarres(*this); break;
             default:
                 w = std::make_unique<QWidget>();
                 w->setObjectName("autre");
@@ -94,6 +95,7 @@ inline std::filesystem::path repertoireEssai()
     fs::create_directories(d / "Config");
     fs::copy_file(fs::path(CADRAXIS_DATA_DIR) / "Config" / "ParamQVM.cfg", d / "Config" / "ParamQVM.cfg");
     fs::copy_file(fs::path(CADRAXIS_DATA_DIR) / "Config" / "PrixQVM.cfg", d / "Config" / "PrixQVM.cfg");
+    fs::copy_file(fs::path(CADRAXIS_DATA_DIR) / "Config" / "Barres.cfg", d / "Config" / "Barres.cfg");
     return d;
 }
 

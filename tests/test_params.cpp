@@ -1,4 +1,5 @@
 #include "model/enregistrements.h"
+#include "params/param_barres.h"
 #include "params/param_fab.h"
 #include "params/param_prix.h"
 
@@ -143,4 +144,107 @@ TEST(ParamPrix, LectureDesSeptInstructions)
     EXPECT_EQ(q.PEniangonw, 2);
     EXPECT_EQ(q.PXsipow, 1100);
     EXPECT_FALSE(LitParamPrixOctets("900,dix\r\n", q));
+}
+
+namespace {
+
+ParamBarres exempleBarres()
+{
+    ParamBarres p;
+    p.TraitScie = 4;
+    p.Affranchissement = 20;
+    p.ChuteMini = 300;
+    for (int c = 0; c < NbCategoriesBarres; ++c) p.Longueurs[c] = {static_cast<std::int16_t>(4000 + 100 * c)};
+    p.Longueurs[4] = {2400, 3000, 6000};
+    p.Chutes = {{"MD", 2250, 2}, {"FB", 800, 1}};
+    return p;
+}
+
+// The bytes of exempleBarres() as the file holds them.
+const std::string OctetsExempleBarres =
+    "4,20,300\r\n\"MD\",1,4000\r\n\"BAT\",1,4100\r\n\"EMB\",1,4200\r\n\"TD\",1,4300\r\n\"PA\",3,2400,3000,6000\r\n"
+    "\"TO\",1,4500\r\n\"PIL\",1,4600\r\n\"FM\",1,4700\r\n\"FH\",1,4800\r\n\"FB\",1,4900\r\n2\r\n\"MD\",2250,2\r\n"
+    "\"FB\",800,1\r\n";
+
+}  // namespace
+
+TEST(ParamBarres, FormatEtAllerRetour)
+{
+    ParamBarres p = exempleBarres();
+    ASSERT_TRUE(octetsParamBarres(p));
+    EXPECT_EQ(*octetsParamBarres(p), OctetsExempleBarres);
+
+    auto d = repertoire();
+    ASSERT_TRUE(EcritParamBarres(d / "Barres.cfg", p));
+    ParamBarres relu;
+    ASSERT_TRUE(LitParamBarres(d / "Barres.cfg", relu));
+    EXPECT_EQ(relu, p);
+    std::filesystem::remove_all(d);
+
+    // Items spread over lines differently, and a second set that wins.
+    ParamBarres q = p;
+    q.Chutes.clear();
+    q.Longueurs[0] = {6000, 5400};
+    std::string autre = *octetsParamBarres(q);
+    for (char& c : autre)
+        if (c == '\r') c = ',';
+    std::erase(autre, '\n');
+    ASSERT_TRUE(LitParamBarresOctets(OctetsExempleBarres + autre, relu));
+    EXPECT_EQ(relu, q);
+}
+
+TEST(ParamBarres, FichiersRefuses)
+{
+    auto remplace = [](std::string s, const std::string& de, const std::string& par) {
+        return s.replace(s.find(de), de.size(), par);
+    };
+    const std::string& bon = OctetsExempleBarres;
+    const std::string mauvais[] = {
+        "",
+        bon.substr(0, bon.size() - 5),                       // ends inside the last offcut
+        remplace(bon, "\"BAT\"", "\"EMB\""),                 // category out of its place
+        remplace(bon, "\"MD\",1,4000", "\"MD\",0"),          // no stock length
+        remplace(bon, "\"MD\",1,4000", "\"MD\",21,4000"),    // more than 20 (and too few items)
+        remplace(bon, "\"TD\",1,4300", "\"TD\",1,-4300"),    // length not positive
+        remplace(bon, "\"TD\",1,4300", "\"TD\",1,43000"),    // beyond 16 bits
+        remplace(bon, "4,20,300", "-4,20,300"),              // negative kerf
+        remplace(bon, "4,20,300", "4,vingt,300"),            // not a number
+        remplace(bon, "\r\n2\r\n", "\r\n501\r\n"),           // too many offcuts
+        remplace(bon, "\"FB\",800,1", "\"XX\",800,1"),       // unknown offcut category
+        remplace(bon, "\"FB\",800,1", "\"FB\",0,1"),         // empty offcut
+    };
+    for (const std::string& octets : mauvais) {
+        ParamBarres p = exempleBarres();
+        p.ChuteMini = 123;
+        const ParamBarres avant = p;
+        auto s = LitParamBarresOctets(octets, p);
+        ASSERT_FALSE(s) << octets;
+        EXPECT_EQ(s.erreur().message, "Fichier des barres non valide !");
+        EXPECT_EQ(p, avant) << "a refused file changes nothing";
+    }
+    ParamBarres p;
+    auto s = LitParamBarres("/nonexistent/Barres.cfg", p);
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.erreur().message, "Fichier des barres non valide !");
+}
+
+TEST(ParamBarres, EcritureRefuseUnEnregistrementIllisible)
+{
+    auto d = repertoire();
+    ASSERT_TRUE(EcritParamBarres(d / "Barres.cfg", exempleBarres()));
+    const auto avant = *lireFichier(d / "Barres.cfg");
+
+    ParamBarres p = exempleBarres();
+    p.Longueurs[7].clear();
+    auto s = EcritParamBarres(d / "Barres.cfg", p);
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.erreur().message, "Il faut de 1 à 20 longueurs de barres pour FOURRURE MONT.");
+    p = exempleBarres();
+    p.Chutes[0].Code = "md";
+    EXPECT_FALSE(EcritParamBarres(d / "Barres.cfg", p));
+    p = exempleBarres();
+    p.Chutes.assign(501, {"MD", 500, 1});
+    EXPECT_FALSE(EcritParamBarres(d / "Barres.cfg", p));
+    EXPECT_EQ(*lireFichier(d / "Barres.cfg"), avant);
+    std::filesystem::remove_all(d);
 }

@@ -116,6 +116,7 @@ TEST(Accueil, CaptionMenusAndButtons)
         {"mnu_TAB4prix", "&Fiche des coûts de matières premières"},
         {"Mnu_Param", "&Paramètres de fabrication"},
         {"Mnu_Configprix", "&Tarifs des matières consommées"},
+        {"Mnu_Barres", "&Barres et chutes"},
         {"Mnu_RacineApropos", "&A propos de"},
     };
     for (const auto& [nom, legende] : items) {

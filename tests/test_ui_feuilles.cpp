@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 namespace cadraxis {
 namespace {
@@ -142,38 +143,51 @@ TEST(FenetreFeuille, LoadCaptionLayoutAndMenus)
     };
     const Cas cas[] = {
         {Fenetre::Fabrication, "FABRICATION", "     CADRAXIS   Version 6.5.0              Fiche de FABRICATION      ",
-         {"CmdFicheDebit", "CmdFicheQuincail", "CmdFichePrix"},
+         {"CmdPlanCoupe", "CmdFicheDebit", "CmdFicheQuincail", "CmdFichePrix"},
          {{"Mnu_ImprimeT1T2", "&Impression de la fiche de fabrication"},
           {"Mnu_Pageaccueil", "&Menu général"},
           {"Mnu_debit", "&Fiche de débit"},
           {"Mnu_Quincaill", "&Fiche quincailleries"},
           {"mnu_Prix", "&Fiche des coûts de matières premières"},
+          {"Mnu_PlanCoupe", "&Plan de coupe des barres"},
           {"Mnu_Modification", "&Modification"}},
          {"&Fichier", "&Impression", "&Edition", "&Modification"}},
         {Fenetre::Debit, "DEBIT", "     CADRAXIS   Version 6.5.0              Débit groupé des pièces à usiner      ",
-         {"CmdFicheFabrication", "CmdFicheQuincail", "CmdFichePrix"},
+         {"CmdPlanCoupe", "CmdFicheFabrication", "CmdFicheQuincail", "CmdFichePrix"},
          {{"Mnu_Imprimeliste", "&Impression de la fiche de débit"},
           {"Mnu_Accueil", "&Menu général"},
           {"Mnu_FAB", "&Fiche de fabrication"},
           {"Mnu_Quinc", "&Fiche Quincailleries"},
-          {"Mnu_MatPrem", "&Fiche des coûts de matières premières"}},
+          {"Mnu_MatPrem", "&Fiche des coûts de matières premières"},
+          {"Mnu_PlanCoupe", "&Plan de coupe des barres"}},
          {"&Fichier", "&Impression", "&Edition"}},
         {Fenetre::Quincaillerie, "QUINCAILLERIE",
          "     CADRAXIS   Version 6.5.0              Fiche de QUINCAILLERIES      ",
-         {"CmdFicheFabrication", "CmdFicheDebit", "CmdFichePrix"},
+         {"CmdPlanCoupe", "CmdFicheFabrication", "CmdFicheDebit", "CmdFichePrix"},
          {{"Mnu_ImprimeQuinc", "& Impression de la fiche Quincailleries"},
           {"Mnu_Accueil", "&Menu général"},
           {"Mnu_fabric", "&Fiche de fabrication"},
           {"Mnu_debit", "&Fiche de débit"},
-          {"Mnu_MatPrem", "&Fiche des coûts de matières premières"}},
+          {"Mnu_MatPrem", "&Fiche des coûts de matières premières"},
+          {"Mnu_PlanCoupe", "&Plan de coupe des barres"}},
          {"&Fichier", "&Impression", "&Edition"}},
         {Fenetre::Prix, "PRIX", "     CADRAXIS   Version 6.5.0              Fiche des matières consommées      ",
-         {"CmdFicheFabrication", "CmdFicheDebit", "CmdFicheQuincail"},
+         {"CmdPlanCoupe", "CmdFicheFabrication", "CmdFicheDebit", "CmdFicheQuincail"},
          {{"Mnu_IMPMatiere", "&Impression de la fiche des matières consommées"},
           {"Mnu_Accueil", "&Menu général"},
           {"Mnu_FABR", "&Fiche de fabrication"},
           {"Mnu_DEB", "&Fiche de débit"},
-          {"Mnu_QUINC", "&Fiche de Quincailleries"}},
+          {"Mnu_QUINC", "&Fiche de Quincailleries"},
+          {"Mnu_PlanCoupe", "&Plan de coupe des barres"}},
+         {"&Fichier", "&Impression", "&Edition"}},
+        {Fenetre::PlanCoupe, "PLANCOUPE", "     CADRAXIS   Version 6.5.0              Plan de coupe des barres      ",
+         {"CmdFicheFabrication", "CmdFicheDebit", "CmdFicheQuincail", "CmdFichePrix"},
+         {{"Mnu_ImprimePlanCoupe", "&Impression du plan de coupe"},
+          {"Mnu_Accueil", "&Menu général"},
+          {"Mnu_FAB", "&Fiche de fabrication"},
+          {"Mnu_debit", "&Fiche de débit"},
+          {"Mnu_Quinc", "&Fiche quincailleries"},
+          {"Mnu_MatPrem", "&Fiche des coûts de matières premières"}},
          {"&Fichier", "&Impression", "&Edition"}},
     };
     for (const Cas& c : cas) {
@@ -188,7 +202,7 @@ TEST(FenetreFeuille, LoadCaptionLayoutAndMenus)
         EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), 0);
 
         // Buttons: navigation 227 x 39 pixels, view 30 x 30, positions scaled.
-        double y = 2880;
+        double y = 2160;
         for (const char* nom : c.boutons) {
             auto* bouton = f->findChild<QPushButton*>(nom);
             ASSERT_NE(bouton, nullptr) << nom;
@@ -216,6 +230,28 @@ TEST(FenetreFeuille, LoadCaptionLayoutAndMenus)
         QStringList menus;
         for (QAction* m : f->menuBar()->actions()) menus << m->text();
         EXPECT_EQ(menus, c.menus);
+    }
+}
+
+// On a full-size screen no two controls of the button panel overlap, the
+// cutting plan's button included (page buttons counted, shown or not).
+TEST(FenetreFeuille, PanelControlsDoNotOverlap)
+{
+    for (Fenetre fenetre : {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix,
+                            Fenetre::PlanCoupe}) {
+        Banc b;
+        FenetreFeuille* f = b.ouvrir(fenetre);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString());
+        std::vector<QWidget*> controles;
+        for (QWidget* w : f->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->objectName().startsWith("Cmd") || w->objectName() == "LbPage") controles.push_back(w);
+        EXPECT_GE(controles.size(), std::size_t(17));
+        for (std::size_t i = 0; i < controles.size(); ++i)
+            for (std::size_t k = i + 1; k < controles.size(); ++k) {
+                EXPECT_FALSE(controles[i]->geometry().intersects(controles[k]->geometry()))
+                    << controles[i]->objectName().toStdString() << " " << controles[k]->objectName().toStdString();
+            }
     }
 }
 
@@ -264,6 +300,15 @@ TEST(FenetreFeuille, NavigationButtonsShowTheNextWindowAndCloseThisOne)
         {Fenetre::Prix, "CmdFicheQuincail", true, Fenetre::Quincaillerie},
         {Fenetre::Prix, "Mnu_FABR", false, Fenetre::Fabrication},
         {Fenetre::Prix, "CmdRetourMenu", true, Fenetre::Accueil},
+        {Fenetre::Fabrication, "CmdPlanCoupe", true, Fenetre::PlanCoupe},
+        {Fenetre::Debit, "CmdPlanCoupe", true, Fenetre::PlanCoupe},
+        {Fenetre::Quincaillerie, "Mnu_PlanCoupe", false, Fenetre::PlanCoupe},
+        {Fenetre::Prix, "CmdPlanCoupe", true, Fenetre::PlanCoupe},
+        {Fenetre::PlanCoupe, "CmdFicheFabrication", true, Fenetre::Fabrication},
+        {Fenetre::PlanCoupe, "CmdFicheDebit", true, Fenetre::Debit},
+        {Fenetre::PlanCoupe, "CmdFicheQuincail", true, Fenetre::Quincaillerie},
+        {Fenetre::PlanCoupe, "Mnu_MatPrem", false, Fenetre::Prix},
+        {Fenetre::PlanCoupe, "CmdRetourMenu", true, Fenetre::Accueil},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.commande);
@@ -281,7 +326,7 @@ TEST(FenetreFeuille, NavigationButtonsShowTheNextWindowAndCloseThisOne)
 
 TEST(FenetreFeuille, QuitEndsTheProgramFromEverySheet)
 {
-    for (Fenetre f : {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix}) {
+    for (Fenetre f : {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix, Fenetre::PlanCoupe}) {
         Banc b;
         b.cliquer(b.ouvrir(f), "CmdSortir");
         EXPECT_TRUE(b.application->termine());
@@ -327,6 +372,59 @@ TEST(FenetreFeuille, CalculationErrorIsShownAndTheWindowDoesNotOpen)
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte, "Fichiers paramètres configuration non valide !");
     EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !");
+}
+
+// The cutting plan's window needs the bars file too: a file that does not
+// read is named and the window does not open, from a sheet window or from
+// the home window; the sheets themselves still open.
+TEST(FenetreFeuille, PlanWithoutAValidBarsFileDoesNotOpen)
+{
+    Banc b;
+    FenetreFeuille* f = b.ouvrir(Fenetre::Debit);
+    ASSERT_NE(f, nullptr);
+    std::ofstream(cheminParamBarres(b.etat.repertoireApplication), std::ios::binary) << "\"MD\",1\r\n";
+    b.cliquer(f, "CmdPlanCoupe");
+    ASSERT_EQ(b.dialogues.messages.size(), 1u);
+    EXPECT_EQ(b.dialogues.messages[0].texte, "Fichier des barres non valide !");
+    EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR FICHIER DES BARRES !");
+    EXPECT_EQ(b.application->fenetre(Fenetre::PlanCoupe), nullptr);
+    EXPECT_EQ(b.feuille(Fenetre::Debit), f);
+
+    fs::remove(cheminParamBarres(b.etat.repertoireApplication));
+    b.choisir(b.application->accueil(), "Mnu_TAB5PlanCoupe");
+    EXPECT_EQ(b.dialogues.messages.size(), 2u);
+    EXPECT_EQ(b.application->fenetre(Fenetre::PlanCoupe), nullptr);
+    b.cliquer(f, "CmdFichePrix");
+    EXPECT_NE(b.feuille(Fenetre::Prix), nullptr);
+}
+
+// From the home window's Edition menu, the plan opens on the sheet in
+// memory, draws the plan's pages, and prints them all with Ctrl+P.
+TEST(FenetreFeuille, PlanFromTheHomeWindowShowsAndPrintsThePlan)
+{
+    Banc b;
+    b.ouvrir(Fenetre::Fabrication);
+    b.application->fermer(Fenetre::Fabrication);
+    b.choisir(b.application->accueil(), "Mnu_TAB5PlanCoupe");
+    FenetreFeuille* f = b.feuille(Fenetre::PlanCoupe);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->feuille(), Feuille::PlanCoupe);
+    EXPECT_EQ(f->findChild<QAction*>("Mnu_ExporterCsv"), nullptr);  // a drawing, no table
+    // The plan in the state is the one the stock bars give for this sheet.
+    EXPECT_FALSE(b.etat.planCoupe.categories[0].barres.empty());
+    EXPECT_EQ(f->nombrePages(), nombrePages(Feuille::PlanCoupe, b.etat));
+
+    b.dialogues.reponsesImprimer.push_back(true);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(b.dialogues.impressions.size(), 1u);
+    const SurfaceEnregistree& papier = *b.dialogues.impressions.back();
+    EXPECT_EQ(papier.documentsTermines, 1);
+    EXPECT_EQ(papier.pages, nombrePages(Feuille::PlanCoupe, b.etat));
+    EXPECT_NE(papier.trouver("PLAN DE COUPE DES BARRES"), nullptr);
+    EXPECT_NE(papier.trouver("MONTANTS DORM"), nullptr);
+    EXPECT_EQ(b.application->fenetre(Fenetre::PlanCoupe), nullptr);
 }
 
 TEST(FenetreFeuille, FailedNavigationKeepsTheWindowAndItsValues)

@@ -4,22 +4,32 @@
 //
 //   cadraxis-export [--dir APPDIR] SHEET.FIC --json OUT.json   (OUT "-": stdout)
 //   cadraxis-export [--dir APPDIR] SHEET.FIC --pdf OUT.pdf
-//                   [--sheet fabrication|debit|quincaillerie|prix]
+//                   [--sheet fabrication|debit|quincaillerie|prix|coupe]
 //   cadraxis-export [--dir APPDIR] SHEET.FIC --csv DIR [--csv-format fr|en]
 //                   [--sheet fabrication|debit|quincaillerie|prix]
 //
-// The PDF holds the sheets as printed, one A4 page each (all four in that
-// order, or the one asked). The CSV files (fabrication.csv, debit.csv,
-// quincaillerie.csv, prix.csv, or the one asked) hold each sheet's tables
-// for a spreadsheet, French by default (";" and a decimal comma).
+// The PDF holds the sheets as printed, on as many A4 pages as each needs:
+// all four in that order followed by the cutting plan of the stock bars, or
+// the one asked ("coupe": the cutting plan). The CSV files (fabrication.csv,
+// debit.csv, quincaillerie.csv, prix.csv, or the one asked) hold each
+// sheet's tables for a spreadsheet, French by default (";" and a decimal
+// comma).
 //
-// APPDIR holds Config/ParamQVM.cfg and Config/PrixQVM.cfg; by default it is
+// The JSON document ends with the cutting plan of the stock bars (plan_coupe).
+// Without a valid Config/Barres.cfg the JSON document and the PDF of every
+// sheet leave the plan out (no plan_coupe key) and say why on standard
+// error; only the plan alone (--sheet coupe) fails.
+//
+// APPDIR holds Config/ParamQVM.cfg, Config/PrixQVM.cfg and Config/Barres.cfg
+// (the bars file for the cutting plan only); by default it is
 // the directory of the executable, as for the program. The document is built
 // whole in memory and written at the end (a file atomically), so a failure
 // never leaves half a document.
 #include "model/enregistrements.h"
 #include "model/etat.h"
+#include "calc/calcul_plan_coupe.h"
 #include "model/fichier_fiche.h"
+#include "params/param_barres.h"
 #include "platform/qt_locale.h"
 #include "platform/qt_pdf.h"
 #include "sheets/preparation.h"
@@ -50,14 +60,14 @@ struct Options {
     std::optional<std::filesystem::path> repertoireCsv;  // --csv
     FormatCsv formatCsv = FormatCsv::francais();          // --csv-format
     bool formatCsvDonne = false;
-    std::optional<Feuille> feuille;         // --sheet: only this one in the PDF or the CSV files
+    std::optional<Feuille> feuille;         // --sheet: only this one in the PDF or the CSV files ("coupe": the plan)
 };
 
 constexpr const char* Usage =
     "usage : cadraxis-export [--dir REPERTOIRE] FICHE.FIC --json SORTIE.json\n"
     "        SORTIE « - » : le document est écrit sur la sortie standard.\n"
     "        cadraxis-export [--dir REPERTOIRE] FICHE.FIC --pdf SORTIE.pdf\n"
-    "                        [--sheet fabrication|debit|quincaillerie|prix]\n"
+    "                        [--sheet fabrication|debit|quincaillerie|prix|coupe]\n"
     "        cadraxis-export [--dir REPERTOIRE] FICHE.FIC --csv REPERTOIRE_CSV\n"
     "                        [--csv-format fr|en] [--sheet fabrication|debit|quincaillerie|prix]\n";
 
@@ -67,6 +77,7 @@ std::optional<Feuille> feuilleNommee(std::string_view nom)
     if (nom == "debit") return Feuille::Debit;
     if (nom == "quincaillerie") return Feuille::Quincaillerie;
     if (nom == "prix") return Feuille::Prix;
+    if (nom == "coupe") return Feuille::PlanCoupe;
     return std::nullopt;
 }
 
@@ -108,7 +119,8 @@ Resultat<Options> lireArguments(int argc, char* argv[])
             auto v = valeur(a);
             if (!v) return v.erreur();
             o.feuille = feuilleNommee(*v);
-            if (!o.feuille) return Erreur{"Fiche inconnue : " + *v + " (fabrication, debit, quincaillerie ou prix)."};
+            if (!o.feuille)
+                return Erreur{"Fiche inconnue : " + *v + " (fabrication, debit, quincaillerie, prix ou coupe)."};
         } else if (a.size() > 1 && a[0] == '-') {
             return Erreur{"Option inconnue : " + std::string(a)};
         } else if (ficheDonnee) {
@@ -122,6 +134,8 @@ Resultat<Options> lireArguments(int argc, char* argv[])
     if (!o.sortieJson && !o.sortiePdf && !o.repertoireCsv)
         return Erreur{"Aucune sortie demandée (--json, --pdf ou --csv)."};
     if (o.feuille && !o.sortiePdf && !o.repertoireCsv) return Erreur{"L'option --sheet va avec --pdf ou --csv."};
+    if (o.feuille == Feuille::PlanCoupe && o.repertoireCsv)
+        return Erreur{"Le plan de coupe ne s'exporte pas en CSV."};
     if (o.formatCsvDonne && !o.repertoireCsv) return Erreur{"L'option --csv-format va avec --csv."};
     if (o.sortiePdf && *o.sortiePdf == "-") return Erreur{"Le PDF s'écrit dans un fichier, pas sur la sortie standard."};
     return o;
@@ -162,6 +176,11 @@ public:
     {
         element();
         texte_ += std::to_string(v);
+    }
+    void booleen(bool b)
+    {
+        element();
+        texte_ += b ? "true" : "false";
     }
     void reel(double x)
     {
@@ -412,6 +431,41 @@ void ecrirePrix(Json& j, const Etat& etat)
     j.finObjet();
 }
 
+// The plan of every category, in the order of the cutting sheet; lengths
+// in mm.
+void ecrirePlanCoupe(Json& j, const PlanCoupe& plan)
+{
+    j.cle("plan_coupe");
+    j.debutObjet();
+    j.cle("TraitScie"); j.entier(plan.TraitScie);
+    j.cle("Affranchissement"); j.entier(plan.Affranchissement);
+    j.cle("ChuteMini"); j.entier(plan.ChuteMini);
+    j.cle("categories");
+    j.debutTableau();
+    for (const PlanCategorie& c : plan.categories) {
+        j.debutObjet();
+        j.cle("code"); j.texte(c.code);
+        j.cle("barres");
+        j.debutTableau();
+        for (const BarreCoupe& b : c.barres) {
+            j.debutObjet();
+            j.cle("longueur"); j.entier(b.longueur);
+            j.cle("stock"); j.booleen(b.stock);
+            j.cle("pieces"); j.entiers(std::vector<std::int64_t>(b.pieces.begin(), b.pieces.end()));
+            j.cle("chute"); j.entier(b.chute);
+            j.finObjet();
+        }
+        j.finTableau();
+        j.cle("non_placees"); j.entiers(std::vector<std::int64_t>(c.nonPlacees.begin(), c.nonPlacees.end()));
+        j.cle("longueur_achetee"); j.entier(c.longueurAchetee);
+        j.cle("borne"); j.entier(c.borne);
+        j.cle("optimal"); j.booleen(c.optimal);
+        j.finObjet();
+    }
+    j.finTableau();
+    j.finObjet();
+}
+
 // Prepares the sheets as their windows do (each one after a fresh
 // fabrication calculation) and gathers their figures.
 Resultat<std::string> documentJson(Etat& etat)
@@ -425,9 +479,21 @@ Resultat<std::string> documentJson(Etat& etat)
 
     if (Statut s = preparerFeuille(Feuille::Debit, etat, '.'); !s) return s.erreur();
     ecrireDebit(j, etat);
+    // The plan is made from the grouped list, before the next calculation
+    // refills the rows; it is written at the end of the document. A
+    // workshop without a valid bars file still gets every other figure: the
+    // plan is left out (no plan_coupe key) and the reason told on standard
+    // error.
+    ParamBarres barres;
+    std::optional<PlanCoupe> plan;
+    if (LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres))
+        plan = CalculPlanCoupe(etat, barres);
+    else
+        std::cerr << MessageBarresInvalide << '\n';
 
     if (Statut s = preparerFeuille(Feuille::Prix, etat, '.'); !s) return s.erreur();
     ecrirePrix(j, etat);
+    if (plan) ecrirePlanCoupe(j, *plan);
 
     j.finObjet();
     return j.fin();
@@ -513,7 +579,24 @@ int main(int argc, char* argv[])
         // Numbers as the user reads them; French when no locale is set.
         const char separateur = appliquerLocaleUtilisateur();
         etat.fiche.FichierEnCours = options->fiche.filename().string();
-        if (Statut s = exporterPdf(etat, *options->sortiePdf, options->feuille, separateur); !s) {
+        std::vector<Feuille> feuilles;
+        if (options->feuille) feuilles = {*options->feuille};
+        else feuilles = {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix, Feuille::PlanCoupe};
+        // Without a valid bars file the four sheets still go out, without the
+        // plan; the plan asked alone fails with the file's message.
+        ParamBarres barres;
+        if (!options->feuille && !LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres)) {
+            // A calculation that fails is reported first, as the sheets come
+            // before the plan.
+            Etat essai = etat;
+            if (const Statut calcul = preparerFeuille(Feuille::Fabrication, essai, separateur); !calcul) {
+                std::cerr << calcul.erreur().message << '\n';
+                return 1;
+            }
+            std::cerr << MessageBarresInvalide << '\n';
+            feuilles.pop_back();
+        }
+        if (Statut s = exporterPdf(etat, *options->sortiePdf, feuilles, separateur); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
         }

@@ -1,13 +1,15 @@
 // Writes the files delivered with the program, with the program's own
 // writers so that they are byte-exact:
 //   cadraxis-donnees DIR  ->  DIR/Fiches/Demo01.fic, DIR/Config/ParamQVM.cfg,
-//                             DIR/Config/PrixQVM.cfg
+//                             DIR/Config/PrixQVM.cfg, DIR/Config/Barres.cfg
 #include "model/fichier_fiche.h"
+#include "params/param_barres.h"
 #include "params/param_fab.h"
 #include "params/param_prix.h"
 
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 using namespace cadraxis;
 
@@ -46,6 +48,26 @@ ParamPrix paramPrixAtelier()
     p.PXpr137w = 11; p.PXpr112w = 9.5; p.PXpr87w = 8.5; p.PXpr62w = 7; p.PXpr37w = 5.5;
     p.PXg322w = 2; p.PXg319w = 1.5; p.PXfic20w = 2.2; p.PXfic30w = 3;
     p.PEquincw = 20; p.PEvitrw = 10; p.PEboisw = 20; p.MjTarifw = 4;
+    return p;
+}
+
+// Kerf of a 4 mm blade, 20 mm trimmed at each end, offcuts kept from 300 mm;
+// sections bought in the lengths the timber merchant stocks, furring and
+// sill pieces in shorter ones, and a few offcuts left from earlier jobs.
+ParamBarres paramBarresAtelier()
+{
+    ParamBarres p;
+    p.TraitScie = 4;
+    p.Affranchissement = 20;
+    p.ChuteMini = 300;
+    const std::vector<std::int16_t> sections{4200, 4800, 5400, 6000};
+    for (int c : {0, 1, 2, 3, 5, 6}) p.Longueurs[c] = sections;
+    p.Longueurs[4] = {2400, 3000, 3600, 4800};
+    for (int c : {7, 8, 9}) p.Longueurs[c] = {2400, 3000};
+    p.Chutes = {
+        {"MD", 2250, 2}, {"MD", 1480, 1}, {"BAT", 1960, 1}, {"TD", 1320, 2},
+        {"TO", 880, 3},  {"PA", 1150, 1}, {"FM", 1240, 2},
+    };
     return p;
 }
 
@@ -110,5 +132,6 @@ int main(int argc, char* argv[])
     bool ok = verifier(EcritFiche(dir / "Fiches" / "Demo01.fic", ficheDemo()), dir / "Fiches" / "Demo01.fic");
     ok = verifier(EcritParamFab(dir / "Config" / "ParamQVM.cfg", paramFabAtelier()), dir / "Config" / "ParamQVM.cfg") && ok;
     ok = verifier(EcritParamPrix(dir / "Config" / "PrixQVM.cfg", paramPrixAtelier()), dir / "Config" / "PrixQVM.cfg") && ok;
+    ok = verifier(EcritParamBarres(dir / "Config" / "Barres.cfg", paramBarresAtelier()), dir / "Config" / "Barres.cfg") && ok;
     return ok ? 0 : 1;
 }

@@ -20,6 +20,10 @@ std::filesystem::path cheminParamPrix(const std::filesystem::path& app)
 {
     return trouverSansCasse(repertoireConfig(app), "PrixQVM.cfg");
 }
+std::filesystem::path cheminParamBarres(const std::filesystem::path& app)
+{
+    return trouverSansCasse(repertoireConfig(app), "Barres.cfg");
+}
 
 Statut lireParametres(Etat& etat)
 {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "model/fiche.h"
+#include "model/plan_coupe.h"
 #include "model/resultats.h"
+#include "params/param_barres.h"
 #include "params/param_fab.h"
 #include "params/param_prix.h"
 
@@ -21,6 +23,8 @@ struct Etat {
     ParamPrix paramPrix;
     TableResultats resultats{};
     TotauxPrix totaux;
+    ParamBarres paramBarres;  // read for the cutting plan only
+    PlanCoupe planCoupe;      // the cutting plan of the stock bars
 };
 
 // Message box shown by the windows when a sheet cannot be computed, whatever
@@ -41,5 +45,6 @@ std::filesystem::path repertoireConfig(const std::filesystem::path& app);
 std::filesystem::path cheminDemo(const std::filesystem::path& app);
 std::filesystem::path cheminParamFab(const std::filesystem::path& app);
 std::filesystem::path cheminParamPrix(const std::filesystem::path& app);
+std::filesystem::path cheminParamBarres(const std::filesystem::path& app);
 
 }  // namespace cadraxis

@@ -26,12 +26,16 @@ std::string messageEcriture(const std::string& chemin)
 
 Statut exporterPdf(Etat& etat, const std::string& chemin, std::optional<Feuille> seule, char separateur)
 {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        return Erreur{"L'export PDF demande une application graphique (polices)."};
-
     const std::vector<Feuille> feuilles =
         seule ? std::vector<Feuille>{*seule}
               : std::vector<Feuille>{Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix};
+    return exporterPdf(etat, chemin, feuilles, separateur);
+}
+
+Statut exporterPdf(Etat& etat, const std::string& chemin, const std::vector<Feuille>& feuilles, char separateur)
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return Erreur{"L'export PDF demande une application graphique (polices)."};
 
     QSaveFile fichier(QString::fromStdString(chemin));
     if (!fichier.open(QIODevice::WriteOnly)) return Erreur{messageEcriture(chemin)};

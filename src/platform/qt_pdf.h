@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cadraxis {
 
@@ -20,5 +21,9 @@ namespace cadraxis {
 // a failure leaves any previous file as it was. A failed calculation writes
 // nothing and returns its error. Needs a QGuiApplication (for the fonts).
 Statut exporterPdf(Etat& etat, const std::string& chemin, std::optional<Feuille> seule, char separateur);
+
+// The same with the given sheets in order (none is allowed; the cutting
+// plan, Feuille::PlanCoupe, is one of them).
+Statut exporterPdf(Etat& etat, const std::string& chemin, const std::vector<Feuille>& feuilles, char separateur);
 
 }  // namespace cadraxis

@@ -5,6 +5,7 @@
 #include "sheets/feuilles.h"
 
 #include "sheets/cadre.h"
+#include "sheets/feuille_plan_coupe.h"
 
 namespace cadraxis {
 
@@ -82,6 +83,7 @@ int dessiner(Feuille feuille, const Etat& etat, const Sortie& sortie, int total)
     case Feuille::Debit: return dessinerFicheDebit(etat, sortie, total);
     case Feuille::Quincaillerie: return dessinerFicheQuincaillerie(etat, sortie, total);
     case Feuille::Prix: return dessinerFichePrix(etat, sortie, total);
+    case Feuille::PlanCoupe: return dessinerFichePlanCoupe(etat, etat.planCoupe, sortie, total);
     }
     return 1;
 }

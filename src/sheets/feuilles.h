@@ -1,4 +1,4 @@
-// The four sheets. One drawing routine per sheet draws the whole sheet
+// The four sheets and the cutting plan. One drawing routine per sheet draws the whole sheet
 // (frame, title line, information block and body, on as many A4 pages as
 // its rows need) on any drawing surface: the sheet window, the printer or a
 // PDF file.
@@ -9,7 +9,8 @@
 
 namespace cadraxis {
 
-enum class Feuille { Fabrication, Debit, Quincaillerie, Prix };
+// PlanCoupe: the cutting plan of the stock bars, drawn from Etat::planCoupe.
+enum class Feuille { Fabrication, Debit, Quincaillerie, Prix, PlanCoupe };
 
 // Where and how a page is drawn.
 struct Sortie {

@@ -2,6 +2,7 @@
 
 #include "calc/calcul_debit.h"
 #include "calc/calcul_fabrication.h"
+#include "calc/calcul_plan_coupe.h"
 #include "calc/calcul_prix.h"
 
 #include <string>
@@ -26,6 +27,17 @@ Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal)
         if (Statut s = CalculPrix(etat); !s) return s;
         etat.paramPrix.Monnaie = std::string(MonnaieParDefaut);
         return {};
+    case Feuille::PlanCoupe: {
+        // The plan is made from the grouped cutting list with the stock
+        // bars read afresh; a calculation that fails is told first.
+        if (Statut s = CalculDebit(etat); !s) return s;
+        ParamBarres barres;
+        if (!LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres))
+            return Erreur{MessageBarresInvalide};
+        etat.paramBarres = std::move(barres);
+        etat.planCoupe = CalculPlanCoupe(etat, etat.paramBarres);
+        return {};
+    }
     }
     return {};
 }

@@ -11,7 +11,9 @@ namespace cadraxis {
 
 // Runs, in the order the sheet's window runs them, the calculations the
 // sheet needs (CalculFabrication; then CalculDebit for the cutting and
-// hardware sheets, CalculPrix for the cost sheet), then the sheet's own
+// hardware sheets, CalculPrix for the cost sheet; CalculDebit, then the
+// bars file (Config/Barres.cfg, MessageBarresInvalide when it does not read)
+// and CalculPlanCoupe for the cutting plan), then the sheet's own
 // preparation (the fabrication cell texts; the currency label of the cost
 // sheet). The first failure ends it and is returned; the results then hold
 // whatever the failed calculation left and must not be drawn.

@@ -359,12 +359,15 @@ std::string nomFichierCsv(Feuille feuille)
     case Feuille::Debit: return "debit.csv";
     case Feuille::Quincaillerie: return "quincaillerie.csv";
     case Feuille::Prix: return "prix.csv";
+    case Feuille::PlanCoupe: return "plan_coupe.csv";
     }
     return "fiche.csv";
 }
 
 Resultat<std::string> tableauxCsv(Feuille feuille, const Etat& etat, FormatCsv format)
 {
+    // The plan is a drawing of bars, not a table.
+    if (feuille == Feuille::PlanCoupe) return Erreur{"Le plan de coupe ne s'exporte pas en CSV."};
     EcrivainCsv e(format);
     try {
         informations(e, etat);
@@ -373,6 +376,7 @@ Resultat<std::string> tableauxCsv(Feuille feuille, const Etat& etat, FormatCsv f
         case Feuille::Debit: debit(e, etat); break;
         case Feuille::Quincaillerie: quincaillerie(e, etat); break;
         case Feuille::Prix: prix(e, etat); break;
+        case Feuille::PlanCoupe: break;
         }
     } catch (const Depassement16&) {
         // Hinge positions of a leaf height beyond what 16 bits hold: the

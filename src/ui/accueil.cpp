@@ -186,9 +186,11 @@ void Accueil::construireMenus()
         {"Mnu_TAB1fabrication", "&Fiche de fabrication"},
         {"Mnu_TAB2debit", "&Fiche de débit"},
         {"Mnu_TAB3quincail", "&Fiche quincaillerie"},
-        {"mnu_TAB4prix", "&Fiche des coûts de matières premières"}};
-    const Fenetre cibles[] = {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix};
-    for (int i = 0; i < 4; ++i) {
+        {"mnu_TAB4prix", "&Fiche des coûts de matières premières"},
+        {"Mnu_TAB5PlanCoupe", "&Plan de coupe des barres"}};
+    const Fenetre cibles[] = {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix,
+                              Fenetre::PlanCoupe};
+    for (int i = 0; i < 5; ++i) {
         QAction* a = action(edition, feuilles[i].first, QString::fromUtf8(feuilles[i].second));
         const Fenetre f = cibles[i];
         connect(a, &QAction::triggered, this, [this, f] { afficherFeuille(f); });
@@ -201,6 +203,8 @@ void Accueil::construireMenus()
             [this] { nav_.afficher(Fenetre::Config); });
     connect(action(configuration, "Mnu_Configprix", "&Tarifs des matières consommées"), &QAction::triggered, this,
             [this] { nav_.afficher(Fenetre::ConfigPrix); });
+    connect(action(configuration, "Mnu_Barres", "&Barres et chutes"), &QAction::triggered, this,
+            [this] { nav_.afficher(Fenetre::Barres); });
 
     // A top-level item that acts when clicked.
     QAction* apropos = menuBar()->addAction("&A propos de");

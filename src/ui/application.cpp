@@ -54,6 +54,10 @@ std::unique_ptr<QWidget> Application::creer(Fenetre fenetre)
         return FenetreFeuille::ouvrir(*this, Feuille::Prix);
     case Fenetre::APropos:
         return std::make_unique<APropos>(*this);
+    case Fenetre::Barres:
+        return creerFenetreBarres(*this);
+    case Fenetre::PlanCoupe:
+        return FenetreFeuille::ouvrir(*this, Feuille::PlanCoupe);
     }
     return nullptr;
 }

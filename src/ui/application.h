@@ -58,7 +58,7 @@ private:
     Dialogues& dialogues_;
     MetriquesEcran metriques_;
     char separateur_;
-    std::array<std::unique_ptr<QWidget>, 9> fenetres_;
+    std::array<std::unique_ptr<QWidget>, 11> fenetres_;
     bool termine_ = false;
     std::function<void()> actionFin_;
 };

@@ -1,6 +1,7 @@
 #include "ui/fenetre_feuille.h"
 
 #include "calc/calcul_fabrication.h"
+#include "params/param_barres.h"
 #include "platform/qt_surface.h"
 #include "sheets/preparation.h"
 #include "ui/ajustement.h"
@@ -47,12 +48,14 @@ struct Modele {
     const char* nom;
     const char* titre;  // title text of the caption, with its blanks
     Fenetre fenetre;
-    std::array<BoutonNavigation, 3> boutons;  // at (11400, 2880), (11400, 3600), (11400, 4320)
+    // At (11400, 2160), (11400, 2880), (11400, 3600), (11400, 4320): the
+    // cutting plan's button first on the four sheets, then the three others.
+    std::array<BoutonNavigation, 4> boutons;
     const char* menuImpression;
     const char* itemImpression;
     const char* legendeImpression;
     const char* itemAccueil;
-    std::array<ItemMenu, 3> items;
+    std::array<ItemMenu, 4> items;
     bool modification;  // the top-level "&Modification" item
 };
 
@@ -60,46 +63,63 @@ constexpr BoutonNavigation BtFabrication{"CmdFicheFabrication", Fenetre::Fabrica
 constexpr BoutonNavigation BtDebit{"CmdFicheDebit", Fenetre::Debit, "Fiche de débit"};
 constexpr BoutonNavigation BtQuincail{"CmdFicheQuincail", Fenetre::Quincaillerie, "Fiche quincailleries"};
 constexpr BoutonNavigation BtPrix{"CmdFichePrix", Fenetre::Prix, "Fiche des coûts"};
+constexpr BoutonNavigation BtPlanCoupe{"CmdPlanCoupe", Fenetre::PlanCoupe, "Plan de coupe"};
+constexpr ItemMenu ItemPlanCoupe{"Mnu_PlanCoupe", Fenetre::PlanCoupe, "&Plan de coupe des barres"};
 
 const Modele& modele(Feuille f)
 {
     static const Modele fabrication{
         "FABRICATION", "              Fiche de FABRICATION      ", Fenetre::Fabrication,
-        {BtDebit, BtQuincail, BtPrix},
+        {BtPlanCoupe, BtDebit, BtQuincail, BtPrix},
         "Mnu_Imprime", "Mnu_ImprimeT1T2", "&Impression de la fiche de fabrication",
         "Mnu_Pageaccueil",
         {{{"Mnu_debit", Fenetre::Debit, "&Fiche de débit"},
           {"Mnu_Quincaill", Fenetre::Quincaillerie, "&Fiche quincailleries"},
-          {"mnu_Prix", Fenetre::Prix, "&Fiche des coûts de matières premières"}}},
+          {"mnu_Prix", Fenetre::Prix, "&Fiche des coûts de matières premières"},
+          ItemPlanCoupe}},
         true};
     static const Modele debit{
         "DEBIT", "              Débit groupé des pièces à usiner      ", Fenetre::Debit,
-        {BtFabrication, BtQuincail, BtPrix},
+        {BtPlanCoupe, BtFabrication, BtQuincail, BtPrix},
         "Mnu_Impression", "Mnu_Imprimeliste", "&Impression de la fiche de débit",
         "Mnu_Accueil",
         {{{"Mnu_FAB", Fenetre::Fabrication, "&Fiche de fabrication"},
           {"Mnu_Quinc", Fenetre::Quincaillerie, "&Fiche Quincailleries"},
-          {"Mnu_MatPrem", Fenetre::Prix, "&Fiche des coûts de matières premières"}}},
+          {"Mnu_MatPrem", Fenetre::Prix, "&Fiche des coûts de matières premières"},
+          ItemPlanCoupe}},
         false};
     static const Modele quincaillerie{
         "QUINCAILLERIE", "              Fiche de QUINCAILLERIES      ", Fenetre::Quincaillerie,
-        {BtFabrication, BtDebit, BtPrix},
+        {BtPlanCoupe, BtFabrication, BtDebit, BtPrix},
         "Mnu_Imprime", "Mnu_ImprimeQuinc", "& Impression de la fiche Quincailleries",
         "Mnu_Accueil",
         {{{"Mnu_fabric", Fenetre::Fabrication, "&Fiche de fabrication"},
           {"Mnu_debit", Fenetre::Debit, "&Fiche de débit"},
-          {"Mnu_MatPrem", Fenetre::Prix, "&Fiche des coûts de matières premières"}}},
+          {"Mnu_MatPrem", Fenetre::Prix, "&Fiche des coûts de matières premières"},
+          ItemPlanCoupe}},
         false};
     static const Modele prix{
         "PRIX", "              Fiche des matières consommées      ", Fenetre::Prix,
-        {BtFabrication, BtDebit, BtQuincail},
+        {BtPlanCoupe, BtFabrication, BtDebit, BtQuincail},
         "Mnu_IMP", "Mnu_IMPMatiere", "&Impression de la fiche des matières consommées",
         "Mnu_Accueil",
         {{{"Mnu_FABR", Fenetre::Fabrication, "&Fiche de fabrication"},
           {"Mnu_DEB", Fenetre::Debit, "&Fiche de débit"},
-          {"Mnu_QUINC", Fenetre::Quincaillerie, "&Fiche de Quincailleries"}}},
+          {"Mnu_QUINC", Fenetre::Quincaillerie, "&Fiche de Quincailleries"},
+          ItemPlanCoupe}},
+        false};
+    static const Modele planCoupe{
+        "PLANCOUPE", "              Plan de coupe des barres      ", Fenetre::PlanCoupe,
+        {BtFabrication, BtDebit, BtQuincail, BtPrix},
+        "Mnu_Imprime", "Mnu_ImprimePlanCoupe", "&Impression du plan de coupe",
+        "Mnu_Accueil",
+        {{{"Mnu_FAB", Fenetre::Fabrication, "&Fiche de fabrication"},
+          {"Mnu_debit", Fenetre::Debit, "&Fiche de débit"},
+          {"Mnu_Quinc", Fenetre::Quincaillerie, "&Fiche quincailleries"},
+          {"Mnu_MatPrem", Fenetre::Prix, "&Fiche des coûts de matières premières"}}},
         false};
     switch (f) {
+    case Feuille::PlanCoupe: return planCoupe;
     case Feuille::Fabrication: return fabrication;
     case Feuille::Debit: return debit;
     case Feuille::Quincaillerie: return quincaillerie;
@@ -107,6 +127,9 @@ const Modele& modele(Feuille f)
     }
     return fabrication;
 }
+
+// Title of the message when the bars file does not read.
+constexpr const char* TitreErreurBarres = "ERREUR FICHIER DES BARRES !";
 
 struct BoutonDeVue {
     const char* nom;
@@ -223,7 +246,12 @@ std::unique_ptr<FenetreFeuille> FenetreFeuille::ouvrir(Navigation& navigation, F
     // shared state, and any window drawing from it, as it was.
     Etat prepare = navigation.etat();
     if (Statut s = preparerFeuille(feuille, prepare, navigation.separateurDecimal()); !s) {
-        navigation.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
+        // The plan's own file refused is named; any other failure is the
+        // calculation's.
+        if (s.erreur().message == MessageBarresInvalide)
+            navigation.dialogues().message(MessageBarresInvalide, TitreErreurBarres);
+        else
+            navigation.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
         return nullptr;
     }
     navigation.etat() = std::move(prepare);
@@ -300,8 +328,8 @@ void FenetreFeuille::construire()
         connect(b, &QPushButton::clicked, this, [this, bv] { appliquerVue(bv); });
     }
 
-    const double ys[] = {2880, 3600, 4320};
-    for (int i = 0; i < 3; ++i) {
+    const double ys[] = {2160, 2880, 3600, 4320};
+    for (int i = 0; i < 4; ++i) {
         const BoutonNavigation& n = m.boutons[i];
         auto* b = new QPushButton(QString::fromUtf8(n.legende), fond);
         b->setObjectName(n.nom);
@@ -420,10 +448,13 @@ void FenetreFeuille::construireMenus()
     QAction* accueil = fichier->addAction(QString::fromUtf8("&Menu général"));
     accueil->setObjectName(m.itemAccueil);
     connect(accueil, &QAction::triggered, this, [this] { retourMenu(); });
-    QAction* exporterCsv = fichier->addAction(QString::fromUtf8("Exporter en CSV…"));
-    exporterCsv->setObjectName("Mnu_ExporterCsv");
-    connect(exporterCsv, &QAction::triggered, this,
-            [this] { exporterCsvFenetre(feuille_, nav_.etat(), nav_.dialogues(), nav_.separateurDecimal()); });
+    // The plan is a drawing of bars, with no table for a spreadsheet.
+    if (feuille_ != Feuille::PlanCoupe) {
+        QAction* exporterCsv = fichier->addAction(QString::fromUtf8("Exporter en CSV…"));
+        exporterCsv->setObjectName("Mnu_ExporterCsv");
+        connect(exporterCsv, &QAction::triggered, this,
+                [this] { exporterCsvFenetre(feuille_, nav_.etat(), nav_.dialogues(), nav_.separateurDecimal()); });
+    }
 
     QMenu* impression = menuBar()->addMenu("&Impression");
     impression->setObjectName(m.menuImpression);
@@ -525,9 +556,9 @@ void FenetreFeuille::aller(Fenetre cible)
 
 void FenetreFeuille::retourMenu()
 {
-    // The cutting sheet's grouping left the per-line results regrouped: the
+    // The cutting sheet's grouping (the plan's too) left the per-line results regrouped: the
     // fabrication calculation makes them per-line again.
-    if (feuille_ == Feuille::Debit) {
+    if (feuille_ == Feuille::Debit || feuille_ == Feuille::PlanCoupe) {
         Etat& etat = nav_.etat();
         Statut s = lireParametres(etat);
         if (s) s = CalculFabrication(etat);

@@ -1,4 +1,5 @@
-// The four sheet windows FABRICATION, DEBIT, QUINCAILLERIE and PRIX: each
+// The four sheet windows FABRICATION, DEBIT, QUINCAILLERIE and PRIX, and
+// PLANCOUPE for the cutting plan of the stock bars: each
 // computes what its sheet needs when it is loaded, draws one A4 page of the
 // sheet at a time into a retained image, zooms and scrolls with eight view
 // buttons, turns the pages of a long sheet, prints every page and leads to

@@ -14,5 +14,6 @@ class Navigation;
 std::unique_ptr<QWidget> creerFenetreCreerFiche(Navigation& navigation);   // creerfiche
 std::unique_ptr<QWidget> creerFenetreConfig(Navigation& navigation);       // CONFIG
 std::unique_ptr<QWidget> creerFenetreConfigPrix(Navigation& navigation);   // CONFIGPRIX
+std::unique_ptr<QWidget> creerFenetreBarres(Navigation& navigation);       // BARRES
 
 }  // namespace cadraxis

@@ -11,7 +11,9 @@ class QWidget;
 
 namespace cadraxis {
 
-enum class Fenetre { Accueil, CreerFiche, Config, ConfigPrix, Fabrication, Debit, Quincaillerie, Prix, APropos };
+enum class Fenetre {
+    Accueil, CreerFiche, Config, ConfigPrix, Fabrication, Debit, Quincaillerie, Prix, APropos, Barres, PlanCoupe
+};
 
 class Navigation {
 public:

@@ -80,7 +80,8 @@ void ouvrirFichePourModification(Navigation& nav)
 
 void fermerFenetresDeLaFiche(Navigation& nav)
 {
-    for (Fenetre f : {Fenetre::CreerFiche, Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix})
+    for (Fenetre f : {Fenetre::CreerFiche, Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix,
+                      Fenetre::PlanCoupe})
         nav.fermer(f);
 }
 

@@ -1,0 +1,859 @@
+// The cutting plan of each category. Pieces and bars are counted in
+// millimetres with the kerf folded into each piece: a bar of length L holds
+// pieces p1..pk when 2·trim + Σp + (k−1)·kerf ≤ L, that is when
+// Σ(p + kerf) ≤ L − 2·trim + kerf, its capacity. The linear programme has
+// one row per piece length (at least the pieces asked) and one per offcut
+// length in stock (at most the offcuts there); its columns are cutting
+// patterns, priced by a bounded knapsack. New bars cost their length,
+// offcuts nothing.
+#include "calc/calcul_plan_coupe.h"
+
+#include "ClpSimplex.hpp"
+#include "CoinFinite.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <set>
+#include <tuple>
+
+namespace cadraxis {
+
+namespace {
+
+// A reduced cost below this (in mm of bar) makes a pattern worth adding.
+constexpr double SeuilCoutReduit = 1e-5;
+
+// A kind of bar: a stock length bought new, or an offcut length in stock.
+struct TypeBarre {
+    int longueur = 0;
+    int capacite = 0;  // longueur − 2·trim + kerf
+    bool chute = false;
+};
+
+// One category reduced to distinct piece lengths and kinds of bars.
+struct Probleme {
+    int trait = 0, affranchissement = 0, chuteMini = 0;
+    std::vector<int> longueur;  // distinct piece lengths, longest first
+    std::vector<int> poids;     // longueur + kerf
+    std::vector<int> demande;   // pieces of each length
+    std::vector<TypeBarre> types;  // new stock lengths (ascending), then offcuts (ascending)
+    std::vector<int> dispo;        // offcuts available per type (0 for new bars)
+    int capaciteNeuveMax = 0;
+
+    int nbPieces() const { return static_cast<int>(longueur.size()); }
+    int nbTypes() const { return static_cast<int>(types.size()); }
+};
+
+// A bar being filled: its kind and the pieces (indexes into the lengths).
+struct Barre {
+    int type = 0;
+    int charge = 0;  // Σ poids
+    std::vector<int> pieces;
+};
+
+// ---------------------------------------------------------------- knapsack
+
+// Best pattern for one capacity: maximise Σ v·a with Σ w·a ≤ capacite and
+// 0 ≤ a ≤ borne. Depth-first branch and bound on the items in order of value
+// per millimetre, bounded by the fractional relaxation; a search that grows
+// too long gives way to the dynamic programme over every millimetre, so the
+// answer is always exact.
+struct Motif {
+    double valeur = 0;
+    std::vector<int> a;
+};
+
+// The dynamic programme over every millimetre up to the largest capacity:
+// one pass gives the best pattern of every capacity asked.
+std::vector<Motif> sacADosProgrammation(const std::vector<double>& v, const std::vector<int>& w,
+                                        const std::vector<int>& borne, const std::vector<int>& capacites)
+{
+    const int capacite = capacites.empty() ? 0 : *std::max_element(capacites.begin(), capacites.end());
+    struct Bloc {
+        int objet, multiple;
+    };
+    std::vector<Bloc> blocs;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] <= 0 || w[i] > capacite) continue;
+        int reste = std::min(borne[i], capacite / w[i]);
+        for (int m = 1; reste > 0; m *= 2) {
+            const int pris = std::min(m, reste);
+            blocs.push_back({static_cast<int>(i), pris});
+            reste -= pris;
+        }
+    }
+    const std::size_t largeur = static_cast<std::size_t>(capacite) + 1;
+    std::vector<double> meilleur(largeur, 0.0);
+    std::vector<unsigned char> pris(blocs.size() * largeur, 0);
+    for (std::size_t j = 0; j < blocs.size(); ++j) {
+        const int wj = w[blocs[j].objet] * blocs[j].multiple;
+        const double vj = v[blocs[j].objet] * blocs[j].multiple;
+        unsigned char* ligne = pris.data() + j * largeur;
+        for (int c = capacite; c >= wj; --c) {
+            if (meilleur[c - wj] + vj > meilleur[c] + 1e-12) {
+                meilleur[c] = meilleur[c - wj] + vj;
+                ligne[c] = 1;
+            }
+        }
+    }
+    std::vector<Motif> r;
+    for (int cap : capacites) {
+        Motif m;
+        m.a.assign(v.size(), 0);
+        int c = std::max(0, cap);
+        m.valeur = meilleur[c];
+        for (std::size_t j = blocs.size(); j-- > 0;) {
+            if (pris[j * largeur + static_cast<std::size_t>(c)]) {
+                m.a[blocs[j].objet] += blocs[j].multiple;
+                c -= w[blocs[j].objet] * blocs[j].multiple;
+            }
+        }
+        r.push_back(std::move(m));
+    }
+    return r;
+}
+
+// Empty when the search grows too long: the caller then runs the dynamic
+// programme.
+std::optional<Motif> sacADos(const std::vector<double>& v, const std::vector<int>& w, const std::vector<int>& borne,
+                             int capacite)
+{
+    std::vector<int> ordre;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (v[i] > 0 && borne[i] > 0 && w[i] <= capacite) ordre.push_back(static_cast<int>(i));
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return v[a] * w[b] > v[b] * w[a]; });
+    const int n = static_cast<int>(ordre.size());
+
+    Motif meilleur;
+    meilleur.a.assign(v.size(), 0);
+    std::vector<int> courant(v.size(), 0);
+    long noeuds = 0;
+    constexpr long MaxNoeuds = 5000;
+    bool abandon = false;
+
+    std::function<void(int, int, double)> explorer = [&](int k, int reste, double valeur) {
+        if (abandon) return;
+        if (++noeuds > MaxNoeuds) {
+            abandon = true;
+            return;
+        }
+        if (valeur > meilleur.valeur + 1e-12) {
+            meilleur.valeur = valeur;
+            meilleur.a = courant;
+        }
+        if (k == n) return;
+        // Fractional relaxation of what is left.
+        double borneSup = valeur;
+        int r = reste;
+        for (int j = k; j < n && r > 0; ++j) {
+            const int i = ordre[j];
+            const int q = std::min(borne[i], r / w[i]);
+            borneSup += q * v[i];
+            r -= q * w[i];
+            if (q < borne[i]) {
+                borneSup += v[i] * r / w[i];
+                break;
+            }
+        }
+        if (borneSup <= meilleur.valeur + 1e-9) return;
+        const int i = ordre[k];
+        for (int q = std::min(borne[i], reste / w[i]); q >= 0; --q) {
+            courant[i] = q;
+            explorer(k + 1, reste - q * w[i], valeur + q * v[i]);
+        }
+        courant[i] = 0;
+    };
+    explorer(0, capacite, 0.0);
+    if (abandon) return std::nullopt;
+    return meilleur;
+}
+
+// ---------------------------------------------------------------- linear programme
+
+struct Colonne {
+    int type = 0;
+    std::vector<int> a;
+};
+
+class ProgrammeLineaire {
+public:
+    explicit ProgrammeLineaire(const Probleme& p) : p_(p)
+    {
+        modele_.setLogLevel(0);
+        const int lignes = p.nbPieces() + p.nbTypes();
+        modele_.resize(lignes, 0);
+        for (int i = 0; i < lignes; ++i) {
+            modele_.setRowLower(i, 0);
+            modele_.setRowUpper(i, COIN_DBL_MAX);
+        }
+    }
+
+    const std::vector<Colonne>& colonnes() const { return colonnes_; }
+    const double* x() const { return modele_.primalColumnSolution(); }
+    double valeur() const { return modele_.objectiveValue(); }
+
+    void ajouter(int type, const std::vector<int>& a)
+    {
+        if (!connues_.insert({type, a}).second) return;
+        std::vector<int> lignes;
+        std::vector<double> coefs;
+        for (int i = 0; i < p_.nbPieces(); ++i) {
+            if (a[i] > 0) {
+                lignes.push_back(i);
+                coefs.push_back(a[i]);
+            }
+        }
+        if (p_.types[type].chute) {
+            lignes.push_back(p_.nbPieces() + type);
+            coefs.push_back(1);
+        }
+        const double cout = p_.types[type].chute ? 0.0 : p_.types[type].longueur;
+        modele_.addColumn(static_cast<int>(lignes.size()), lignes.data(), coefs.data(), 0.0, COIN_DBL_MAX, cout);
+        colonnes_.push_back({type, a});
+    }
+
+    // Solves the programme for `demande` pieces and `dispo` offcuts, adding
+    // patterns until none has a negative reduced cost (only with `generer`:
+    // without, over the patterns already known). False when the solver
+    // fails or the generation does not settle.
+    bool resoudre(const std::vector<int>& demande, const std::vector<int>& dispo, bool generer = true)
+    {
+        for (int i = 0; i < p_.nbPieces(); ++i) modele_.setRowLower(i, demande[i]);
+        for (int t = 0; t < p_.nbTypes(); ++t) {
+            const int ligne = p_.nbPieces() + t;
+            modele_.setRowLower(ligne, -COIN_DBL_MAX);
+            modele_.setRowUpper(ligne, p_.types[t].chute ? dispo[t] : COIN_DBL_MAX);
+        }
+        for (int tour = 0; tour < 400; ++tour) {
+            if (resolu_) modele_.primal();
+            else modele_.initialSolve();
+            resolu_ = true;
+            if (modele_.status() != 0) {
+                resolu_ = false;
+                return false;
+            }
+            if (!generer) return true;
+            const double* duales = modele_.dualRowSolution();
+            std::vector<double> v(p_.nbPieces());
+            for (int i = 0; i < p_.nbPieces(); ++i) v[i] = demande[i] > 0 ? std::max(0.0, duales[i]) : 0.0;
+            // Best pattern of each kind of bar: by the search, and for the
+            // kinds where it grows too long by one dynamic programme.
+            std::vector<std::optional<Motif>> motifs(p_.nbTypes());
+            std::vector<int> restants;
+            for (int t = 0; t < p_.nbTypes(); ++t) {
+                if (p_.types[t].chute && dispo[t] <= 0) continue;
+                motifs[t] = sacADos(v, p_.poids, demande, p_.types[t].capacite);
+                if (!motifs[t]) restants.push_back(t);
+            }
+            if (!restants.empty()) {
+                std::vector<int> capacites;
+                for (int t : restants) capacites.push_back(p_.types[t].capacite);
+                auto dp = sacADosProgrammation(v, p_.poids, demande, capacites);
+                for (std::size_t k = 0; k < restants.size(); ++k) motifs[restants[k]] = std::move(dp[k]);
+            }
+            bool ajout = false;
+            for (int t = 0; t < p_.nbTypes(); ++t) {
+                const TypeBarre& tb = p_.types[t];
+                if (!motifs[t]) continue;
+                const Motif& m = *motifs[t];
+                const double sigma = tb.chute ? std::min(0.0, duales[p_.nbPieces() + t]) : 0.0;
+                const double cout = tb.chute ? 0.0 : tb.longueur;
+                if (cout - m.valeur - sigma < -SeuilCoutReduit && !connues_.count({t, m.a})) {
+                    ajouter(t, m.a);
+                    ajout = true;
+                }
+            }
+            if (!ajout) return true;
+        }
+        return false;
+    }
+
+private:
+    const Probleme& p_;
+    ClpSimplex modele_;
+    std::vector<Colonne> colonnes_;
+    std::set<std::pair<int, std::vector<int>>> connues_;
+    bool resolu_ = false;
+};
+
+// ---------------------------------------------------------------- plans
+
+// A plan under construction: the bars cut so far, the pieces still to place
+// and the offcuts still in stock.
+struct Etape {
+    std::vector<Barre> barres;
+    std::vector<int> reste;
+    std::vector<int> dispo;
+
+    bool fini() const
+    {
+        return std::all_of(reste.begin(), reste.end(), [](int r) { return r == 0; });
+    }
+};
+
+// Cuts up to `n` bars of pattern `a` on bars of kind `type`, each holding
+// only pieces still needed. False when not one bar was cut.
+bool couper(const Probleme& p, Etape& e, int type, const std::vector<int>& a, long n)
+{
+    bool coupe = false;
+    for (long c = 0; c < n; ++c) {
+        if (p.types[type].chute && e.dispo[type] <= 0) break;
+        Barre b;
+        b.type = type;
+        for (int i = 0; i < p.nbPieces(); ++i) {
+            const int q = std::min(a[i], e.reste[i]);
+            for (int k = 0; k < q; ++k) {
+                b.pieces.push_back(i);
+                b.charge += p.poids[i];
+            }
+            e.reste[i] -= q;
+        }
+        if (b.pieces.empty()) break;
+        if (p.types[type].chute) --e.dispo[type];
+        e.barres.push_back(std::move(b));
+        coupe = true;
+    }
+    return coupe;
+}
+
+// First-fit decreasing of the pieces left: each piece, longest first, goes
+// into the first bar that still holds it (bars already cut included); when
+// none does, into the longest offcut in stock that holds it, else into a new
+// bar of the longest stock length (shortened at the end).
+void premierAjustement(const Probleme& p, Etape& e)
+{
+    long total = static_cast<long>(e.barres.size());
+    for (int r : e.reste) total += r;
+    // Segment tree of the room left in each bar, to find the first bar with
+    // enough room in logarithmic time.
+    std::size_t taille = 1;
+    while (taille < static_cast<std::size_t>(std::max(1L, total))) taille *= 2;
+    std::vector<int> arbre(2 * taille, std::numeric_limits<int>::min());
+    auto fixer = [&](std::size_t i, int place) {
+        i += taille;
+        arbre[i] = place;
+        for (i /= 2; i >= 1; i /= 2) arbre[i] = std::max(arbre[2 * i], arbre[2 * i + 1]);
+    };
+    auto premier = [&](int poids) -> long {
+        if (arbre[1] < poids) return -1;
+        std::size_t i = 1;
+        while (i < taille) i = arbre[2 * i] >= poids ? 2 * i : 2 * i + 1;
+        return static_cast<long>(i - taille);
+    };
+    for (std::size_t b = 0; b < e.barres.size(); ++b)
+        fixer(b, p.types[e.barres[b].type].capacite - e.barres[b].charge);
+
+    int typeNeuf = -1;
+    for (int t = 0; t < p.nbTypes(); ++t)
+        if (!p.types[t].chute && (typeNeuf < 0 || p.types[t].capacite > p.types[typeNeuf].capacite)) typeNeuf = t;
+
+    for (int i = 0; i < p.nbPieces(); ++i) {
+        for (; e.reste[i] > 0; --e.reste[i]) {
+            long b = premier(p.poids[i]);
+            if (b < 0) {
+                int type = -1;
+                for (int t = 0; t < p.nbTypes(); ++t)
+                    if (p.types[t].chute && e.dispo[t] > 0 && p.types[t].capacite >= p.poids[i]) type = t;
+                if (type >= 0) --e.dispo[type];
+                else type = typeNeuf;
+                e.barres.push_back({type, 0, {}});
+                b = static_cast<long>(e.barres.size()) - 1;
+            }
+            Barre& barre = e.barres[b];
+            barre.pieces.push_back(i);
+            barre.charge += p.poids[i];
+            fixer(static_cast<std::size_t>(b), p.types[barre.type].capacite - barre.charge);
+        }
+    }
+}
+
+// Each new bar in the shortest stock length that holds its pieces.
+void raccourcir(const Probleme& p, Etape& e)
+{
+    for (Barre& b : e.barres) {
+        if (p.types[b.type].chute) continue;
+        for (int t = 0; t < p.nbTypes(); ++t) {
+            if (!p.types[t].chute && p.types[t].capacite >= b.charge) {
+                b.type = t;
+                break;
+            }
+        }
+    }
+}
+
+// Pairs of bars cut again: the pieces of two bars shared out anew between
+// two bars (or one), each new one in the shortest stock length that holds
+// its share and each offcut keeping its own length, when that buys less or
+// cuts fewer bars. Rounding a linear programme over several stock lengths
+// leaves such pairs (a 6000 mm bar and a nearly empty 4200 mm one where two
+// bars of 4200 mm do). Every share of up to 12 pieces is tried; the pairs
+// are tried the most wasteful first, within a fixed budget.
+void ameliorerParPaires(const Probleme& p, Etape& e)
+{
+    constexpr int MaxPiecesPaire = 12;
+    constexpr long Budget = 300'000;  // shares tried in all
+    constexpr std::int64_t Impossible = std::numeric_limits<std::int64_t>::max() / 4;
+    std::vector<int> neufs;  // new kinds of bars, shortest first
+    for (int t = 0; t < p.nbTypes(); ++t)
+        if (!p.types[t].chute) neufs.push_back(t);
+
+    // Cost and kind of a bar of pieces of weight `poids` in slot `b`: an
+    // offcut keeps its length; an empty share costs nothing.
+    auto coutPart = [&](const Barre& b, long poids, bool vide) -> std::pair<std::int64_t, int> {
+        if (vide) return {0, -1};
+        if (p.types[b.type].chute) return {poids <= p.types[b.type].capacite ? 0 : Impossible, b.type};
+        for (int t : neufs)
+            if (p.types[t].capacite >= poids) return {p.types[t].longueur, t};
+        return {Impossible, -1};
+    };
+
+    long essais = 0;
+    std::set<std::pair<std::vector<int>, std::vector<int>>> vus;
+    for (bool ameliore = true; ameliore && essais < Budget;) {
+        ameliore = false;
+        std::vector<int> ordre(e.barres.size());
+        std::iota(ordre.begin(), ordre.end(), 0);
+        auto perte = [&](int b) { return p.types[e.barres[b].type].capacite - e.barres[b].charge; };
+        std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return perte(a) > perte(b); });
+        for (std::size_t x = 0; x < ordre.size() && !ameliore && essais < Budget; ++x) {
+            for (std::size_t y = x + 1; y < ordre.size() && !ameliore && essais < Budget; ++y) {
+                Barre& a = e.barres[ordre[x]];
+                Barre& b = e.barres[ordre[y]];
+                const int n = static_cast<int>(a.pieces.size() + b.pieces.size());
+                if (n > MaxPiecesPaire) continue;
+                std::vector<int> ka = a.pieces, kb = b.pieces;
+                ka.push_back(-1 - a.type);
+                kb.push_back(-1 - b.type);
+                if (!vus.insert({ka, kb}).second) continue;
+                std::vector<int> pieces = a.pieces;
+                pieces.insert(pieces.end(), b.pieces.begin(), b.pieces.end());
+                const int tous = 1 << n;
+                essais += tous;
+                std::vector<long> poids(tous, 0);
+                for (int m = 1; m < tous; ++m) poids[m] = poids[m & (m - 1)] + p.poids[pieces[__builtin_ctz(m)]];
+                const auto [ca, ta] = coutPart(a, a.charge, false);
+                const auto [cb, tb] = coutPart(b, b.charge, false);
+                std::int64_t meilleurCout = ca + cb;
+                int meilleurNb = 2, choix = -1;
+                for (int m = 0; m < tous; ++m) {
+                    const auto pa = coutPart(a, poids[m], m == 0);
+                    const auto pb = coutPart(b, poids[(tous - 1) ^ m], m == tous - 1);
+                    const std::int64_t c = pa.first + pb.first;
+                    const int nb = (m != 0) + (m != tous - 1);
+                    if (c < meilleurCout || (c == meilleurCout && nb < meilleurNb)) {
+                        meilleurCout = c;
+                        meilleurNb = nb;
+                        choix = m;
+                    }
+                }
+                if (choix < 0) continue;
+                Barre na{coutPart(a, poids[choix], choix == 0).second, 0, {}};
+                Barre nb{coutPart(b, poids[(tous - 1) ^ choix], choix == tous - 1).second, 0, {}};
+                if (na.type < 0) na.type = a.type;
+                if (nb.type < 0) nb.type = b.type;
+                for (int k = 0; k < n; ++k) {
+                    Barre& cible = (choix >> k) & 1 ? na : nb;
+                    cible.pieces.push_back(pieces[k]);
+                    cible.charge += p.poids[pieces[k]];
+                }
+                a = std::move(na);
+                b = std::move(nb);
+                ameliore = true;
+            }
+        }
+        if (ameliore) {
+            // An emptied offcut goes back to stock.
+            for (const Barre& b : e.barres)
+                if (b.pieces.empty() && p.types[b.type].chute) ++e.dispo[b.type];
+            std::erase_if(e.barres, [](const Barre& b) { return b.pieces.empty(); });
+        }
+    }
+}
+
+struct Evaluation {
+    std::int64_t achete = 0;
+    long barres = 0;
+    std::vector<int> chutesUtiles;  // reusable offcuts, longest first
+};
+
+int chuteDe(const Probleme& p, const TypeBarre& t, const std::vector<int>& longueurs)
+{
+    const long somme = std::accumulate(longueurs.begin(), longueurs.end(), 0L);
+    const long c = t.longueur - 2L * p.affranchissement - somme - static_cast<long>(longueurs.size()) * p.trait;
+    return static_cast<int>(std::max(0L, c));
+}
+
+Evaluation evaluer(const Probleme& p, const Etape& e)
+{
+    Evaluation ev;
+    for (const Barre& b : e.barres) {
+        const TypeBarre& t = p.types[b.type];
+        if (!t.chute) ev.achete += t.longueur;
+        ++ev.barres;
+        std::vector<int> l;
+        for (int i : b.pieces) l.push_back(p.longueur[i]);
+        const int c = chuteDe(p, t, l);
+        if (c > 0 && c >= p.chuteMini) ev.chutesUtiles.push_back(c);
+    }
+    std::sort(ev.chutesUtiles.begin(), ev.chutesUtiles.end(), std::greater<>());
+    return ev;
+}
+
+// Least length bought, then fewest bars to cut, then the longest reusable
+// offcuts.
+bool meilleur(const Evaluation& a, const Evaluation& b)
+{
+    if (a.achete != b.achete) return a.achete < b.achete;
+    if (a.barres != b.barres) return a.barres < b.barres;
+    return a.chutesUtiles > b.chutesUtiles;
+}
+
+// The least sum of stock lengths that reaches `minimum`: what any plan
+// buying at least `minimum` mm of new bars buys at least.
+std::int64_t arrondiAuxLongueurs(std::int64_t minimum, const std::vector<int>& longueurs)
+{
+    if (minimum <= 0 || longueurs.empty()) return std::max<std::int64_t>(0, minimum);
+    if (longueurs.size() == 1) return (minimum + longueurs[0] - 1) / longueurs[0] * longueurs[0];
+    const int maxL = *std::max_element(longueurs.begin(), longueurs.end());
+    constexpr std::int64_t Limite = 4'000'000;
+    if (minimum + maxL > Limite) return minimum;
+    std::vector<bool> atteint(static_cast<std::size_t>(minimum + maxL) + 1, false);
+    atteint[0] = true;
+    for (std::int64_t s = 1; s < static_cast<std::int64_t>(atteint.size()); ++s) {
+        for (int l : longueurs)
+            if (s >= l && atteint[s - l]) {
+                atteint[s] = true;
+                break;
+            }
+        if (atteint[s] && s >= minimum) return s;
+    }
+    return minimum;
+}
+
+// The bound from material alone: the pieces fill the offcuts' capacity and
+// the room `libre` left in bars already cut, the rest needs new bars at the
+// best length per mm of capacity.
+std::int64_t borneMatiere(const Probleme& p, const std::vector<int>& stock, double libre)
+{
+    double besoin = -libre;
+    for (int i = 0; i < p.nbPieces(); ++i) besoin += static_cast<double>(p.poids[i]) * p.demande[i];
+    double meilleurRapport = std::numeric_limits<double>::infinity();
+    for (int t = 0; t < p.nbTypes(); ++t) {
+        if (p.types[t].chute) besoin -= static_cast<double>(p.types[t].capacite) * p.dispo[t];
+        else meilleurRapport = std::min(meilleurRapport, static_cast<double>(p.types[t].longueur) / p.types[t].capacite);
+    }
+    if (besoin <= 0 || !std::isfinite(meilleurRapport)) return 0;
+    return arrondiAuxLongueurs(static_cast<std::int64_t>(std::ceil(besoin * meilleurRapport - 1e-6)), stock);
+}
+
+// The bars of a plan as the result shows them.
+std::vector<BarreCoupe> barresDe(const Probleme& p, const std::vector<Barre>& barres)
+{
+    std::vector<BarreCoupe> r;
+    for (const Barre& b : barres) {
+        BarreCoupe bc;
+        bc.longueur = p.types[b.type].longueur;
+        bc.stock = p.types[b.type].chute;
+        for (int i : b.pieces) bc.pieces.push_back(p.longueur[i]);
+        std::sort(bc.pieces.begin(), bc.pieces.end(), std::greater<>());
+        bc.chute = chuteDe(p, p.types[b.type], bc.pieces);
+        r.push_back(std::move(bc));
+    }
+    std::sort(r.begin(), r.end(), [](const BarreCoupe& a, const BarreCoupe& b) {
+        return std::tie(b.stock, b.longueur, b.pieces, a.chute) < std::tie(a.stock, a.longueur, a.pieces, b.chute);
+    });
+    return r;
+}
+
+// Everything of one category before the plan: the distinct lengths, the
+// kinds of bars, the pieces no bar holds, and the offcuts given to the
+// pieces that only an offcut holds.
+struct Preparation {
+    Probleme p;
+    std::vector<int> stock;  // stock lengths, ascending
+    Etape depart;
+    std::map<int, int, std::greater<>> nonPlacees;  // length -> count
+};
+
+Preparation preparer(const DonneesCategorie& d, int trait, int affranchissement, int chuteMini)
+{
+    Preparation prep;
+    Probleme& p = prep.p;
+    // A record read from the file has none below 0; any other is taken as 0.
+    trait = std::max(0, trait);
+    affranchissement = std::max(0, affranchissement);
+    p.trait = trait;
+    p.affranchissement = affranchissement;
+    p.chuteMini = chuteMini;
+    auto capacite = [&](int l) { return l - 2 * affranchissement + trait; };
+
+    std::set<int> stock;
+    for (int l : d.longueursStock)
+        if (l > 0 && capacite(l) > 0) stock.insert(l);
+    std::map<int, int> chutes;
+    for (const LotPieces& c : d.chutes)
+        if (c.longueur > 0 && c.nombre > 0 && capacite(c.longueur) > 0) chutes[c.longueur] += c.nombre;
+    for (int l : stock) {
+        p.types.push_back({l, capacite(l), false});
+        p.dispo.push_back(0);
+        p.capaciteNeuveMax = std::max(p.capaciteNeuveMax, capacite(l));
+    }
+    for (const auto& [l, n] : chutes) {
+        p.types.push_back({l, capacite(l), true});
+        p.dispo.push_back(n);
+    }
+    prep.stock.assign(stock.begin(), stock.end());
+
+    std::map<int, long, std::greater<>> lots;
+    for (const LotPieces& l : d.pieces)
+        if (l.longueur > 0 && l.nombre > 0) lots[l.longueur] += l.nombre;
+
+    // Pieces that no new bar holds go to the longest offcuts that hold
+    // them, as far as there are some; the others are left out.
+    std::vector<int> dispo = p.dispo;
+    std::vector<Barre> surChutes;
+    for (auto it = lots.begin(); it != lots.end();) {
+        const int poids = it->first + trait;
+        if (poids <= p.capaciteNeuveMax) {
+            ++it;
+            continue;
+        }
+        for (long k = 0; k < it->second; ++k) {
+            bool place = false;
+            for (Barre& b : surChutes) {
+                if (p.types[b.type].capacite - b.charge >= poids) {
+                    b.charge += poids;
+                    b.pieces.push_back(it->first);  // a length for now
+                    place = true;
+                    break;
+                }
+            }
+            for (int t = p.nbTypes() - 1; !place && t >= 0; --t) {
+                if (p.types[t].chute && dispo[t] > 0 && p.types[t].capacite >= poids) {
+                    --dispo[t];
+                    surChutes.push_back({t, poids, {it->first}});
+                    place = true;
+                }
+            }
+            if (!place) prep.nonPlacees[it->first] += 1;
+        }
+        it = lots.erase(it);
+    }
+    for (const auto& [l, n] : lots) {
+        p.longueur.push_back(l);
+        p.poids.push_back(l + trait);
+        p.demande.push_back(static_cast<int>(std::min<long>(n, std::numeric_limits<int>::max())));
+    }
+    // The offcut bars hold lengths not in the table: add them as items with
+    // no demand, so that the bars can name them by index.
+    for (Barre& b : surChutes) {
+        for (int& piece : b.pieces) {
+            auto pos = std::find(p.longueur.begin(), p.longueur.end(), piece);
+            if (pos == p.longueur.end()) {
+                p.longueur.push_back(piece);
+                p.poids.push_back(piece + trait);
+                p.demande.push_back(0);
+                pos = p.longueur.end() - 1;
+            }
+            piece = static_cast<int>(pos - p.longueur.begin());
+        }
+    }
+    p.dispo = dispo;
+    prep.depart.barres = std::move(surChutes);
+    prep.depart.reste = p.demande;
+    prep.depart.dispo = dispo;
+    return prep;
+}
+
+PlanCategorie resultat(int categorie, const Preparation& prep, const Etape& e, std::int64_t borne)
+{
+    PlanCategorie r;
+    r.code = CategoriesBarres[categorie].code;
+    r.titre = CategoriesBarres[categorie].titre;
+    r.barres = barresDe(prep.p, e.barres);
+    for (const auto& [l, n] : prep.nonPlacees) {
+        r.nonPlacees.insert(r.nonPlacees.end(), n, l);
+        r.messages.push_back("Pièce de " + std::to_string(l) + " mm plus longue que les barres de " + r.titre);
+    }
+    for (const BarreCoupe& b : r.barres)
+        if (!b.stock) r.longueurAchetee += b.longueur;
+    r.borne = std::min(borne, r.longueurAchetee);
+    r.optimal = r.longueurAchetee <= borne;
+    return r;
+}
+
+Etape premierAjustementSeul(const Preparation& prep)
+{
+    Etape e = prep.depart;
+    premierAjustement(prep.p, e);
+    raccourcir(prep.p, e);
+    return e;
+}
+
+}  // namespace
+
+PlanCategorie PremierAjustementDecroissant(int categorie, const DonneesCategorie& d, int traitScie,
+                                           int affranchissement, int chuteMini)
+{
+    const Preparation prep = preparer(d, traitScie, affranchissement, chuteMini);
+    return resultat(categorie, prep, premierAjustementSeul(prep), 0);
+}
+
+PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int traitScie, int affranchissement,
+                                 int chuteMini)
+{
+    const Preparation prep = preparer(d, traitScie, affranchissement, chuteMini);
+    const Probleme& p = prep.p;
+
+    Etape plan = premierAjustementSeul(prep);
+    Evaluation note = evaluer(p, plan);
+    auto garder = [&](Etape e) {
+        raccourcir(p, e);
+        Evaluation n = evaluer(p, e);
+        if (meilleur(n, note)) {
+            plan = std::move(e);
+            note = std::move(n);
+        }
+    };
+
+    // Pieces to plan, and the bound from material alone: when first-fit
+    // decreasing already meets it there is nothing to improve.
+    double libre = 0;
+    for (const Barre& b : prep.depart.barres) libre += p.types[b.type].capacite - b.charge;
+    std::int64_t borne = borneMatiere(p, prep.stock, libre);
+    if (prep.depart.fini() || note.achete <= borne) return resultat(categorie, prep, plan, note.achete);
+
+    // The best plan found, its pairs of bars cut again when it does not
+    // meet the bound.
+    auto finir = [&]() {
+        if (note.achete > borne) {
+            Etape ameliore = plan;
+            ameliorerParPaires(p, ameliore);
+            garder(std::move(ameliore));
+        }
+        return resultat(categorie, prep, plan, borne);
+    };
+
+    ProgrammeLineaire pl(p);
+    // Start from one pattern per piece length on the longest stock length,
+    // which alone makes the programme feasible, and the patterns of the
+    // first-fit plan.
+    int typeNeuf = 0;
+    for (int t = 0; t < p.nbTypes(); ++t)
+        if (!p.types[t].chute && p.types[t].capacite >= p.types[typeNeuf].capacite) typeNeuf = t;
+    for (int i = 0; i < p.nbPieces(); ++i) {
+        if (p.demande[i] == 0) continue;
+        std::vector<int> a(p.nbPieces(), 0);
+        a[i] = std::min(p.demande[i], p.types[typeNeuf].capacite / p.poids[i]);
+        pl.ajouter(typeNeuf, a);
+    }
+    for (const Barre& b : plan.barres) {
+        std::vector<int> a(p.nbPieces(), 0);
+        for (int i : b.pieces) ++a[i];
+        pl.ajouter(b.type, a);
+    }
+    if (!pl.resoudre(prep.depart.reste, prep.depart.dispo)) return finir();
+    // The programme knows nothing of the room left in offcuts already given
+    // to pieces that only they hold: its value bounds the plan only without
+    // them.
+    if (prep.depart.barres.empty())
+        borne = std::max(borne, arrondiAuxLongueurs(static_cast<std::int64_t>(std::ceil(pl.valeur() - 1e-4)), prep.stock));
+    if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
+
+    // Rounding: take the whole part of every pattern of the solution, solve
+    // again for what is left over the patterns already known, and so on
+    // while a pattern is used once at least. (The bound needs the patterns
+    // generated to the end; the rounding only needs good ones.)
+    auto ordreColonnes = [&]() {
+        std::vector<int> ordre(pl.colonnes().size());
+        std::iota(ordre.begin(), ordre.end(), 0);
+        const double* x = pl.x();
+        std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return x[a] > x[b]; });
+        return ordre;
+    };
+    Etape e = prep.depart;
+    for (int tour = 0; tour < 50 && !e.fini(); ++tour) {
+        if (tour > 0 && !pl.resoudre(e.reste, e.dispo, false)) break;
+        bool coupe = false;
+        for (int j : ordreColonnes()) {
+            const long n = static_cast<long>(std::floor(pl.x()[j] + 1e-6));
+            if (n >= 1) coupe = couper(p, e, pl.colonnes()[j].type, pl.colonnes()[j].a, n) || coupe;
+        }
+        if (!coupe) break;
+    }
+    Etape arrondi = e;
+    premierAjustement(p, arrondi);
+    garder(std::move(arrondi));
+    if (note.achete <= borne) return finir();
+
+    // Diving: what the rounding left, one bar of the most used pattern at a
+    // time, solving again after each.
+    for (int tour = 0; tour < 60 && !e.fini(); ++tour) {
+        if (!pl.resoudre(e.reste, e.dispo, false)) break;
+        const auto ordre = ordreColonnes();
+        if (ordre.empty() || pl.x()[ordre[0]] <= 1e-6) break;
+        const int j = ordre[0];
+        const long n = std::max(1L, static_cast<long>(std::floor(pl.x()[j] + 1e-6)));
+        if (!couper(p, e, pl.colonnes()[j].type, pl.colonnes()[j].a, n)) break;
+    }
+    premierAjustement(p, e);
+    garder(std::move(e));
+    return finir();
+}
+
+std::array<std::vector<LotPieces>, NbCategoriesBarres> piecesDuDebit(const Etat& etat)
+{
+    using Champ = std::int16_t ResultatLigne::*;
+    struct Paire {
+        Champ longueur, nombre;
+    };
+    // In the order of CategoriesBarres.
+    constexpr Paire Paires[NbCategoriesBarres] = {
+        {&ResultatLigne::DebMD, &ResultatLigne::NbMD},   {&ResultatLigne::DebBAT, &ResultatLigne::NbBAT},
+        {&ResultatLigne::DebEMB, &ResultatLigne::NbEMB}, {&ResultatLigne::DebTD, &ResultatLigne::NbTD},
+        {&ResultatLigne::DebPA, &ResultatLigne::NbPA},   {&ResultatLigne::DebTO, &ResultatLigne::NbTO},
+        {&ResultatLigne::DebPIL, &ResultatLigne::NbPIL}, {&ResultatLigne::DebFM, &ResultatLigne::NbFM},
+        {&ResultatLigne::DebFH, &ResultatLigne::NbFH},   {&ResultatLigne::DebFB, &ResultatLigne::NbFB},
+    };
+    std::array<std::vector<LotPieces>, NbCategoriesBarres> r;
+    const int n = std::clamp<int>(etat.fiche.NbLignes, 0, MaxLignes);
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        // Longest first, as the cutting sheet lists them.
+        for (int i = n; i >= 1; --i) {
+            const ResultatLigne& l = etat.resultats[i];
+            if (l.*Paires[c].nombre > 0 && l.*Paires[c].longueur > 0)
+                r[c].push_back({l.*Paires[c].longueur * 10, l.*Paires[c].nombre});
+        }
+    }
+    return r;
+}
+
+PlanCoupe CalculPlanCoupe(const std::array<std::vector<LotPieces>, NbCategoriesBarres>& pieces,
+                          const ParamBarres& barres)
+{
+    PlanCoupe plan;
+    plan.TraitScie = barres.TraitScie;
+    plan.Affranchissement = barres.Affranchissement;
+    plan.ChuteMini = barres.ChuteMini;
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        DonneesCategorie d;
+        d.pieces = pieces[c];
+        d.longueursStock.assign(barres.Longueurs[c].begin(), barres.Longueurs[c].end());
+        for (const ChuteStock& ch : barres.Chutes)
+            if (ch.Code == CategoriesBarres[c].code) d.chutes.push_back({ch.Longueur, ch.Nombre});
+        plan.categories[c] = PlanifierCategorie(c, d, barres.TraitScie, barres.Affranchissement, barres.ChuteMini);
+    }
+    return plan;
+}
+
+PlanCoupe CalculPlanCoupe(const Etat& etat, const ParamBarres& barres)
+{
+    return CalculPlanCoupe(piecesDuDebit(etat), barres);
+}
+
+}  // namespace cadraxis

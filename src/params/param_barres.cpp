@@ -1,0 +1,125 @@
+#include "params/param_barres.h"
+
+#include "model/enregistrements.h"
+
+namespace cadraxis {
+
+std::optional<int> indexCategorieBarres(std::string_view code)
+{
+    for (int c = 0; c < NbCategoriesBarres; ++c)
+        if (CategoriesBarres[c].code == code) return c;
+    return std::nullopt;
+}
+
+Statut VerifieParamBarres(const ParamBarres& p)
+{
+    if (p.TraitScie < 0) return Erreur{"Le trait de scie ne peut pas être négatif."};
+    if (p.Affranchissement < 0) return Erreur{"L'affranchissement ne peut pas être négatif."};
+    if (p.ChuteMini < 0) return Erreur{"La chute minimale ne peut pas être négative."};
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        const auto& l = p.Longueurs[c];
+        const std::string titre(CategoriesBarres[c].titre);
+        if (l.empty() || l.size() > MaxLongueursStock)
+            return Erreur{"Il faut de 1 à 20 longueurs de barres pour " + titre + "."};
+        for (std::int16_t v : l)
+            if (v <= 0) return Erreur{"Longueur de barre nulle ou négative pour " + titre + "."};
+    }
+    if (p.Chutes.size() > MaxChutesStock) return Erreur{"Pas plus de 500 chutes en stock."};
+    for (const ChuteStock& ch : p.Chutes) {
+        if (!indexCategorieBarres(ch.Code)) return Erreur{"Catégorie de chute inconnue : « " + ch.Code + " »."};
+        if (ch.Longueur <= 0) return Erreur{"Longueur de chute nulle ou négative."};
+        if (ch.Nombre < 0) return Erreur{"Nombre de chutes négatif."};
+    }
+    return {};
+}
+
+namespace {
+
+// One whole set of statements, or an error at the first item out of place.
+Statut lireJeu(LecteurEnregistrements& lecteur, ParamBarres& p)
+{
+    auto entier = [&](std::int16_t& v) -> Statut {
+        auto r = lecteur.lireEntier16();
+        if (!r) return r.erreur();
+        v = *r;
+        return {};
+    };
+    Statut s;
+    if (!(s = entier(p.TraitScie)) || !(s = entier(p.Affranchissement)) || !(s = entier(p.ChuteMini))) return s;
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        auto code = lecteur.lireTexte();
+        if (!code) return code.erreur();
+        if (*code != CategoriesBarres[c].code) return Erreur{"Catégorie inattendue."};
+        std::int16_t n = 0;
+        if (!(s = entier(n))) return s;
+        if (n < 1 || n > MaxLongueursStock) return Erreur{"Nombre de longueurs hors limites."};
+        p.Longueurs[c].assign(n, 0);
+        for (auto& v : p.Longueurs[c])
+            if (!(s = entier(v))) return s;
+    }
+    std::int16_t m = 0;
+    if (!(s = entier(m))) return s;
+    if (m < 0 || m > MaxChutesStock) return Erreur{"Nombre de chutes hors limites."};
+    p.Chutes.assign(m, {});
+    for (ChuteStock& ch : p.Chutes) {
+        auto code = lecteur.lireTexte();
+        if (!code) return code.erreur();
+        ch.Code = *code;
+        if (!(s = entier(ch.Longueur)) || !(s = entier(ch.Nombre))) return s;
+    }
+    return VerifieParamBarres(p);
+}
+
+}  // namespace
+
+Statut LitParamBarresOctets(const std::string& octets, ParamBarres& p)
+{
+    LecteurEnregistrements lecteur(octets);
+    if (lecteur.fin()) return Erreur{MessageBarresInvalide};
+    ParamBarres lu;
+    while (!lecteur.fin())
+        if (!lireJeu(lecteur, lu)) return Erreur{MessageBarresInvalide};
+    p = std::move(lu);
+    return {};
+}
+
+Statut LitParamBarres(const std::filesystem::path& fichier, ParamBarres& p)
+{
+    auto octets = lireFichier(fichier);
+    if (!octets) return Erreur{MessageBarresInvalide};
+    return LitParamBarresOctets(*octets, p);
+}
+
+Resultat<std::string> octetsParamBarres(const ParamBarres& p)
+{
+    if (auto s = VerifieParamBarres(p); !s) return s.erreur();
+    EcrivainEnregistrements e;
+    e.entier(p.TraitScie);
+    e.entier(p.Affranchissement);
+    e.entier(p.ChuteMini);
+    e.finEnregistrement();
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        e.texte(CategoriesBarres[c].code);
+        e.entier(static_cast<std::int64_t>(p.Longueurs[c].size()));
+        for (std::int16_t v : p.Longueurs[c]) e.entier(v);
+        e.finEnregistrement();
+    }
+    e.entier(static_cast<std::int64_t>(p.Chutes.size()));
+    e.finEnregistrement();
+    for (const ChuteStock& ch : p.Chutes) {
+        e.texte(ch.Code);
+        e.entier(ch.Longueur);
+        e.entier(ch.Nombre);
+        e.finEnregistrement();
+    }
+    return e.octets();
+}
+
+Statut EcritParamBarres(const std::filesystem::path& fichier, const ParamBarres& p)
+{
+    auto octets = octetsParamBarres(p);
+    if (!octets) return octets.erreur();
+    return ecrireFichierAtomique(fichier, *octets);
+}
+
+}  // namespace cadraxis

@@ -1,0 +1,201 @@
+// The stock bars window. The three widths have a box each; the stock lengths
+// of a category are typed in one box, separated by blanks ("4200 4800 6000");
+// the offcuts in stock one per line: category code, length, count
+// ("MD 2250 2"). Saving checks everything before it writes the file.
+#include "ui/config_barres.h"
+
+#include "model/etat.h"
+#include "model/nombres.h"
+#include "ui/ajustement.h"
+#include "ui/fenetres.h"
+#include "ui/navigation.h"
+#include "ui/style_parametres.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <charconv>
+#include <sstream>
+
+namespace cadraxis {
+
+namespace {
+
+QString texte(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A whole number of 16 bits, blanks around it allowed.
+std::optional<std::int16_t> entier16(const std::string& s)
+{
+    std::size_t debut = s.find_first_not_of(" \t");
+    std::size_t fin = s.find_last_not_of(" \t");
+    if (debut == std::string::npos) return std::nullopt;
+    int v = 0;
+    const char* d = s.data() + debut;
+    const char* f = s.data() + fin + 1;
+    auto [p, ec] = std::from_chars(d, f, v);
+    if (ec != std::errc() || p != f || v < -32768 || v > 32767) return std::nullopt;
+    return static_cast<std::int16_t>(v);
+}
+
+std::vector<std::string> mots(const std::string& ligne)
+{
+    std::istringstream flux(ligne);
+    std::vector<std::string> r;
+    for (std::string m; flux >> m;) r.push_back(m);
+    return r;
+}
+
+}  // namespace
+
+ConfigBarres::ConfigBarres(Navigation& navigation, QWidget* parent) : QMainWindow(parent), navigation_(navigation)
+{
+    setObjectName("BARRES");
+    setWindowTitle(texte(TitreBarres));
+
+    auto* fond = new QWidget(this);
+    fond->setObjectName("fondBARRES");
+    setCentralWidget(fond);
+
+    creerLibelle(*fond, "LbTraitScie", "TRAIT DE SCIE (mm) :", 240, 300, 3600, 300);
+    traitScie_ = creerBoite(*fond, "TraitScie", 3960, 300, 900, 300);
+    creerLibelle(*fond, "LbAffranchissement", QString::fromUtf8("AFFRANCHISSEMENT À CHAQUE BOUT (mm) :"), 240, 660,
+                 3600, 300);
+    affranchissement_ = creerBoite(*fond, "Affranchissement", 3960, 660, 900, 300);
+    creerLibelle(*fond, "LbChuteMini", QString::fromUtf8("CHUTE GARDÉE À PARTIR DE (mm) :"), 240, 1020, 3600, 300);
+    chuteMini_ = creerBoite(*fond, "ChuteMini", 3960, 1020, 900, 300);
+
+    creerLibelle(*fond, "LbLongueurs", QString::fromUtf8("LONGUEURS DES BARRES DU STOCK (mm), séparées par des blancs"),
+                 240, 1560, 7800, 300);
+    double y = 1920;
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        creerLibelle(*fond, "Lb" + texte(CategoriesBarres[c].code), texte(CategoriesBarres[c].titre) + " :", 240, y,
+                     2400, 300);
+        longueurs_[c] = creerBoite(*fond, "Longueurs" + texte(CategoriesBarres[c].code), 2760, y, 5280, 300);
+        y += 360;
+    }
+
+    creerLibelle(*fond, "LbChutes",
+                 QString::fromUtf8("CHUTES EN STOCK : une par ligne, catégorie, longueur (mm), nombre (MD 2250 2)"), 240,
+                 y + 120, 7800, 300);
+    chutes_ = new QPlainTextEdit(fond);
+    chutes_->setObjectName("Chutes");
+    chutes_->setFont(policeParametres());
+    placerTwips(*chutes_, 2760, y + 480, 5280, 2400);
+
+    auto* retour = new QPushButton(QString::fromUtf8("Menu général"), fond);
+    retour->setObjectName("CmdRetourMenu");
+    retour->setToolTip(QString::fromUtf8("Retour au menu général"));
+    placerTwips(*retour, 5160, 300, 2880, 480);
+    connect(retour, &QPushButton::clicked, this, &ConfigBarres::retourMenu);
+
+    QMenu* fichier = menuBar()->addMenu("&Fichier");
+    QAction* accueil = fichier->addAction(QString::fromUtf8("&Menu général"));
+    accueil->setObjectName("Mnuaccueil");
+    connect(accueil, &QAction::triggered, this, &ConfigBarres::retourMenu);
+    QMenu* enregistrement = menuBar()->addMenu("&Enregistrement");
+    QAction* sauvegarde = enregistrement->addAction(QString::fromUtf8("&Sauvegarde des barres"));
+    sauvegarde->setObjectName("Mnu_sauvegardebarres");
+    connect(sauvegarde, &QAction::triggered, this, [this] { sauvegarder(); });
+
+    ouvrir();
+}
+
+void ConfigBarres::ouvrir()
+{
+    colorerFond(*centralWidget());
+    ParamBarres p;
+    if (Statut s = LitParamBarres(cheminParamBarres(navigation_.etat().repertoireApplication), p); !s)
+        navigation_.dialogues().message(s.erreur().message, TitreBarres);
+    else
+        remplir(p);
+    ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Parametres);
+}
+
+void ConfigBarres::remplir(const ParamBarres& p)
+{
+    traitScie_->setText(QString::number(p.TraitScie));
+    affranchissement_->setText(QString::number(p.Affranchissement));
+    chuteMini_->setText(QString::number(p.ChuteMini));
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        QStringList l;
+        for (std::int16_t v : p.Longueurs[c]) l << QString::number(v);
+        longueurs_[c]->setText(l.join(' '));
+    }
+    QStringList lignes;
+    for (const ChuteStock& ch : p.Chutes)
+        lignes << texte(ch.Code) + ' ' + QString::number(ch.Longueur) + ' ' + QString::number(ch.Nombre);
+    chutes_->setPlainText(lignes.join('\n'));
+}
+
+Resultat<ParamBarres> ConfigBarres::lireBoites() const
+{
+    ParamBarres p;
+    const std::pair<QLineEdit*, std::int16_t ParamBarres::*> largeurs[] = {
+        {traitScie_, &ParamBarres::TraitScie},
+        {affranchissement_, &ParamBarres::Affranchissement},
+        {chuteMini_, &ParamBarres::ChuteMini},
+    };
+    const char* noms[] = {"Le trait de scie", "L'affranchissement", "La chute minimale"};
+    for (std::size_t i = 0; i < std::size(largeurs); ++i) {
+        auto v = entier16(largeurs[i].first->text().toStdString());
+        if (!v) return Erreur{std::string(noms[i]) + " doit être un nombre entier de millimètres."};
+        p.*largeurs[i].second = *v;
+    }
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        for (const std::string& m : mots(longueurs_[c]->text().toStdString())) {
+            auto v = entier16(m);
+            if (!v)
+                return Erreur{"Longueur de barre non valide pour " + std::string(CategoriesBarres[c].titre) + " : « " +
+                              m + " »."};
+            p.Longueurs[c].push_back(*v);
+        }
+    }
+    int numero = 0;
+    for (const QString& ligne : chutes_->toPlainText().split('\n')) {
+        ++numero;
+        const auto m = mots(ligne.toStdString());
+        if (m.empty()) continue;
+        auto longueur = m.size() == 3 ? entier16(m[1]) : std::nullopt;
+        auto nombre = m.size() == 3 ? entier16(m[2]) : std::nullopt;
+        if (!longueur || !nombre)
+            return Erreur{"Chute de la ligne " + std::to_string(numero) +
+                          " : il faut la catégorie, la longueur et le nombre (MD 2250 2)."};
+        p.Chutes.push_back({m[0], *longueur, *nombre});
+    }
+    if (Statut s = VerifieParamBarres(p); !s) return s.erreur();
+    return p;
+}
+
+bool ConfigBarres::sauvegarder()
+{
+    const auto p = lireBoites();
+    if (!p) {
+        navigation_.dialogues().message(p.erreur().message, TitreBarres);
+        return false;
+    }
+    if (Statut s = EcritParamBarres(cheminParamBarres(navigation_.etat().repertoireApplication), *p); !s) {
+        navigation_.dialogues().message("Les barres n'ont pas pu être enregistrées :\n" + s.erreur().message +
+                                            "\nLe fichier précédent est inchangé.",
+                                        TitreBarres);
+        return false;
+    }
+    return true;
+}
+
+void ConfigBarres::retourMenu()
+{
+    Navigation& navigation = navigation_;
+    navigation.afficher(Fenetre::Accueil);
+    // This window is destroyed here: nothing may follow.
+    navigation.fermer(Fenetre::Barres);
+}
+
+std::unique_ptr<QWidget> creerFenetreBarres(Navigation& navigation)
+{
+    return std::make_unique<ConfigBarres>(navigation);
+}
+
+}  // namespace cadraxis

@@ -1,0 +1,52 @@
+// The window "Barres et chutes" (BARRES): the saw kerf, the trim at each bar
+// end and the shortest offcut kept, the stock lengths of each category of
+// the cutting sheet and the offcuts in stock, saved to Config/Barres.cfg.
+#pragma once
+
+#include "params/param_barres.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <string>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace cadraxis {
+
+class Navigation;
+
+inline constexpr const char* TitreBarres = "Barres et chutes";
+
+class ConfigBarres : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window, reads Config/Barres.cfg (saying so when it cannot:
+    // the boxes then stay empty) and fits the window to the screen.
+    explicit ConfigBarres(Navigation& navigation, QWidget* parent = nullptr);
+
+    // "&Sauvegarde des barres": reads every box; the first fault (a box that
+    // is not a whole number, a check of the record) is told in a message and
+    // stops it before the file is opened. True when saved.
+    bool sauvegarder();
+
+    // "&Menu général": shows the home window and closes this one, unsaved.
+    void retourMenu();
+
+    // The record the boxes hold, or the French reason they hold none.
+    Resultat<ParamBarres> lireBoites() const;
+
+private:
+    void ouvrir();
+    void remplir(const ParamBarres& p);
+
+    Navigation& navigation_;
+    QLineEdit* traitScie_ = nullptr;
+    QLineEdit* affranchissement_ = nullptr;
+    QLineEdit* chuteMini_ = nullptr;
+    std::array<QLineEdit*, NbCategoriesBarres> longueurs_{};
+    QPlainTextEdit* chutes_ = nullptr;
+};
+
+}  // namespace cadraxis

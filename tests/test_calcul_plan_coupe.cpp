@@ -1,0 +1,306 @@
+// The cutting plan: hand-worked cases where first-fit decreasing is not the
+// best, the kerf and trim arithmetic at its edges, offcuts in stock, several
+// stock lengths, pieces no bar holds, and on random cases the plan checked
+// against first-fit decreasing and against the true optimum.
+#include "calc/calcul_plan_coupe.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <random>
+#include <vector>
+
+using namespace cadraxis;
+
+namespace {
+
+constexpr int Trait = 4, Affr = 20, Mini = 300;
+
+PlanCategorie planifier(const DonneesCategorie& d, int trait = Trait, int affr = Affr)
+{
+    return PlanifierCategorie(0, d, trait, affr, Mini);
+}
+
+// Every bar holds its pieces by the workshop's rule, its offcut is what the
+// rule leaves, the pieces cut are exactly those asked (less those left out),
+// no more offcuts are taken than there are in stock, and the bought length
+// is the sum of the new bars.
+void verifierPlan(const DonneesCategorie& d, const PlanCategorie& plan, int trait = Trait, int affr = Affr)
+{
+    std::map<int, long> demande, coupe, chutes;
+    for (const LotPieces& l : d.pieces) demande[l.longueur] += l.nombre;
+    for (int l : plan.nonPlacees) coupe[l] += 1;
+    for (const LotPieces& c : d.chutes) chutes[c.longueur] += c.nombre;
+    std::int64_t achete = 0;
+    for (const BarreCoupe& b : plan.barres) {
+        ASSERT_FALSE(b.pieces.empty());
+        EXPECT_TRUE(std::is_sorted(b.pieces.rbegin(), b.pieces.rend()));
+        const long somme = std::accumulate(b.pieces.begin(), b.pieces.end(), 0L);
+        const long k = static_cast<long>(b.pieces.size());
+        EXPECT_LE(2L * affr + somme + (k - 1) * trait, b.longueur);
+        EXPECT_EQ(b.chute, std::max(0L, b.longueur - 2L * affr - somme - k * trait));
+        for (int p : b.pieces) coupe[p] += 1;
+        if (b.stock) {
+            EXPECT_GE(--chutes[b.longueur], 0) << "offcut taken twice";
+        } else {
+            EXPECT_NE(std::find(d.longueursStock.begin(), d.longueursStock.end(), b.longueur), d.longueursStock.end());
+            achete += b.longueur;
+        }
+    }
+    EXPECT_EQ(coupe, demande);
+    EXPECT_EQ(plan.longueurAchetee, achete);
+    EXPECT_LE(plan.borne, plan.longueurAchetee);
+    EXPECT_EQ(plan.optimal, plan.borne == plan.longueurAchetee);
+}
+
+// Lengths of the pieces cut from each bar, bar by bar.
+std::vector<std::vector<int>> decoupes(const PlanCategorie& plan)
+{
+    std::vector<std::vector<int>> r;
+    for (const BarreCoupe& b : plan.barres) r.push_back(b.pieces);
+    return r;
+}
+
+}  // namespace
+
+// With kerf 4 and trim 20 a bar of 1036 mm holds 996 mm of pieces and kerfs
+// between them: 396 + 296 + 296 exactly. First-fit decreasing puts the two
+// 396 together and needs a third bar; the best plan needs two.
+TEST(PlanCoupe, MeilleurQueLePremierAjustement)
+{
+    DonneesCategorie d;
+    d.pieces = {{396, 2}, {296, 4}};
+    d.longueursStock = {1036};
+    const PlanCategorie ffd = PremierAjustementDecroissant(0, d, Trait, Affr, Mini);
+    EXPECT_EQ(ffd.longueurAchetee, 3 * 1036);
+
+    const PlanCategorie plan = planifier(d);
+    verifierPlan(d, plan);
+    EXPECT_EQ(plan.longueurAchetee, 2 * 1036);
+    EXPECT_EQ(plan.borne, 2 * 1036);
+    EXPECT_TRUE(plan.optimal);
+    EXPECT_EQ(decoupes(plan), (std::vector<std::vector<int>>{{396, 296, 296}, {396, 296, 296}}));
+    EXPECT_EQ(plan.barres[0].chute, 0);  // the last kerf does not fit, and is not needed
+    EXPECT_EQ(plan.code, "MD");
+    EXPECT_EQ(plan.titre, "MONTANTS DORM");
+
+    // One millimetre less and the three pieces no longer fit one bar: three
+    // bars are the best, and the bound proves it.
+    d.longueursStock = {1035};
+    const PlanCategorie court = planifier(d);
+    verifierPlan(d, court);
+    EXPECT_EQ(court.longueurAchetee, 3 * 1035);
+    EXPECT_TRUE(court.optimal);
+}
+
+TEST(PlanCoupe, BordsDuTraitEtDeLAffranchissement)
+{
+    struct Cas {
+        int piece, barre;
+        bool tient;
+        int chute;
+    };
+    // 2·20 + p ≤ L for one piece; the offcut counts one kerf after it.
+    const Cas cas[] = {
+        {996, 1036, true, 0},   // exactly as long as the bar allows
+        {997, 1036, false, 0},  // one millimetre too long
+        {900, 1036, true, 92},  // 1036 − 40 − 900 − 4
+        {992, 1036, true, 0},   // the kerf after the piece takes the rest
+        {991, 1036, true, 1},
+    };
+    for (const Cas& c : cas) {
+        DonneesCategorie d;
+        d.pieces = {{c.piece, 1}};
+        d.longueursStock = {c.barre};
+        const PlanCategorie plan = planifier(d);
+        verifierPlan(d, plan);
+        if (c.tient) {
+            ASSERT_EQ(plan.barres.size(), 1u) << c.piece;
+            EXPECT_EQ(plan.barres[0].chute, c.chute) << c.piece;
+            EXPECT_TRUE(plan.nonPlacees.empty());
+        } else {
+            EXPECT_TRUE(plan.barres.empty());
+            EXPECT_EQ(plan.nonPlacees, std::vector<int>{c.piece});
+        }
+    }
+    // Two pieces: 2·20 + 498 + 498 + 4 = 1040: one kerf between them only.
+    DonneesCategorie d;
+    d.pieces = {{498, 2}};
+    d.longueursStock = {1040};
+    EXPECT_EQ(planifier(d).barres.size(), 1u);
+    d.longueursStock = {1039};
+    EXPECT_EQ(planifier(d).barres.size(), 2u);
+    // No kerf and no trim: pieces fill the bar to the millimetre.
+    d.pieces = {{250, 4}};
+    d.longueursStock = {1000};
+    const PlanCategorie nu = planifier(d, 0, 0);
+    verifierPlan(d, nu, 0, 0);
+    EXPECT_EQ(nu.longueurAchetee, 1000);
+}
+
+TEST(PlanCoupe, ChutesDuStockDAbord)
+{
+    DonneesCategorie d;
+    d.pieces = {{396, 2}, {296, 4}};
+    d.longueursStock = {1036};
+    d.chutes = {{1036, 1}, {300, 3}};  // a 300 mm offcut holds no piece
+    const PlanCategorie plan = planifier(d);
+    verifierPlan(d, plan);
+    EXPECT_EQ(plan.longueurAchetee, 1036);
+    EXPECT_TRUE(plan.optimal);
+    ASSERT_EQ(plan.barres.size(), 2u);
+    EXPECT_TRUE(plan.barres[0].stock);  // offcuts are listed first
+    EXPECT_FALSE(plan.barres[1].stock);
+
+    // Enough offcuts for everything: nothing is bought.
+    d.chutes = {{1036, 5}};
+    const PlanCategorie gratuit = planifier(d);
+    verifierPlan(d, gratuit);
+    EXPECT_EQ(gratuit.longueurAchetee, 0);
+    EXPECT_TRUE(gratuit.optimal);
+    for (const BarreCoupe& b : gratuit.barres) EXPECT_TRUE(b.stock);
+}
+
+TEST(PlanCoupe, PlusieursLongueursDeStock)
+{
+    // First-fit decreasing: 396+396 | 296×3 | 296, then each bar shortened:
+    // 1036 + 1036 + 536. Best: two bars of 1036 with 396+296+296.
+    DonneesCategorie d;
+    d.pieces = {{396, 2}, {296, 4}};
+    d.longueursStock = {536, 1036};
+    EXPECT_EQ(PremierAjustementDecroissant(0, d, Trait, Affr, Mini).longueurAchetee, 1036 + 1036 + 536);
+    const PlanCategorie plan = planifier(d);
+    verifierPlan(d, plan);
+    EXPECT_EQ(plan.longueurAchetee, 2 * 1036);
+    EXPECT_TRUE(plan.optimal);
+
+    // A longer bar is cheaper per millimetre: 896 + 496 on 1436, 496 + 396
+    // on 1036 (2472), as the bound (the least sum of stock lengths above
+    // the programme's value) proves.
+    d.pieces = {{896, 1}, {496, 2}, {396, 1}};
+    d.longueursStock = {1036, 1436};
+    const PlanCategorie deux = planifier(d);
+    verifierPlan(d, deux);
+    EXPECT_EQ(deux.longueurAchetee, 1036 + 1436);
+    EXPECT_TRUE(deux.optimal);
+
+    // The programme fills a 6000 mm bar with 2270 + 2170 + 1370 and leaves
+    // 1370 for a 4200 mm bar (10200); two bars of 4200 hold 2270 + 1370 and
+    // 2170 + 1370 (8400), the least sum of stock lengths above the bound.
+    d.pieces = {{2270, 1}, {2170, 1}, {1370, 2}};
+    d.longueursStock = {4200, 4800, 5400, 6000};
+    const PlanCategorie pilettes = planifier(d);
+    verifierPlan(d, pilettes);
+    EXPECT_EQ(pilettes.longueurAchetee, 8400);
+    EXPECT_TRUE(pilettes.optimal);
+    EXPECT_EQ(decoupes(pilettes), (std::vector<std::vector<int>>{{2270, 1370}, {2170, 1370}}));
+}
+
+TEST(PlanCoupe, PieceTropLonguePourToutesLesBarres)
+{
+    std::array<std::vector<LotPieces>, NbCategoriesBarres> pieces;
+    pieces[0] = {{6350, 1}, {2150, 2}};
+    pieces[9] = {{3100, 2}};
+    ParamBarres barres;
+    barres.TraitScie = Trait;
+    barres.Affranchissement = Affr;
+    barres.ChuteMini = Mini;
+    for (auto& l : barres.Longueurs) l = {4800, 6000};
+    barres.Longueurs[9] = {2400, 3000};
+    barres.Chutes = {{"FB", 3200, 1}};
+    const PlanCoupe plan = CalculPlanCoupe(pieces, barres);
+    const PlanCategorie& md = plan.categories[0];
+    EXPECT_EQ(md.nonPlacees, std::vector<int>{6350});
+    EXPECT_EQ(md.messages, std::vector<std::string>{"Pièce de 6350 mm plus longue que les barres de MONTANTS DORM"});
+    EXPECT_EQ(md.longueurAchetee, 4800);  // the rest is planned
+    // A piece that only an offcut in stock holds is cut from it; the second
+    // one is left out.
+    const PlanCategorie& fb = plan.categories[9];
+    ASSERT_EQ(fb.barres.size(), 1u);
+    EXPECT_TRUE(fb.barres[0].stock);
+    EXPECT_EQ(fb.nonPlacees, std::vector<int>{3100});
+    EXPECT_EQ(fb.messages, std::vector<std::string>{"Pièce de 3100 mm plus longue que les barres de FOURRURE BAS"});
+    EXPECT_EQ(plan.TraitScie, Trait);
+    for (int c = 1; c < 9; ++c) EXPECT_TRUE(plan.categories[c].barres.empty());
+}
+
+TEST(PlanCoupe, LitLeDebitGroupeEnCentimetres)
+{
+    Etat etat;
+    etat.fiche.NbLignes = 3;
+    etat.resultats[3].DebMD = 217;
+    etat.resultats[3].NbMD = 2;
+    etat.resultats[2].DebMD = 127;
+    etat.resultats[2].NbMD = 6;
+    etat.resultats[1].DebBAT = 95;  // no count: nothing to cut
+    etat.resultats[0].DebMD = 300;  // position 0 belongs to no line
+    etat.resultats[0].NbMD = 9;
+    etat.resultats[1].DebPAN = 1500;  // panels are not cut from bars
+    etat.resultats[1].NbPAN = 2;
+    const auto pieces = piecesDuDebit(etat);
+    ASSERT_EQ(pieces[0].size(), 2u);
+    EXPECT_EQ(pieces[0][0].longueur, 2170);
+    EXPECT_EQ(pieces[0][0].nombre, 2);
+    EXPECT_EQ(pieces[0][1].longueur, 1270);
+    EXPECT_EQ(pieces[0][1].nombre, 6);
+    for (int c = 1; c < NbCategoriesBarres; ++c) EXPECT_TRUE(pieces[c].empty());
+}
+
+// Random workshop-like categories: the plan is sound, never buys more than
+// first-fit decreasing, and comes out the same every time.
+TEST(PlanCoupe, JamaisPireQueLePremierAjustementEtDeterministe)
+{
+    std::mt19937 alea(20261213);
+    for (int essai = 0; essai < 60; ++essai) {
+        DonneesCategorie d;
+        const int lots = 1 + static_cast<int>(alea() % 25);
+        for (int i = 0; i < lots; ++i)
+            d.pieces.push_back({static_cast<int>(300 + alea() % 250) * 10, 1 + static_cast<int>(alea() % 6)});
+        d.longueursStock = essai % 3 == 0 ? std::vector<int>{6000} : std::vector<int>{4200, 4800, 5400, 6000};
+        if (essai % 4 == 1) d.chutes = {{static_cast<int>(1000 + alea() % 3000), 1 + static_cast<int>(alea() % 3)}};
+        const PlanCategorie plan = planifier(d);
+        SCOPED_TRACE(essai);
+        verifierPlan(d, plan);
+        EXPECT_LE(plan.longueurAchetee, PremierAjustementDecroissant(0, d, Trait, Affr, Mini).longueurAchetee);
+        EXPECT_EQ(planifier(d), plan);
+    }
+}
+
+// Small random cases solved exactly by search over subsets: the bound never
+// exceeds the true optimum, and a plan marked optimal reaches it.
+TEST(PlanCoupe, BorneEtOptimumContreLaRechercheExhaustive)
+{
+    std::mt19937 alea(7);
+    const int L = 2000;
+    const int capacite = L - 2 * Affr + Trait;
+    int prouves = 0;
+    for (int essai = 0; essai < 80; ++essai) {
+        std::vector<int> p;
+        const int n = 3 + static_cast<int>(alea() % 7);
+        for (int i = 0; i < n; ++i) p.push_back(static_cast<int>(200 + alea() % 1500));
+        // Fewest bars by dynamic programme over subsets of pieces.
+        const int tous = 1 << n;
+        std::vector<int> poids(tous, 0);
+        for (int m = 1; m < tous; ++m) {
+            const int i = __builtin_ctz(m);
+            poids[m] = poids[m & (m - 1)] + p[i] + Trait;
+        }
+        std::vector<int> barres(tous, 1000);
+        barres[0] = 0;
+        for (int m = 1; m < tous; ++m)
+            for (int s = m; s > 0; s = (s - 1) & m)
+                if ((s & (m & -m)) && poids[s] <= capacite) barres[m] = std::min(barres[m], barres[m ^ s] + 1);
+        DonneesCategorie d;
+        for (int x : p) d.pieces.push_back({x, 1});
+        d.longueursStock = {L};
+        const PlanCategorie plan = planifier(d);
+        SCOPED_TRACE(essai);
+        verifierPlan(d, plan);
+        EXPECT_LE(plan.borne, static_cast<std::int64_t>(barres[tous - 1]) * L);
+        EXPECT_GE(plan.longueurAchetee, static_cast<std::int64_t>(barres[tous - 1]) * L);
+        if (plan.optimal) ++prouves;
+    }
+    EXPECT_GT(prouves, 60);
+}

@@ -1,0 +1,111 @@
+// The cutting plan sheet on the recording surface: one row per distinct bar
+// pattern with the bar to scale, the offcut apart, the totals, the pieces
+// left out, and further pages under a repeated heading.
+#include "feuilles_aide.h"
+#include "sheets/feuille_plan_coupe.h"
+#include "sheets/pagination.h"
+
+#include <gtest/gtest.h>
+
+using namespace cadraxis;
+using namespace cadraxis::essai;
+
+namespace {
+
+PlanCoupe planMontants()
+{
+    PlanCoupe plan;
+    plan.TraitScie = 4;
+    plan.Affranchissement = 20;
+    plan.ChuteMini = 300;
+    for (int k = 0; k < NbCategoriesBarres; ++k) {
+        plan.categories[k].code = CategoriesBarres[k].code;
+        plan.categories[k].titre = CategoriesBarres[k].titre;
+    }
+    PlanCategorie& md = plan.categories[0];
+    md.barres = {
+        {2250, true, {1270, 900}, 2250 - 40 - 2170 - 8},
+        {6000, false, {2170, 2170, 1270}, 6000 - 40 - 5610 - 12},
+        {6000, false, {2170, 2170, 1270}, 6000 - 40 - 5610 - 12},
+        {4200, false, {2170}, 4200 - 40 - 2170 - 4},
+    };
+    md.longueurAchetee = 16200;
+    md.borne = 16200;
+    md.optimal = true;
+    PlanCategorie& fb = plan.categories[9];
+    fb.barres = {{3000, false, {1200, 1200}, 3000 - 40 - 2400 - 8}};
+    fb.nonPlacees = {3100};
+    fb.messages = {"Pièce de 3100 mm plus longue que les barres de FOURRURE BAS"};
+    fb.longueurAchetee = 3000;
+    fb.borne = 2400;
+    return plan;
+}
+
+SurfaceEnregistree dessinerPlan(const Etat& etat, const PlanCoupe& plan)
+{
+    SurfaceEnregistree s;
+    dessinerFichePlanCoupe(etat, plan, Sortie{s, 0, 1, ','}, nombrePagesPlanCoupe(etat, plan));
+    return s;
+}
+
+}  // namespace
+
+TEST(FeuillePlanCoupe, MotifsChutesEtTotaux)
+{
+    Etat etat;
+    etat.paramFab.sw2 = 58;
+    etat.paramFab.epaisw = 58;
+    const SurfaceEnregistree s = dessinerPlan(etat, planMontants());
+    EXPECT_EQ(s.pages, 1);
+    EXPECT_NE(s.trouver("PLAN DE COUPE DES BARRES"), nullptr);
+    ASSERT_NE(s.trouver("MONTANTS DORM"), nullptr);
+    EXPECT_NE(s.trouver("58 * 58"), nullptr);
+    EXPECT_EQ(s.trouver("BATTANTS"), nullptr);  // a category without pieces is left out
+    // The two identical bars make one row; the offcut from stock comes first.
+    EXPECT_NE(s.trouver("2 x 6000"), nullptr);
+    EXPECT_NE(s.trouver("1 x 2250"), nullptr);
+    EXPECT_LT(s.trouver("1 x 2250")->y, s.trouver("2 x 6000")->y);
+    EXPECT_NE(s.trouver("chute du stock"), nullptr);
+    EXPECT_EQ(tous(s, "2170").size(), 3u);  // every piece box holds its length
+    EXPECT_NE(s.trouver("338"), nullptr);  // 6000 − 40 − 5610 − 12, kept
+    EXPECT_NE(s.trouver("réutilisable"), nullptr);
+    EXPECT_NE(s.trouver("32"), nullptr);  // 2250 − 40 − 2170 − 8, below 300 mm
+    EXPECT_NE(s.trouver("perte"), nullptr);
+    EXPECT_NE(s.trouver("Barres à acheter : 2 x 6000, 1 x 4200"), nullptr);
+    // Cut 18,45 m (offcut included), of which pieces 15,56 m: 15,7 % lost.
+    EXPECT_NE(s.trouver("Achat : 16,20 m    Pièces : 15,56 m    Perte : 15,7 %"), nullptr);
+    EXPECT_NE(s.trouver("optimal"), nullptr);
+    EXPECT_NE(s.trouver("Pièce de 3100 mm plus longue que les barres de FOURRURE BAS"), nullptr);
+    EXPECT_NE(s.trouver("écart à la borne : 0,60 m"), nullptr);
+
+    // The bar to scale: the longest bar of the category spans 6900 units.
+    const double haut = s.trouver("2 x 6000")->y - 50 + 70;
+    bool barre = false;
+    for (const auto& t : s.traits)
+        barre = barre || (t.boite && t.x1 == px(1840) && t.x2 == px(1840 + 6900) && t.y1 == haut);
+    EXPECT_TRUE(barre);
+}
+
+TEST(FeuillePlanCoupe, PagesSuivantesEtPlanVide)
+{
+    Etat etat;
+    PlanCoupe plan = planMontants();
+    // Sixty different patterns: more than a page holds.
+    for (int i = 0; i < 60; ++i)
+        plan.categories[0].barres.push_back({6000, false, {3000 + 10 * i}, 2956 - 10 * i});
+    const SurfaceEnregistree s = dessinerPlan(etat, plan);
+    EXPECT_GT(s.pages, 1);
+    EXPECT_EQ(s.pages, nombrePagesPlanCoupe(etat, plan));
+    EXPECT_EQ(tous(s, "MONTANTS DORM").size(), static_cast<std::size_t>(s.pages));
+    EXPECT_NE(s.trouver("Page 2 / " + std::to_string(s.pages)), nullptr);
+    // Every box of the body ends above the information block.
+    for (const auto& t : s.traits)
+        if (t.boite && t.x1 == px(240)) {
+            EXPECT_LT(t.y2, py(FinCorps)) << t.page;
+        }
+
+    PlanCoupe vide;
+    const SurfaceEnregistree v = dessinerPlan(etat, vide);
+    EXPECT_EQ(v.pages, 1);
+    EXPECT_NE(v.trouver("Aucune pièce à couper dans des barres."), nullptr);
+}

@@ -1,0 +1,117 @@
+// The stock bars window: the shipped file shown in its boxes, the checks
+// before saving (each with its message, the file left as it was), a save
+// read back, and a missing file.
+#include "test_parametres_outils.h"
+
+#include "params/param_barres.h"
+#include "ui/config_barres.h"
+
+#include <QPlainTextEdit>
+
+#include <filesystem>
+
+using namespace cadraxis;
+using namespace cadraxis::essai;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FenetreBarres : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = repertoireEssai();
+        nav.etat_.repertoireApplication = app;
+        fichier = app / "Config" / "Barres.cfg";
+        avant = octets(fichier);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(app, ec);
+    }
+    QWidget* ouvrir() { return nav.afficher(Fenetre::Barres); }
+    QPlainTextEdit* chutes(QWidget* f) { return controle<QPlainTextEdit>(f, "Chutes"); }
+
+    NavigationEssai nav;
+    fs::path app, fichier;
+    std::string avant;
+};
+
+}  // namespace
+
+TEST_F(FenetreBarres, OuvertureEtSauvegardeSansChangement)
+{
+    QWidget* f = ouvrir();
+    EXPECT_EQ(f->objectName(), "BARRES");
+    EXPECT_EQ(f->windowTitle(), "Barres et chutes");
+    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_EQ(boite(f, "TraitScie")->text(), "4");
+    EXPECT_EQ(boite(f, "Affranchissement")->text(), "20");
+    EXPECT_EQ(boite(f, "ChuteMini")->text(), "300");
+    EXPECT_EQ(boite(f, "LongueursMD")->text(), "4200 4800 5400 6000");
+    EXPECT_EQ(boite(f, "LongueursFB")->text(), "2400 3000");
+    EXPECT_TRUE(chutes(f)->toPlainText().startsWith("MD 2250 2\nMD 1480 1\n"));
+
+    // Saving what was read writes the same bytes.
+    fs::remove(fichier);
+    declencher(f, "Mnu_sauvegardebarres");
+    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_EQ(octets(fichier), avant);
+}
+
+TEST_F(FenetreBarres, ControlesAvantLEnregistrement)
+{
+    struct Cas {
+        const char* boite;  // "Chutes" for the offcuts
+        const char* texte;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"TraitScie", "4,5", "Le trait de scie doit être un nombre entier de millimètres."},
+        {"TraitScie", "-1", "Le trait de scie ne peut pas être négatif."},
+        {"ChuteMini", "", "La chute minimale doit être un nombre entier de millimètres."},
+        {"LongueursFM", "", "Il faut de 1 à 20 longueurs de barres pour FOURRURE MONT."},
+        {"LongueursTD", "4200 abc", "Longueur de barre non valide pour TRAVERSES DORM : « abc »."},
+        {"LongueursTD", "4200 99999", "Longueur de barre non valide pour TRAVERSES DORM : « 99999 »."},
+        {"LongueursPA", "2400 0", "Longueur de barre nulle ou négative pour PIECES D'APPUI."},
+        {"Chutes", "MD 2250 2\nBAT 1960", "Chute de la ligne 2 : il faut la catégorie, la longueur et le nombre (MD 2250 2)."},
+        {"Chutes", "XX 500 1", "Catégorie de chute inconnue : « XX »."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        QWidget* f = ouvrir();
+        if (std::string(c.boite) == "Chutes") chutes(f)->setPlainText(QString::fromUtf8(c.texte));
+        else boite(f, c.boite)->setText(QString::fromUtf8(c.texte));
+        nav.dialogues_.messages.clear();
+        declencher(f, "Mnu_sauvegardebarres");
+        ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
+        EXPECT_EQ(nav.dialogues_.messages[0].texte, c.message);
+        EXPECT_EQ(nav.dialogues_.messages[0].titre, "Barres et chutes");
+        EXPECT_EQ(octets(fichier), avant);
+        nav.fermer(Fenetre::Barres);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(FenetreBarres, EnregistreCeQuiEstTapeEtFichierAbsent)
+{
+    QWidget* f = ouvrir();
+    boite(f, "LongueursMD")->setText("  6000   3000 ");
+    chutes(f)->setPlainText("\nTO 880 3\n\n");
+    declencher(f, "Mnu_sauvegardebarres");
+    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    ParamBarres relu;
+    ASSERT_TRUE(LitParamBarres(fichier, relu));
+    EXPECT_EQ(relu.Longueurs[0], (std::vector<std::int16_t>{6000, 3000}));
+    EXPECT_EQ(relu.Chutes, (std::vector<ChuteStock>{{"TO", 880, 3}}));
+    nav.fermer(Fenetre::Barres);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    fs::remove(fichier);
+    f = ouvrir();
+    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
+    EXPECT_EQ(nav.dialogues_.messages[0].texte, "Fichier des barres non valide !");
+    EXPECT_EQ(boite(f, "TraitScie")->text(), "");
+    EXPECT_FALSE(fs::exists(fichier));  // nothing is written until the user saves
+}
