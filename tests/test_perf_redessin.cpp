@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -37,89 +38,76 @@ struct CasRedessin {
     const char* nom;
 };
 
-class Redessin : public testing::TestWithParam<CasRedessin> {};
+// The sheet window of the 50-line sheet on a full-HD screen.
+class Redessin : public testing::TestWithParam<CasRedessin> {
+protected:
+    void SetUp() override
+    {
+        application_ = std::make_unique<Application>(etat_, dialogues_, pleineHD(), ',');
+        application_->setActionFin([] {});
+        application_->afficher(Fenetre::Accueil);
+        feuille_ = dynamic_cast<FenetreFeuille*>(application_->afficher(GetParam().fenetre));
+        ASSERT_NE(feuille_, nullptr);
+        ASSERT_TRUE(dialogues_.messages.empty()) << dialogues_.messages.front().texte;
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        application_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Runs `action(i)` twelve times and checks that each drew the page
+    // again and that the best took less than a frame.
+    void uneImageAuPlus(const std::function<void(int)>& action)
+    {
+        using horloge = std::chrono::steady_clock;
+        auto meilleur = horloge::duration::max();
+        const int dessinsAvant = feuille_->dessinsEcran();
+        for (int i = 0; i < 12; ++i) {
+            const auto debut = horloge::now();
+            action(i);
+            QCoreApplication::processEvents();
+            meilleur = std::min(meilleur, horloge::now() - debut);
+        }
+        // Every action drew the page again: the time measured is a real redraw.
+        EXPECT_EQ(feuille_->dessinsEcran(), dessinsAvant + 12);
+
+        const double ms = std::chrono::duration<double, std::milli>(meilleur).count();
+#ifdef CADRAXIS_MESURE_SANS_SANITIZER
+        EXPECT_LT(ms, 16.0) << GetParam().nom << " : " << ms << " ms";
+#else
+        // Timing means nothing in an instrumented debug build: there the test
+        // only checks that every action redraws.
+        std::cout << GetParam().nom << " : " << ms << " ms (non mesuré sous sanitizer)\n";
+#endif
+    }
+
+    mesure::RepertoireCinquante repertoire_{CADRAXIS_DATA_DIR};
+    Etat etat_ = repertoire_.etat();
+    DialoguesScriptes dialogues_;
+    std::unique_ptr<Application> application_;
+    FenetreFeuille* feuille_ = nullptr;
+};
 
 TEST_P(Redessin, UnBoutonDeVueRedessineEnMoinsDUneImage)
 {
-    mesure::RepertoireCinquante repertoire(CADRAXIS_DATA_DIR);
-    Etat etat = repertoire.etat();
-    DialoguesScriptes dialogues;
-    auto application = std::make_unique<Application>(etat, dialogues, pleineHD(), ',');
-    application->setActionFin([] {});
-    application->afficher(Fenetre::Accueil);
-
-    auto* feuille = dynamic_cast<FenetreFeuille*>(application->afficher(GetParam().fenetre));
-    ASSERT_NE(feuille, nullptr);
-    ASSERT_TRUE(dialogues.messages.empty()) << dialogues.messages.front().texte;
-    QCoreApplication::processEvents();
-
-    auto* descendre = feuille->findChild<QPushButton*>("CmdVueDescendre");
-    auto* monter = feuille->findChild<QPushButton*>("CmdVueMonter");
+    auto* descendre = feuille_->findChild<QPushButton*>("CmdVueDescendre");
+    auto* monter = feuille_->findChild<QPushButton*>("CmdVueMonter");
     ASSERT_NE(descendre, nullptr);
     ASSERT_NE(monter, nullptr);
-
-    using horloge = std::chrono::steady_clock;
-    auto meilleur = horloge::duration::max();
-    const int dessinsAvant = feuille->dessinsEcran();
-    for (int i = 0; i < 12; ++i) {
-        const auto debut = horloge::now();
-        QTest::mouseClick(i % 2 == 0 ? descendre : monter, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        meilleur = std::min(meilleur, horloge::now() - debut);
-    }
-    // Every click drew the page again: the time measured is a real redraw.
-    EXPECT_EQ(feuille->dessinsEcran(), dessinsAvant + 12);
-
-    const double ms = std::chrono::duration<double, std::milli>(meilleur).count();
-#ifdef CADRAXIS_MESURE_SANS_SANITIZER
-    EXPECT_LT(ms, 16.0) << GetParam().nom << " : " << ms << " ms";
-#else
-    // Timing means nothing in an instrumented debug build: there the test
-    // only checks that every click redraws.
-    std::cout << GetParam().nom << " : " << ms << " ms (non mesuré sous sanitizer)\n";
-#endif
-
-    application.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    uneImageAuPlus([&](int i) { QTest::mouseClick(i % 2 == 0 ? descendre : monter, Qt::LeftButton); });
 }
 
 TEST_P(Redessin, UnChangementDePageEnMoinsDUneImage)
 {
-    mesure::RepertoireCinquante repertoire(CADRAXIS_DATA_DIR);
-    Etat etat = repertoire.etat();
-    DialoguesScriptes dialogues;
-    auto application = std::make_unique<Application>(etat, dialogues, pleineHD(), ',');
-    application->setActionFin([] {});
-    application->afficher(Fenetre::Accueil);
-
-    auto* feuille = dynamic_cast<FenetreFeuille*>(application->afficher(GetParam().fenetre));
-    ASSERT_NE(feuille, nullptr);
-    ASSERT_GT(feuille->nombrePages(), 1) << "a 50-line sheet takes several pages";
-    feuille->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(feuille));
-    QCoreApplication::processEvents();
-
-    using horloge = std::chrono::steady_clock;
-    auto meilleur = horloge::duration::max();
-    const int dessinsAvant = feuille->dessinsEcran();
-    for (int i = 0; i < 12; ++i) {
-        const auto debut = horloge::now();
-        QTest::keyClick(feuille, i % 2 == 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
-        QCoreApplication::processEvents();
-        meilleur = std::min(meilleur, horloge::now() - debut);
-        EXPECT_EQ(feuille->page(), i % 2 == 0 ? 2 : 1);
-    }
-    EXPECT_EQ(feuille->dessinsEcran(), dessinsAvant + 12);
-
-    const double ms = std::chrono::duration<double, std::milli>(meilleur).count();
-#ifdef CADRAXIS_MESURE_SANS_SANITIZER
-    EXPECT_LT(ms, 16.0) << GetParam().nom << " : " << ms << " ms";
-#else
-    std::cout << GetParam().nom << " : " << ms << " ms (non mesuré sous sanitizer)\n";
-#endif
-
-    application.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_GT(feuille_->nombrePages(), 1) << "a 50-line sheet takes several pages";
+    feuille_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(feuille_));
+    uneImageAuPlus([&](int i) {
+        QTest::keyClick(feuille_, i % 2 == 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        EXPECT_EQ(feuille_->page(), i % 2 == 0 ? 2 : 1);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatreFeuilles, Redessin,

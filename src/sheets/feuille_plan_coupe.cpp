@@ -216,29 +216,4 @@ int dessinerFichePlanCoupe(const Etat& etat, const PlanCoupe& plan, const Sortie
     return Dessin(etat, plan, sortie, total).dessiner();
 }
 
-int nombrePagesPlanCoupe(const Etat& etat, const PlanCoupe& plan)
-{
-    // Drawn once on a surface that keeps nothing.
-    struct Neant final : SurfaceDessin {
-        double x = 0, y = 0, taille = 8;
-        double CurrentX() const override { return x; }
-        double CurrentY() const override { return y; }
-        void setCurrentX(double v) override { x = v; }
-        void setCurrentY(double v) override { y = v; }
-        void ecrire(const std::string&) override {}
-        void setFont(const std::string&) override {}
-        void setFontSize(double p) override { taille = p; }
-        double FontSize() const override { return taille; }
-        void setFontBold(bool) override {}
-        void setFontItalic(bool) override {}
-        void setDrawWidth(int) override {}
-        void ligne(double, double, double, double) override {}
-        void boite(double, double, double, double) override {}
-        void effacer() override {}
-        void nouvellePage() override {}
-        void finDocument() override {}
-    } neant;
-    return dessinerFichePlanCoupe(etat, plan, Sortie{neant, 0, 1, '.'}, 0);
-}
-
 }  // namespace cadraxis

@@ -90,6 +90,12 @@ int dessiner(Feuille feuille, const Etat& etat, const Sortie& sortie, int total)
 
 }  // namespace
 
+int nombrePagesPlanCoupe(const Etat& etat, const PlanCoupe& plan)
+{
+    SurfaceMuette muette;
+    return dessinerFichePlanCoupe(etat, plan, Sortie{muette, 0, 1, ','}, 0);
+}
+
 int nombrePages(Feuille feuille, const Etat& etat)
 {
     SurfaceMuette muette;
