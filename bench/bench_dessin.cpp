@@ -8,7 +8,7 @@
 #include "model/version.h"
 #include "platform/qt_pdf.h"
 #include "platform/qt_surface.h"
-#include "platform/surface_enregistree.h"
+#include "support/surface_enregistree.h"
 #include "sheets/feuilles.h"
 #include "sheets/preparation.h"
 
@@ -198,7 +198,10 @@ void pdf(benchmark::State& state)
     Etat etat = contexte().cinquante.etat();
     const std::string chemin = (contexte().cinquante.racine() / "mesure.pdf").string();
     for (auto _ : state) {
-        const Statut s = exporterPdf(etat, chemin, std::nullopt, ',');
+        const Statut s = ecrirePdf(chemin, "CADRAXIS", [&](SurfaceDessin& surface) {
+            return preparerEtDessiner({Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix},
+                                      etat, surface, ',');
+        });
         if (!s) state.SkipWithError(s.erreur().message.c_str());
     }
     state.counters["octets"] = double(QFile(QString::fromStdString(chemin)).size());

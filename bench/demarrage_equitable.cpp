@@ -5,7 +5,7 @@
 // labels (the summary and the logo) at their design places, no colours, no
 // pictures. What the home window costs beyond this is its own look.
 #include "quitter_a_l_affichage.h"
-#include "ui/version.h"
+#include "model/version.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,7 +5,7 @@
 // temporary directory removed with the object.
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "model/fichier_fiche.h"
 
 #include <cstdlib>

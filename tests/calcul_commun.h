@@ -5,7 +5,7 @@
 #pragma once
 
 #include "calc/calcul_fabrication.h"
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "params/param_fab.h"
 #include "params/param_prix.h"
 

@@ -2,7 +2,7 @@
 // up texts and rules in sheet units (body offsets converted to the page).
 #pragma once
 
-#include "platform/surface_enregistree.h"
+#include "support/surface_enregistree.h"
 #include "sheets/cadre.h"
 #include "sheets/feuilles.h"
 

@@ -2,9 +2,12 @@
 # frame, on the offscreen platform. The 50-line workshop directory is the
 # benchmarks' own (bench/fiche_cinquante.h). Also the file lookup that every
 # calculation runs, taken by its exact name first.
+if(CADRAXIS_COEUR_SEUL)
+  return()
+endif()
 cadraxis_test(test_perf
   SOURCES test_perf_redessin.cpp test_perf_chemins.cpp
-  LIBS cadraxis_ui cadraxis_platform cadraxis_platform_qt Qt6::Test
+  LIBS cadraxis_ui cadraxis_test_support Qt6::Test
   QT)
 target_include_directories(test_perf PRIVATE ${CMAKE_SOURCE_DIR}/bench)
 if(NOT CADRAXIS_SANITIZE)

@@ -3,11 +3,13 @@
 cadraxis_test(test_sheets
   SOURCES test_feuilles_cadre.cpp test_feuilles_fabrication.cpp test_feuilles_debit.cpp
           test_feuilles_quincaillerie.cpp test_feuilles_prix.cpp test_feuilles_pages.cpp test_tableaux_csv.cpp
-  LIBS cadraxis_sheets cadraxis_platform)
+  LIBS cadraxis_sheets cadraxis_test_support)
 
 # The sheets on Qt devices and the PDF export; the shared Qt main() gives a
 # QApplication for the fonts.
-cadraxis_test(test_sheets_qt
-  SOURCES test_feuilles_qt.cpp
-  LIBS cadraxis_sheets cadraxis_platform_qt
-  QT)
+if(NOT CADRAXIS_COEUR_SEUL)
+  cadraxis_test(test_sheets_qt
+    SOURCES test_feuilles_qt.cpp
+    LIBS cadraxis_sheets cadraxis_platform_qt
+    QT)
+endif()

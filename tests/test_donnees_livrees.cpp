@@ -1,7 +1,7 @@
 // The files delivered with the program are exactly what the program's own
 // writers produce from their contents, and they hold a usable sheet.
 #include "model/enregistrements.h"
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "model/fichier_fiche.h"
 #include "params/param_barres.h"
 

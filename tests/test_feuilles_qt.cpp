@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace cadraxis {
 namespace {
@@ -51,6 +54,17 @@ int pixelsNoirs(const QImage& img)
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 128;
     return n;
+}
+
+// The PDF of `feuilles` (the four sheets when none is named), as the export
+// tool writes it.
+Statut exporterPdf(Etat& etat, const std::string& chemin, std::optional<Feuille> seule, char separateur)
+{
+    const std::vector<Feuille> feuilles =
+        seule ? std::vector<Feuille>{*seule}
+              : std::vector<Feuille>{Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix};
+    return ecrirePdf(chemin, "CADRAXIS " + etat.fiche.FichierEnCours,
+                     [&](SurfaceDessin& surface) { return preparerEtDessiner(feuilles, etat, surface, separateur); });
 }
 
 Etat etatDemo()

@@ -5,8 +5,8 @@
 #include "calc/calcul_debit.h"
 #include "calc/calcul_fabrication.h"
 #include "calc/calcul_prix.h"
-#include "model/etat.h"
-#include "platform/surface_enregistree.h"
+#include "etat/etat.h"
+#include "support/surface_enregistree.h"
 #include "sheets/feuilles.h"
 #include "sheets/preparation.h"
 

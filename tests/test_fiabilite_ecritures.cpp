@@ -4,7 +4,7 @@
 // for the user. The tests run as root, who may write anywhere: the rights are
 // checked by the writer itself, so they are tested as such.
 #include "model/enregistrements.h"
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "model/fichier_fiche.h"
 #include "params/param_fab.h"
 #include "params/param_prix.h"

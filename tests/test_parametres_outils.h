@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/enregistrements.h"
-#include "platform/dialogues_scriptes.h"
+#include "support/dialogues_scriptes.h"
 #include "ui/fenetres.h"
 #include "ui/navigation.h"
 

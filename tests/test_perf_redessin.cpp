@@ -3,7 +3,7 @@
 // frame, 16 ms, on a full-HD screen. The best of several tries is taken, so
 // that a busy test machine does not fail it.
 #include "fiche_cinquante.h"
-#include "platform/dialogues_scriptes.h"
+#include "support/dialogues_scriptes.h"
 #include "ui/application.h"
 #include "ui/fenetre_feuille.h"
 

@@ -2,10 +2,10 @@
 // boxes typed into, the five commands run with scripted dialog answers.
 #include "ui/creer_fiche.h"
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "model/fichier_fiche.h"
 #include "params/param_fab.h"
-#include "platform/dialogues_scriptes.h"
+#include "support/dialogues_scriptes.h"
 #include "ui/ajustement.h"
 #include "ui/application.h"
 #include "ui/fenetres.h"

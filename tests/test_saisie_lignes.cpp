@@ -1,6 +1,6 @@
 // The entry grid's rules without a window: reading a row into a line, and
 // the order in which the reorder command puts the lines.
-#include "ui/saisie_lignes.h"
+#include "saisie/saisie_lignes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Smoke test of the windows as drawn: the home window and the four sheet
 // windows render their colours and their page. When CADRAXIS_CAPTURES names
 // a directory, the renderings are saved there as PNG files for looking.
-#include "platform/dialogues_scriptes.h"
+#include "support/dialogues_scriptes.h"
 #include "ui/accueil.h"
 #include "ui/application.h"
 #include "ui/fenetre_feuille.h"

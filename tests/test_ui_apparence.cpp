@@ -9,7 +9,7 @@
 // CADRAXIS_ECRIRE_REFERENCES=1 rewrites the reference pictures from the
 // current window instead of comparing; CADRAXIS_CAPTURES=<dir> saves each
 // rendering and, on a mismatch, a picture of the differing pixels.
-#include "platform/dialogues_scriptes.h"
+#include "support/dialogues_scriptes.h"
 #include "platform/qt_ecran.h"
 #include "ui/accueil.h"
 #include "ui/application.h"

@@ -1,7 +1,7 @@
 // "Fichier › Exporter en CSV…" of the sheet windows, with scripted dialogs:
 // the file written is the sheet's tables as the window computed them.
 #include "lecteur_csv.h"
-#include "platform/dialogues_scriptes.h"
+#include "support/dialogues_scriptes.h"
 #include "platform/qt_dialogues.h"
 #include "sheets/tableaux_csv.h"
 #include "ui/accueil.h"

@@ -1,6 +1,6 @@
 // The sheet windows: load, view buttons, printing and the navigation between
 // them.
-#include "platform/dialogues_scriptes.h"
+#include "support/dialogues_scriptes.h"
 #include "ui/accueil.h"
 #include "ui/application.h"
 #include "ui/fenetre_feuille.h"

@@ -26,7 +26,7 @@
 // whole in memory and written at the end (a file atomically), so a failure
 // never leaves half a document.
 #include "model/enregistrements.h"
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "calc/calcul_plan_coupe.h"
 #include "model/fichier_fiche.h"
 #include "params/param_barres.h"
@@ -596,7 +596,10 @@ int main(int argc, char* argv[])
             std::cerr << MessageBarresInvalide << '\n';
             feuilles.pop_back();
         }
-        if (Statut s = exporterPdf(etat, *options->sortiePdf, feuilles, separateur); !s) {
+        const auto dessiner = [&](SurfaceDessin& surface) {
+            return preparerEtDessiner(feuilles, etat, surface, separateur);
+        };
+        if (Statut s = ecrirePdf(*options->sortiePdf, "CADRAXIS " + etat.fiche.FichierEnCours, dessiner); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
         }

@@ -3,7 +3,7 @@
 // is sorted by ascending length (the sheets read them from the top down).
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "model/resultat.h"
 
 namespace cadraxis {

@@ -3,7 +3,7 @@
 // hardware), and the sheet totals NbOuvertures and NbVantaux.
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "model/resultat.h"
 
 namespace cadraxis {

@@ -6,7 +6,7 @@
 // programme also gives a lower bound, and a plan that meets it is optimal.
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "model/plan_coupe.h"
 #include "params/param_barres.h"
 

@@ -3,7 +3,7 @@
 // price, extras).
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "model/resultat.h"
 
 namespace cadraxis {

@@ -4,7 +4,7 @@
 // shared state for the plan's sheet.
 #pragma once
 
-#include "params/param_barres.h"
+#include "model/categories_barres.h"
 
 #include <array>
 #include <cstdint>

@@ -19,4 +19,11 @@ inline std::string numeroVersion()
            formaterEntier(VersionRevision);
 }
 
+// A window's caption: "     CADRAXIS   Version 6.5.0" followed by the
+// window's own title text.
+inline std::string legendeFenetre(const std::string& titre)
+{
+    return "     CADRAXIS   Version " + numeroVersion() + titre;
+}
+
 }  // namespace cadraxis

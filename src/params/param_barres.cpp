@@ -4,13 +4,6 @@
 
 namespace cadraxis {
 
-std::optional<int> indexCategorieBarres(std::string_view code)
-{
-    for (int c = 0; c < NbCategoriesBarres; ++c)
-        if (CategoriesBarres[c].code == code) return c;
-    return std::nullopt;
-}
-
 Statut VerifieParamBarres(const ParamBarres& p)
 {
     if (p.TraitScie < 0) return Erreur{"Le trait de scie ne peut pas être négatif."};

@@ -6,6 +6,7 @@
 // per offcut.
 #pragma once
 
+#include "model/categories_barres.h"
 #include "model/resultat.h"
 
 #include <array>
@@ -20,24 +21,8 @@ namespace cadraxis {
 
 inline constexpr const char* MessageBarresInvalide = "Fichier des barres non valide !";
 
-inline constexpr int NbCategoriesBarres = 10;
 inline constexpr int MaxLongueursStock = 20;
 inline constexpr int MaxChutesStock = 500;
-
-// The categories in the order of the cutting sheet, with their code in the
-// file and their heading on the sheets.
-struct CategorieBarres {
-    std::string_view code;
-    std::string_view titre;
-};
-inline constexpr std::array<CategorieBarres, NbCategoriesBarres> CategoriesBarres = {{
-    {"MD", "MONTANTS DORM"},  {"BAT", "BATTANTS"},      {"EMB", "EMBREVES"},       {"TD", "TRAVERSES DORM"},
-    {"PA", "PIECES D'APPUI"}, {"TO", "TRAVERSES OUV"},  {"PIL", "PILETTES"},       {"FM", "FOURRURE MONT"},
-    {"FH", "FOURRURE HAUT"},  {"FB", "FOURRURE BAS"},
-}};
-
-// Position of a category code in CategoriesBarres.
-std::optional<int> indexCategorieBarres(std::string_view code);
 
 // Offcuts of one length kept in stock for one category.
 struct ChuteStock {

@@ -3,7 +3,7 @@
 // interface, so tests script the answers (DialoguesScriptes).
 #pragma once
 
-#include "platform/surface_dessin.h"
+#include "sheets/surface_dessin.h"
 
 #include <memory>
 #include <optional>

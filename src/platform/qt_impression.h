@@ -2,7 +2,7 @@
 // per inch, origin at the top-left corner of the printable area.
 #pragma once
 
-#include "platform/surface_dessin.h"
+#include "sheets/surface_dessin.h"
 
 #include <memory>
 

@@ -2,7 +2,6 @@
 
 #include "model/version.h"
 #include "platform/qt_surface.h"
-#include "sheets/preparation.h"
 
 #include <QGuiApplication>
 #include <QMarginsF>
@@ -10,8 +9,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
-
-#include <vector>
 
 namespace cadraxis {
 
@@ -24,15 +21,8 @@ std::string messageEcriture(const std::string& chemin)
 
 }  // namespace
 
-Statut exporterPdf(Etat& etat, const std::string& chemin, std::optional<Feuille> seule, char separateur)
-{
-    const std::vector<Feuille> feuilles =
-        seule ? std::vector<Feuille>{*seule}
-              : std::vector<Feuille>{Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix};
-    return exporterPdf(etat, chemin, feuilles, separateur);
-}
-
-Statut exporterPdf(Etat& etat, const std::string& chemin, const std::vector<Feuille>& feuilles, char separateur)
+Statut ecrirePdf(const std::string& chemin, const std::string& titre,
+                 const std::function<Statut(SurfaceDessin&)>& dessiner)
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return Erreur{"L'export PDF demande une application graphique (polices)."};
@@ -42,7 +32,7 @@ Statut exporterPdf(Etat& etat, const std::string& chemin, const std::vector<Feui
 
     QPdfWriter pdf(&fichier);
     pdf.setCreator(QStringLiteral("CADRAXIS Version ") + QString::fromStdString(numeroVersion()));
-    pdf.setTitle(QString::fromStdString("CADRAXIS " + etat.fiche.FichierEnCours));
+    pdf.setTitle(QString::fromStdString(titre));
     pdf.setResolution(300);
     // A4 with the unprintable margin of a common laser printer (1/4 inch),
     // so the page sits on the sheet as it does on paper.
@@ -52,13 +42,8 @@ Statut exporterPdf(Etat& etat, const std::string& chemin, const std::vector<Feui
     {
         SurfaceQt surface(pdf);
         if (!surface.actif()) return Erreur{messageEcriture(chemin)};
-        bool premiere = true;
-        for (Feuille f : feuilles) {
-            if (Statut s = preparerFeuille(f, etat, separateur); !s) return s;
-            if (!premiere) surface.nouvellePage();
-            premiere = false;
-            dessinerFeuille(f, etat, Sortie{surface, 0, 1, separateur});
-        }
+        // Not committed: the file beside the final name is dropped.
+        if (Statut s = dessiner(surface); !s) return s;
         surface.finDocument();
     }
     if (!fichier.commit()) return Erreur{messageEcriture(chemin)};

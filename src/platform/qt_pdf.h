@@ -1,29 +1,23 @@
-// Export of the sheets to a PDF file: the same pages as on the printer,
-// drawn by the same code at 300 dots per inch.
+// PDF files of the sheets: A4 pages as on the printer, at 300 dots per inch.
+// What goes on the pages is the caller's: this file knows the PDF writer,
+// not the sheets.
 #pragma once
 
-#include "model/etat.h"
 #include "model/resultat.h"
-#include "sheets/feuilles.h"
+#include "sheets/surface_dessin.h"
 
-#include <optional>
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace cadraxis {
 
-// Writes the four sheets (fabrication, cutting, hardware, cost, in that
-// order, each on as many A4 pages as it needs) or only `seule` to the PDF
-// file `chemin` (UTF-8). Each sheet is drawn right after its preparation
-// (preparerFeuille), as its window does at load. Printer scale: no font
-// reduction.
-// The file is written beside its final name and renamed when complete, so
-// a failure leaves any previous file as it was. A failed calculation writes
-// nothing and returns its error. Needs a QGuiApplication (for the fonts).
-Statut exporterPdf(Etat& etat, const std::string& chemin, std::optional<Feuille> seule, char separateur);
-
-// The same with the given sheets in order (none is allowed; the cutting
-// plan, Feuille::PlanCoupe, is one of them).
-Statut exporterPdf(Etat& etat, const std::string& chemin, const std::vector<Feuille>& feuilles, char separateur);
+// Writes the PDF file `chemin` (UTF-8) titled `titre`, whose pages
+// `dessiner` draws on the surface it is given (a new page with
+// nouvellePage). The file is written beside its final name and renamed when
+// complete: when `dessiner` fails or the file cannot be written, any
+// previous file stays as it was and the error is returned. Needs a
+// QGuiApplication (for the fonts).
+Statut ecrirePdf(const std::string& chemin, const std::string& titre,
+                 const std::function<Statut(SurfaceDessin&)>& dessiner);
 
 }  // namespace cadraxis

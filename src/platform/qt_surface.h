@@ -5,7 +5,7 @@
 // so zooming a window spreads the rows but keeps the letters.
 #pragma once
 
-#include "platform/surface_dessin.h"
+#include "sheets/surface_dessin.h"
 
 #include <QFont>
 #include <QPainter>

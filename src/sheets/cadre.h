@@ -4,7 +4,7 @@
 // body offsets.
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "model/nombres.h"
 #include "sheets/feuilles.h"
 

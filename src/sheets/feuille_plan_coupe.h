@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calc/calcul_plan_coupe.h"
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "sheets/feuilles.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 // PDF file.
 #pragma once
 
-#include "model/etat.h"
-#include "platform/surface_dessin.h"
+#include "etat/etat.h"
+#include "sheets/surface_dessin.h"
 
 namespace cadraxis {
 

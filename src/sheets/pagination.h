@@ -4,7 +4,7 @@
 // the next page, where the table it belongs to repeats its heading row.
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "sheets/feuilles.h"
 
 #include <string>

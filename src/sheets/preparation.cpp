@@ -42,4 +42,17 @@ Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal)
     return {};
 }
 
+Statut preparerEtDessiner(const std::vector<Feuille>& feuilles, Etat& etat, SurfaceDessin& surface,
+                          char separateurDecimal)
+{
+    bool premiere = true;
+    for (Feuille f : feuilles) {
+        if (Statut s = preparerFeuille(f, etat, separateurDecimal); !s) return s;
+        if (!premiere) surface.nouvellePage();
+        premiere = false;
+        dessinerFeuille(f, etat, Sortie{surface, 0, 1, separateurDecimal});
+    }
+    return {};
+}
+
 }  // namespace cadraxis

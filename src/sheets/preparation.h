@@ -3,9 +3,12 @@
 // call it, so they all see the values the window would draw.
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "model/resultat.h"
 #include "sheets/feuilles.h"
+#include "sheets/surface_dessin.h"
+
+#include <vector>
 
 namespace cadraxis {
 
@@ -18,5 +21,12 @@ namespace cadraxis {
 // sheet). The first failure ends it and is returned; the results then hold
 // whatever the failed calculation left and must not be drawn.
 Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal);
+
+// Readies and draws each of `feuilles` in turn on a printer's or a PDF's
+// surface (paper scale, no font reduction), every page of each, a new page
+// between two sheets, as printing the sheets one after the other would. The
+// first failed preparation ends it and is returned.
+Statut preparerEtDessiner(const std::vector<Feuille>& feuilles, Etat& etat, SurfaceDessin& surface,
+                          char separateurDecimal);
 
 }  // namespace cadraxis

@@ -15,7 +15,7 @@
 // and length); a cell the sheet leaves empty stays empty.
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "model/resultat.h"
 #include "sheets/csv.h"
 #include "sheets/feuilles.h"

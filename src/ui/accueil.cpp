@@ -4,7 +4,7 @@
 #include "ui/apparence.h"
 #include "ui/enregistrement.h"
 #include "ui/ouverture.h"
-#include "ui/version.h"
+#include "model/version.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ui/apropos.h"
 
-#include "ui/version.h"
+#include "model/version.h"
 
 #include <QGuiApplication>
 #include <QLabel>

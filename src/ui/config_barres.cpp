@@ -4,7 +4,7 @@
 // ("MD 2250 2"). Saving checks everything before it writes the file.
 #include "ui/config_barres.h"
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "model/nombres.h"
 #include "ui/ajustement.h"
 #include "ui/fenetres.h"

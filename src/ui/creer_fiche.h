@@ -8,11 +8,11 @@
 // saved or reordered.
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "model/fiche.h"
 #include "model/resultat.h"
 #include "ui/enregistrement.h"
-#include "ui/saisie_lignes.h"
+#include "saisie/saisie_lignes.h"
 
 #include <QMainWindow>
 

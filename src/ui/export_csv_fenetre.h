@@ -3,7 +3,7 @@
 // chooses.
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "platform/dialogues.h"
 #include "sheets/feuilles.h"
 

@@ -6,7 +6,7 @@
 #include "sheets/preparation.h"
 #include "ui/ajustement.h"
 #include "ui/export_csv_fenetre.h"
-#include "ui/version.h"
+#include "model/version.h"
 
 #include <QAction>
 #include <QFrame>

@@ -3,7 +3,7 @@
 // end) between windows.
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "platform/dialogues.h"
 #include "platform/ecran.h"
 

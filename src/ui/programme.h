@@ -3,7 +3,7 @@
 // application with its windows.
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "platform/ecran.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // real display (not tests: the pictures are for looking at).
 #pragma once
 
-#include "model/etat.h"
+#include "etat/etat.h"
 #include "platform/qt_dialogues.h"
 #include "platform/qt_ecran.h"
 #include "platform/qt_locale.h"

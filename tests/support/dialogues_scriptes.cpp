@@ -1,4 +1,4 @@
-#include "platform/dialogues_scriptes.h"
+#include "support/dialogues_scriptes.h"
 
 namespace cadraxis {
 

@@ -1,4 +1,4 @@
-#include "ui/saisie_lignes.h"
+#include "saisie/saisie_lignes.h"
 
 #include "model/nombres.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/dialogues.h"
-#include "platform/surface_enregistree.h"
+#include "support/surface_enregistree.h"
 
 #include <deque>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/surface_enregistree.h"
+#include "support/surface_enregistree.h"
 
 namespace cadraxis {
 

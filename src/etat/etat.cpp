@@ -1,4 +1,4 @@
-#include "model/etat.h"
+#include "etat/etat.h"
 
 #include "model/enregistrements.h"
 #include "params/param_fab.h"

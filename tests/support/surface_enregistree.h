@@ -2,7 +2,7 @@
 // the texts, fonts, positions and rules of a page in sheet units.
 #pragma once
 
-#include "platform/surface_dessin.h"
+#include "sheets/surface_dessin.h"
 
 #include <string>
 #include <vector>
