@@ -2,7 +2,7 @@
 // driven through their buttons and menu items with scripted dialogs.
 #include "calc/calcul_fabrication.h"
 #include "model/fichier_fiche.h"
-#include "platform/dialogues_scriptes.h"
+#include "support/dialogues_scriptes.h"
 #include "ui/accueil.h"
 #include "ui/application.h"
 #include "ui/fenetre_feuille.h"
@@ -318,6 +318,7 @@ TEST(Modifications, QuitterDepuisChaqueFenetreDemandeDAbord)
         {"Ctrl+Q dans l'accueil", [](Banc& b) { appuyerCtrlQ(&b.accueil()); }},
         {"Ctrl+Q dans CONFIG", [](Banc& b) { appuyerCtrlQ(b.ouverte(Fenetre::Config)); }},
         {"Ctrl+Q dans CONFIGPRIX", [](Banc& b) { appuyerCtrlQ(b.application->afficher(Fenetre::ConfigPrix)); }},
+        {"Ctrl+Q dans BARRES", [](Banc& b) { appuyerCtrlQ(b.application->afficher(Fenetre::Barres)); }},
         {"CmdSortir d'une feuille",
          [](Banc& b) { b.cliquer(b.application->afficher(Fenetre::Debit), "CmdSortir"); }},
         {"fermeture de la dernière fenêtre",

@@ -2,6 +2,7 @@
 
 #include "model/enregistrements.h"
 #include "model/nombres.h"
+#include "params/lecture_partielle.h"
 #include "params/param_fab.h"
 #include "ui/ajustement.h"
 #include "ui/style_parametres.h"
@@ -11,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -117,58 +116,36 @@ constexpr double HauteurRangee = 300;
 
 QString texte(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// Which fields a (possibly failing) read of the file set: the file is read
-// over two records that differ in every field; a field the file set holds
-// the same value in both.
-struct LectureParamFab {
-    bool ouvert = false;  // the file could be opened and read
-    Statut statut;
-    ParamFab valeurs;
-    std::array<bool, ChampsParamFab.size()> lu{};
-};
-
-LectureParamFab lireCeQuiPeutLEtre(const std::filesystem::path& chemin)
+// The fields of the file, each marked read or not.
+LecturePartielle<ParamFab, ChampsParamFab.size()> lireCeQuiPeutLEtre(const std::filesystem::path& chemin)
 {
-    LectureParamFab r;
-    auto octets = lireFichier(chemin);
-    if (!octets) {
-        r.statut = octets.erreur();
-        return r;
-    }
-    r.ouvert = true;
     ParamFab autre;
     for (const auto& c : ChampsParamFab) {
         if (auto e = std::get_if<std::int16_t ParamFab::*>(&c.champ)) autre.*(*e) = 1;
         else autre.*std::get<std::string ParamFab::*>(c.champ) = "?";
     }
-    r.statut = LitParamFabOctets(*octets, r.valeurs);
-    LitParamFabOctets(*octets, autre);
-    for (std::size_t i = 0; i < ChampsParamFab.size(); ++i) {
-        const auto& c = ChampsParamFab[i];
-        if (auto e = std::get_if<std::int16_t ParamFab::*>(&c.champ)) r.lu[i] = r.valeurs.*(*e) == autre.*(*e);
-        else {
-            auto s = std::get<std::string ParamFab::*>(c.champ);
-            r.lu[i] = r.valeurs.*s == autre.*s;
-        }
-    }
-    return r;
+    return lirePartiellement<ChampsParamFab.size()>(
+        chemin, autre, [](const std::string& octets, ParamFab& p) { return LitParamFabOctets(octets, p); },
+        [](std::size_t i, const ParamFab& a, const ParamFab& b) {
+            const auto& c = ChampsParamFab[i];
+            if (auto e = std::get_if<std::int16_t ParamFab::*>(&c.champ)) return a.*(*e) == b.*(*e);
+            auto t = std::get<std::string ParamFab::*>(c.champ);
+            return a.*t == b.*t;
+        });
 }
 
 }  // namespace
 
-Config::Config(Navigation& navigation, QWidget* parent) : QMainWindow(parent), navigation_(navigation)
+Config::Config(Navigation& navigation, QWidget* parent)
+    : FenetreParametres(navigation,
+                        {Fenetre::Config, "CONFIG", "Paramètres de configurations pour la fabrication.",
+                         "Retour au menu général", "&Retour au menu général", "Mnu_Accueil", 11520, 240, 2890,
+                         "&Sauvegarde des paramètres de fabrication", "Mnu_SauvegardeConfig"},
+                        parent)
 {
-    setObjectName("CONFIG");
-    setWindowTitle(QString::fromUtf8("Paramètres de configurations pour la fabrication."));
-
-    auto* fond = new QWidget(this);
-    fond->setObjectName("fondCONFIG");
-    setCentralWidget(fond);
-
+    QWidget* fond = &this->fond();
     auto boiteNommee = [&](std::string_view nom, double x, double y, double largeur) {
-        QLineEdit* b = creerBoite(*fond, texte(nom), x, y, largeur, HauteurRangee);
-        boites_.emplace_back(nom, b);
-        return b;
+        return ajouterBoite(nom, x, y, largeur, HauteurRangee);
     };
     auto libelleDe = [&](std::string_view nom, double x, double y, double largeur) {
         creerLibelle(*fond, "Lb" + texte(nom), QString::fromUtf8(libelle(nom).texte), x, y, largeur, HauteurRangee);
@@ -220,27 +197,7 @@ Config::Config(Navigation& navigation, QWidget* parent) : QMainWindow(parent), n
     libelleDe("Faxw", 11940, 9960, 840);
     boiteNommee("Faxw", 12840, 9960, 2000);
 
-    auto* retour = new QPushButton(QString::fromUtf8("Retour au menu général"), fond);
-    retour->setObjectName("CmdRetourMenu");
-    retour->setToolTip(QString::fromUtf8("Retour au menu général"));
-    placerTwips(*retour, 11520, 240, 2890, 480);
-    connect(retour, &QPushButton::clicked, this, &Config::retourMenu);
-
-    QMenu* fichier = menuBar()->addMenu("&Fichier");
-    QAction* accueil = fichier->addAction(QString::fromUtf8("&Retour au menu général"));
-    accueil->setObjectName("Mnu_Accueil");
-    connect(accueil, &QAction::triggered, this, &Config::retourMenu);
-    QMenu* enregistrement = menuBar()->addMenu("&Enregistrement");
-    QAction* sauvegarde = enregistrement->addAction(QString::fromUtf8("&Sauvegarde des paramètres de fabrication"));
-    sauvegarde->setObjectName("Mnu_SauvegardeConfig");
-    connect(sauvegarde, &QAction::triggered, this, [this] { sauvegarder(); });
-    // Ctrl+Q quits, as from every window.
-    auto* quitter = new QAction(QString::fromUtf8("Quitter"), this);
-    quitter->setObjectName("RaccourciQuitter");
-    quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    addAction(quitter);
-    connect(quitter, &QAction::triggered, this, [this] { navigation_.fin(); });
-
+    ajouterCommandes();
     ouvrir();
 }
 
@@ -250,7 +207,7 @@ void Config::ouvrir()
 
     Etat& etat = navigation_.etat();
     const auto chemin = cheminParamFab(etat.repertoireApplication);
-    const LectureParamFab lecture = lireCeQuiPeutLEtre(chemin);
+    const auto lecture = lireCeQuiPeutLEtre(chemin);
     // As the other readers do, the fields read replace those in memory.
     for (std::size_t i = 0; i < ChampsParamFab.size(); ++i) {
         if (!lecture.lu[i]) continue;
@@ -284,17 +241,8 @@ void Config::ouvrir()
     listBois_->setCurrentRow(rang, QItemSelectionModel::NoUpdate);
     chargement_ = false;
 
-    if (!lecture.statut) {
-        const std::string ou = "« " + chemin.string() + " »";
-        navigation_.dialogues().message(
-            (lecture.ouvert ? "Le fichier des paramètres de fabrication " + ou + " est incomplet ou abîmé :\n" +
-                                  lecture.statut.erreur().message +
-                                  "\n\nLes cases montrent ce qui a pu être lu ; les cases vides n'ont pas pu l'être."
-                            : "Le fichier des paramètres de fabrication " + ou +
-                                  " est introuvable ou illisible.\n\nLes cases restent vides.") +
-                "\nLe fichier ne sera écrit que si vous enregistrez les paramètres.",
-            TitreMessages);
-    }
+    signalerLecture("des paramètres de fabrication", chemin, lecture.ouvert, lecture.statut, "les paramètres",
+                    TitreMessages);
 
     ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Parametres);
 
@@ -302,13 +250,6 @@ void Config::ouvrir()
     const int hauteur = std::max(1, listBois_->height() - 2 * listBois_->frameWidth());
     for (int i = 0; i < listBois_->count(); ++i) listBois_->item(i)->setSizeHint(QSize(0, hauteur));
     listBois_->scrollToItem(listBois_->item(rang), QAbstractItemView::PositionAtTop);
-}
-
-QLineEdit* Config::boite(std::string_view nom) const
-{
-    for (const auto& [n, b] : boites_)
-        if (n == nom) return b;
-    return nullptr;
 }
 
 void Config::choisirEssence(const QListWidgetItem* item)
@@ -323,11 +264,9 @@ void Config::choisirEssence(const QListWidgetItem* item)
     fiche.Essence = essence;
 }
 
-void Config::refuser(QLineEdit* b, const std::string& texteMessage)
+void Config::refuserCase(QLineEdit* b, const std::string& texteMessage)
 {
-    navigation_.dialogues().message(texteMessage + "\nLes paramètres n'ont pas été enregistrés.", TitreMessages);
-    b->setFocus();
-    b->selectAll();
+    FenetreParametres::refuser(b, texteMessage + "\nLes paramètres n'ont pas été enregistrés.", TitreMessages);
 }
 
 bool Config::sauvegarder()
@@ -353,7 +292,7 @@ bool Config::sauvegarder()
                 m += "\nTapez un nombre entre -32768 et 32767 (décimales avec « ";
                 m += separateur;
                 m += " », arrondies à l'entier).";
-                refuser(b, m);
+                refuserCase(b, m);
                 return false;
             }
             p.*(*e) = *entier;
@@ -361,13 +300,13 @@ bool Config::sauvegarder()
             // A double quote or a line end would end the text early on the
             // next reading and shift every item after it.
             if (saisi.find_first_of("\"\r\n") != std::string::npos) {
-                refuser(b, "La case " + nomLisible(c.nom) +
+                refuserCase(b, "La case " + nomLisible(c.nom) +
                                " ne peut pas contenir de guillemet (\") : le fichier des paramètres ne pourrait "
                                "pas être relu.");
                 return false;
             }
             if (auto code = versWindows1252(saisi); !code) {
-                refuser(b, "La case " + nomLisible(c.nom) + " ne peut pas être enregistrée : " +
+                refuserCase(b, "La case " + nomLisible(c.nom) + " ne peut pas être enregistrée : " +
                                code.erreur().message);
                 return false;
             }
@@ -377,9 +316,7 @@ bool Config::sauvegarder()
 
     const auto chemin = cheminParamFab(etat.repertoireApplication);
     if (auto ecrit = EcritParamFab(chemin, p); !ecrit) {
-        navigation_.dialogues().message("Les paramètres de fabrication n'ont pas pu être enregistrés :\n" +
-                                            ecrit.erreur().message + "\nLe fichier précédent est inchangé.",
-                                        TitreMessages);
+        signalerEcriture("Les paramètres de fabrication n'ont pas pu être enregistrés", ecrit, TitreMessages);
         return false;
     }
     etat.paramFab = p;
@@ -389,14 +326,6 @@ bool Config::sauvegarder()
             boite(c.nom)->setText(QString::fromStdString(formaterEntier(p.*(*e))));
     }
     return true;
-}
-
-void Config::retourMenu()
-{
-    Navigation& navigation = navigation_;
-    navigation.afficher(Fenetre::Accueil);
-    // This window is destroyed here: nothing may follow.
-    navigation.fermer(Fenetre::Config);
 }
 
 std::unique_ptr<QWidget> creerFenetreConfig(Navigation& navigation)

@@ -2,10 +2,7 @@
 // its caption, the species list, and the save to Config/ParamQVM.cfg.
 #pragma once
 
-#include <QMainWindow>
-
-#include <string_view>
-#include <vector>
+#include "ui/fenetre_parametres.h"
 
 class QLineEdit;
 class QListWidget;
@@ -13,9 +10,7 @@ class QListWidgetItem;
 
 namespace cadraxis {
 
-class Navigation;
-
-class Config : public QMainWindow {
+class Config : public FenetreParametres {
     Q_OBJECT
 public:
     // Builds the window and runs its opening steps: reads the parameter file
@@ -27,21 +22,14 @@ public:
     // only when all are valid writes the file and updates ParamFab. A box at
     // fault or a file that cannot be written is reported by a message; the
     // file and ParamFab are then left as they were. True when saved.
-    bool sauvegarder();
-
-    // "&Retour au menu général": shows the home window and closes this one;
-    // edits not saved are dropped.
-    void retourMenu();
+    bool sauvegarder() override;
 
 private:
     void ouvrir();
     void choisirEssence(const QListWidgetItem* item);
-    void refuser(QLineEdit* boite, const std::string& texte);
-    QLineEdit* boite(std::string_view nom) const;
+    void refuserCase(QLineEdit* boite, const std::string& texte);
 
-    Navigation& navigation_;
     QListWidget* listBois_ = nullptr;
-    std::vector<std::pair<std::string_view, QLineEdit*>> boites_;
     bool chargement_ = false;
 };
 

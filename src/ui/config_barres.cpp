@@ -13,9 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include <charconv>
 #include <sstream>
@@ -50,22 +48,21 @@ std::vector<std::string> mots(const std::string& ligne)
 
 }  // namespace
 
-ConfigBarres::ConfigBarres(Navigation& navigation, QWidget* parent) : QMainWindow(parent), navigation_(navigation)
+ConfigBarres::ConfigBarres(Navigation& navigation, QWidget* parent)
+    : FenetreParametres(navigation,
+                        {Fenetre::Barres, "BARRES", TitreBarres, "Menu général", "&Menu général", "Mnuaccueil", 5160,
+                         300, 2880, "&Sauvegarde des barres", "Mnu_sauvegardebarres"},
+                        parent)
 {
-    setObjectName("BARRES");
-    setWindowTitle(texte(TitreBarres));
-
-    auto* fond = new QWidget(this);
-    fond->setObjectName("fondBARRES");
-    setCentralWidget(fond);
+    QWidget* fond = &this->fond();
 
     creerLibelle(*fond, "LbTraitScie", "TRAIT DE SCIE (mm) :", 240, 300, 3600, 300);
-    traitScie_ = creerBoite(*fond, "TraitScie", 3960, 300, 900, 300);
+    traitScie_ = ajouterBoite("TraitScie", 3960, 300, 900, 300);
     creerLibelle(*fond, "LbAffranchissement", QString::fromUtf8("AFFRANCHISSEMENT À CHAQUE BOUT (mm) :"), 240, 660,
                  3600, 300);
-    affranchissement_ = creerBoite(*fond, "Affranchissement", 3960, 660, 900, 300);
+    affranchissement_ = ajouterBoite("Affranchissement", 3960, 660, 900, 300);
     creerLibelle(*fond, "LbChuteMini", QString::fromUtf8("CHUTE GARDÉE À PARTIR DE (mm) :"), 240, 1020, 3600, 300);
-    chuteMini_ = creerBoite(*fond, "ChuteMini", 3960, 1020, 900, 300);
+    chuteMini_ = ajouterBoite("ChuteMini", 3960, 1020, 900, 300);
 
     creerLibelle(*fond, "LbLongueurs", QString::fromUtf8("LONGUEURS DES BARRES DU STOCK (mm), séparées par des blancs"),
                  240, 1560, 7800, 300);
@@ -85,21 +82,7 @@ ConfigBarres::ConfigBarres(Navigation& navigation, QWidget* parent) : QMainWindo
     chutes_->setFont(policeParametres());
     placerTwips(*chutes_, 2760, y + 480, 5280, 2400);
 
-    auto* retour = new QPushButton(QString::fromUtf8("Menu général"), fond);
-    retour->setObjectName("CmdRetourMenu");
-    retour->setToolTip(QString::fromUtf8("Retour au menu général"));
-    placerTwips(*retour, 5160, 300, 2880, 480);
-    connect(retour, &QPushButton::clicked, this, &ConfigBarres::retourMenu);
-
-    QMenu* fichier = menuBar()->addMenu("&Fichier");
-    QAction* accueil = fichier->addAction(QString::fromUtf8("&Menu général"));
-    accueil->setObjectName("Mnuaccueil");
-    connect(accueil, &QAction::triggered, this, &ConfigBarres::retourMenu);
-    QMenu* enregistrement = menuBar()->addMenu("&Enregistrement");
-    QAction* sauvegarde = enregistrement->addAction(QString::fromUtf8("&Sauvegarde des barres"));
-    sauvegarde->setObjectName("Mnu_sauvegardebarres");
-    connect(sauvegarde, &QAction::triggered, this, [this] { sauvegarder(); });
-
+    ajouterCommandes();
     ouvrir();
 }
 
@@ -177,20 +160,10 @@ bool ConfigBarres::sauvegarder()
         return false;
     }
     if (Statut s = EcritParamBarres(cheminParamBarres(navigation_.etat().repertoireApplication), *p); !s) {
-        navigation_.dialogues().message("Les barres n'ont pas pu être enregistrées :\n" + s.erreur().message +
-                                            "\nLe fichier précédent est inchangé.",
-                                        TitreBarres);
+        signalerEcriture("Les barres n'ont pas pu être enregistrées", s, TitreBarres);
         return false;
     }
     return true;
-}
-
-void ConfigBarres::retourMenu()
-{
-    Navigation& navigation = navigation_;
-    navigation.afficher(Fenetre::Accueil);
-    // This window is destroyed here: nothing may follow.
-    navigation.fermer(Fenetre::Barres);
 }
 
 std::unique_ptr<QWidget> creerFenetreBarres(Navigation& navigation)

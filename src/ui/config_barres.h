@@ -4,8 +4,7 @@
 #pragma once
 
 #include "params/param_barres.h"
-
-#include <QMainWindow>
+#include "ui/fenetre_parametres.h"
 
 #include <array>
 #include <string>
@@ -15,11 +14,9 @@ class QPlainTextEdit;
 
 namespace cadraxis {
 
-class Navigation;
-
 inline constexpr const char* TitreBarres = "Barres et chutes";
 
-class ConfigBarres : public QMainWindow {
+class ConfigBarres : public FenetreParametres {
     Q_OBJECT
 public:
     // Builds the window, reads Config/Barres.cfg (saying so when it cannot:
@@ -29,10 +26,7 @@ public:
     // "&Sauvegarde des barres": reads every box; the first fault (a box that
     // is not a whole number, a check of the record) is told in a message and
     // stops it before the file is opened. True when saved.
-    bool sauvegarder();
-
-    // "&Menu général": shows the home window and closes this one, unsaved.
-    void retourMenu();
+    bool sauvegarder() override;
 
     // The record the boxes hold, or the French reason they hold none.
     Resultat<ParamBarres> lireBoites() const;
@@ -41,7 +35,6 @@ private:
     void ouvrir();
     void remplir(const ParamBarres& p);
 
-    Navigation& navigation_;
     QLineEdit* traitScie_ = nullptr;
     QLineEdit* affranchissement_ = nullptr;
     QLineEdit* chuteMini_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "model/enregistrements.h"
 #include "model/nombres.h"
+#include "params/lecture_partielle.h"
 #include "params/param_prix.h"
 #include "ui/ajustement.h"
 #include "ui/style_parametres.h"
@@ -11,8 +12,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QPushButton>
 
 #include <array>
 #include <span>
@@ -21,6 +20,8 @@
 namespace cadraxis {
 
 namespace {
+
+const char* const TitreMessages = "Paramètres des prix";
 
 constexpr double LargeurBoite = 800;
 constexpr double HauteurBoite = 300;
@@ -125,46 +126,30 @@ QLabel* entete(QWidget& fond, const QString& nom, const QString& t, const QColor
     return l;
 }
 
-// What a (possibly failing) read of the file set, field by field: the file
-// is read over two records that differ in every field.
-struct LectureParamPrix {
-    bool ouvert = false;  // the file could be opened and read
-    Statut statut;
-    ParamPrix valeurs;
-    std::array<bool, ChampsParamPrix.size()> lu{};
-};
-
-LectureParamPrix lireCeQuiPeutLEtre(const std::filesystem::path& chemin)
+// The fields of the file, each marked read or not.
+LecturePartielle<ParamPrix, ChampsParamPrix.size()> lireCeQuiPeutLEtre(const std::filesystem::path& chemin)
 {
-    LectureParamPrix r;
-    auto octets = lireFichier(chemin);
-    if (!octets) {
-        r.statut = octets.erreur();
-        return r;
-    }
-    r.ouvert = true;
     ParamPrix autre;
     for (const auto& c : ChampsParamPrix) autre.*c.champ = 1;
-    r.statut = LitParamPrixOctets(*octets, r.valeurs);
-    LitParamPrixOctets(*octets, autre);
-    for (std::size_t i = 0; i < ChampsParamPrix.size(); ++i)
-        r.lu[i] = r.valeurs.*ChampsParamPrix[i].champ == autre.*ChampsParamPrix[i].champ;
-    return r;
+    return lirePartiellement<ChampsParamPrix.size()>(
+        chemin, autre, [](const std::string& octets, ParamPrix& p) { return LitParamPrixOctets(octets, p); },
+        [](std::size_t i, const ParamPrix& a, const ParamPrix& b) {
+            return a.*ChampsParamPrix[i].champ == b.*ChampsParamPrix[i].champ;
+        });
 }
 
 }  // namespace
 
-ConfigPrix::ConfigPrix(Navigation& navigation, QWidget* parent) : QMainWindow(parent), navigation_(navigation)
+ConfigPrix::ConfigPrix(Navigation& navigation, QWidget* parent)
+    : FenetreParametres(navigation,
+                        {Fenetre::ConfigPrix, "CONFIGPRIX", "Paramètres de configurations pour le calcul des prix.",
+                         "Menu général", "&Menu général", "Mnuaccueil", 11520, 195, 2890, "&Sauvegarde des prix",
+                         "Mnu_sauvegardeprix"},
+                        parent)
 {
-    setObjectName("CONFIGPRIX");
-    setWindowTitle(QString::fromUtf8("Paramètres de configurations pour le calcul des prix."));
-
-    auto* fond = new QWidget(this);
-    fond->setObjectName("fondCONFIGPRIX");
-    setCentralWidget(fond);
-
+    QWidget* fond = &this->fond();
     auto boiteNommee = [&](std::string_view nom, double x, double y) {
-        boites_.emplace_back(nom, creerBoite(*fond, texte(nom), x, y, LargeurBoite, HauteurBoite));
+        ajouterBoite(nom, x, y, LargeurBoite, HauteurBoite);
     };
     auto ligne = [&](const Ligne& l, double xLegende, double largeurLegende, double xPrix, double xSeconde, double y) {
         creerLibelle(*fond, "Lb" + texte(l.prix), QString::fromUtf8(l.legende), xLegende, y, largeurLegende,
@@ -202,27 +187,7 @@ ConfigPrix::ConfigPrix(Navigation& navigation, QWidget* parent) : QMainWindow(pa
         y += 360;
     }
 
-    auto* retour = new QPushButton(QString::fromUtf8("Menu général"), fond);
-    retour->setObjectName("CmdRetourMenu");
-    retour->setToolTip(QString::fromUtf8("Retour au menu général"));
-    placerTwips(*retour, 11520, 195, 2890, 480);
-    connect(retour, &QPushButton::clicked, this, &ConfigPrix::retourMenu);
-
-    QMenu* fichier = menuBar()->addMenu("&Fichier");
-    QAction* accueil = fichier->addAction(QString::fromUtf8("&Menu général"));
-    accueil->setObjectName("Mnuaccueil");
-    connect(accueil, &QAction::triggered, this, &ConfigPrix::retourMenu);
-    QMenu* enregistrement = menuBar()->addMenu("&Enregistrement");
-    QAction* sauvegarde = enregistrement->addAction(QString::fromUtf8("&Sauvegarde des prix"));
-    sauvegarde->setObjectName("Mnu_sauvegardeprix");
-    connect(sauvegarde, &QAction::triggered, this, [this] { sauvegarder(); });
-    // Ctrl+Q quits, as from every window.
-    auto* quitter = new QAction(QString::fromUtf8("Quitter"), this);
-    quitter->setObjectName("RaccourciQuitter");
-    quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    addAction(quitter);
-    connect(quitter, &QAction::triggered, this, [this] { navigation_.fin(); });
-
+    ajouterCommandes();
     ouvrir();
 }
 
@@ -232,7 +197,7 @@ void ConfigPrix::ouvrir()
 
     Etat& etat = navigation_.etat();
     const auto chemin = cheminParamPrix(etat.repertoireApplication);
-    const LectureParamPrix lecture = lireCeQuiPeutLEtre(chemin);
+    const auto lecture = lireCeQuiPeutLEtre(chemin);
     for (std::size_t i = 0; i < ChampsParamPrix.size(); ++i)
         if (lecture.lu[i]) etat.paramPrix.*ChampsParamPrix[i].champ = lecture.valeurs.*ChampsParamPrix[i].champ;
 
@@ -248,25 +213,9 @@ void ConfigPrix::ouvrir()
         else b->clear();
     }
 
-    if (!lecture.statut) {
-        const std::string ou = "« " + chemin.string() + " »";
-        navigation_.dialogues().message(
-            (lecture.ouvert ? "Le fichier des prix " + ou + " est incomplet ou abîmé :\n" +
-                                  lecture.statut.erreur().message +
-                                  "\n\nLes cases montrent ce qui a pu être lu ; les cases vides n'ont pas pu l'être."
-                            : "Le fichier des prix " + ou + " est introuvable ou illisible.\n\nLes cases restent vides.") +
-                "\nLe fichier ne sera écrit que si vous enregistrez les prix.",
-            "Paramètres des prix");
-    }
+    signalerLecture("des prix", chemin, lecture.ouvert, lecture.statut, "les prix", TitreMessages);
 
     ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Parametres);
-}
-
-QLineEdit* ConfigPrix::boite(std::string_view nom) const
-{
-    for (const auto& [n, b] : boites_)
-        if (n == nom) return b;
-    return nullptr;
 }
 
 bool ConfigPrix::sauvegarder()
@@ -279,33 +228,20 @@ bool ConfigPrix::sauvegarder()
         const auto v = lireReelLocal(b->text().toStdString(), separateur);
         if (!v) {
             // The box is named below the message, and gets the focus.
-            navigation_.dialogues().message(std::string(MessageDecimales) + "\nCase refusée : " + nomLisible(c.nom),
-                                            TitreApplication);
-            b->setFocus(Qt::OtherFocusReason);
-            b->selectAll();
+            refuser(b, std::string(MessageDecimales) + "\nCase refusée : " + nomLisible(c.nom), TitreApplication);
             return false;
         }
         etat.paramPrix.*c.champ = *v;
     }
     // A file that cannot be written is not a typing fault: say what happened.
     if (auto ecrit = EcritParamPrix(cheminParamPrix(etat.repertoireApplication), etat.paramPrix); !ecrit) {
-        navigation_.dialogues().message("Les tarifs n'ont pas pu être enregistrés :\n" + ecrit.erreur().message +
-                                            "\nLe fichier précédent est inchangé.",
-                                        "Paramètres des prix");
+        signalerEcriture("Les tarifs n'ont pas pu être enregistrés", ecrit, TitreMessages);
         return false;
     }
     // Every box shows what the file now holds, in the shortest form.
     for (const auto& c : ChampsParamPrix)
         boite(c.nom)->setText(QString::fromStdString(formaterReel(etat.paramPrix.*c.champ, separateur)));
     return true;
-}
-
-void ConfigPrix::retourMenu()
-{
-    Navigation& navigation = navigation_;
-    navigation.afficher(Fenetre::Accueil);
-    // This window is destroyed here: nothing may follow.
-    navigation.fermer(Fenetre::ConfigPrix);
 }
 
 std::unique_ptr<QWidget> creerFenetreConfigPrix(Navigation& navigation)

@@ -2,16 +2,11 @@
 // its caption, the currency box, and the save to Config/PrixQVM.cfg.
 #pragma once
 
-#include <QMainWindow>
-
-#include <string_view>
-#include <vector>
+#include "ui/fenetre_parametres.h"
 
 class QLineEdit;
 
 namespace cadraxis {
-
-class Navigation;
 
 // The one message of every failed save of the prices, blanks as they are.
 inline constexpr const char* MessageDecimales =
@@ -19,7 +14,7 @@ inline constexpr const char* MessageDecimales =
 // Title of that message: the application's.
 inline constexpr const char* TitreApplication = "CADRAXIS";
 
-class ConfigPrix : public QMainWindow {
+class ConfigPrix : public FenetreParametres {
     Q_OBJECT
 public:
     // Builds the window and runs its opening steps: reads the price file
@@ -30,18 +25,12 @@ public:
     // "&Sauvegarde des prix": converts the boxes in file order, each stored in
     // ParamPrix at once, then writes the file. The first box that is not a
     // number stops it before the file is opened. True when saved.
-    bool sauvegarder();
-
-    // "&Menu général": shows the home window and closes this one, unsaved.
-    void retourMenu();
+    bool sauvegarder() override;
 
 private:
     void ouvrir();
-    QLineEdit* boite(std::string_view nom) const;
 
-    Navigation& navigation_;
     QLineEdit* monnaie_ = nullptr;
-    std::vector<std::pair<std::string_view, QLineEdit*>> boites_;
 };
 
 }  // namespace cadraxis

@@ -1,4 +1,4 @@
-// The look shared by the two parameter windows: blue window, light-yellow
+// The look shared by the parameter windows: blue window, light-yellow
 // centred boxes and white right-aligned captions in bold "MS Sans Serif"
 // 7.8 points, each control placed at its design position in twips.
 #pragma once

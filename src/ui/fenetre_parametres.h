@@ -1,0 +1,78 @@
+// What the three parameter windows (fabrication, prices, bars) share: the
+// blue background whose boxes are found by name, the return button and the
+// "&Fichier" and "&Enregistrement" menus, Ctrl+Q, and the messages on a
+// file read in part, on a refused box and on a file that cannot be written.
+#pragma once
+
+#include "model/resultat.h"
+#include "ui/navigation.h"
+
+#include <QMainWindow>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class QLineEdit;
+
+namespace cadraxis {
+
+
+class FenetreParametres : public QMainWindow {
+    Q_OBJECT
+public:
+    // Reads the boxes and, when they all hold valid values, writes the file.
+    // A fault is told in a message. True when saved.
+    virtual bool sauvegarder() = 0;
+
+    // Shows the home window and closes this one; edits not saved are
+    // dropped.
+    void retourMenu();
+
+protected:
+    struct Description {
+        Fenetre fenetre;              // this window, for the navigation
+        const char* nom;              // objectName ("CONFIG"); its background is "fond" + nom
+        const char* titre;            // window title
+        const char* texteRetour;      // the return button's caption
+        const char* menuRetour;       // its item in "&Fichier", and the item's objectName
+        const char* nomMenuRetour;
+        double xRetour, yRetour, largeurRetour;  // the button's place, in twips
+        const char* menuSauvegarde;   // the save item in "&Enregistrement", and its objectName
+        const char* nomMenuSauvegarde;
+    };
+
+    FenetreParametres(Navigation& navigation, const Description& description, QWidget* parent);
+
+    QWidget& fond() const { return *centralWidget(); }
+
+    // A box of the parameter look, named `nom` and found again by boite().
+    QLineEdit* ajouterBoite(std::string_view nom, double x, double y, double largeur, double hauteur);
+    QLineEdit* boite(std::string_view nom) const;
+
+    // The return button and the menus, made after the boxes so that the tab
+    // key reaches the boxes first.
+    void ajouterCommandes();
+
+    // The file `chemin` (« ... des prix ») did not read in full: says whether
+    // it could be opened, what was wrong, and that it is written only when
+    // the user saves `quoi` (« les prix »).
+    void signalerLecture(const std::string& fichier, const std::filesystem::path& chemin, bool ouvert,
+                         const Statut& statut, const std::string& quoi, const std::string& titre);
+    // A box stops the save: the message, then the box has the focus with its
+    // text selected, ready to be typed over.
+    void refuser(QLineEdit* boite, const std::string& message, const std::string& titre);
+    // The file could not be written (`quoi`: « Les tarifs n'ont pas pu être
+    // enregistrés »): the reason, and that the previous file is unchanged.
+    void signalerEcriture(const std::string& quoi, const Statut& statut, const std::string& titre);
+
+    Navigation& navigation_;
+
+private:
+    Description description_;
+    std::vector<std::pair<std::string_view, QLineEdit*>> boites_;
+};
+
+}  // namespace cadraxis
