@@ -85,14 +85,11 @@ void peindrePanneau(QPainter& p, const QRect& rect, const QColor& face, const QC
     const QRectF rc(rect);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    // The face, clipped along the middle of the frame.
+    // The face, filled up to the middle of the frame.
     QPainterPath contour;
     const double m = e / 2.0;
     contour.addRoundedRect(rc.adjusted(m, m, -m, -m), r - m, r - m);
-    p.save();
-    p.setClipPath(contour, Qt::IntersectClip);
-    p.fillRect(rc, face);
-    p.restore();
+    p.fillPath(contour, face);
     const QColor clair = bord.lighter();
     const QColor hautGauche = releve ? clair : bord;
     const QColor basDroite = creux ? clair : bord;
