@@ -4,7 +4,9 @@
 // identical; only the pictures of openings may differ, and only where an edge
 // falls between two pixels (each pixel within the range of its neighbours in
 // the reference). A button's hover, pressed and focused faces are compared
-// the same way.
+// the same way, and so are the button panel of a sheet window and the faces
+// of its buttons (a command button, a view button with its picture, a
+// disabled one).
 //
 // CADRAXIS_ECRIRE_REFERENCES=1 rewrites the reference pictures from the
 // current window instead of comparing; CADRAXIS_CAPTURES=<dir> saves each
@@ -210,6 +212,59 @@ TEST(ApparenceBouton, FacesLookAsTheirReferences)
     b->setDown(true);  // pressed with the mouse
     comparer(face(), "bouton_survol_enfonce");
     b->setDown(false);
+}
+
+// The button panel of a sheet window of several pages, on the first page
+// (the previous-page button disabled), then a command button's and a view
+// button's faces pressed and with the keyboard focus. (The offscreen
+// platform brings the mouse into the home window only: the face under the
+// mouse is the home window's test.)
+TEST(ApparenceFeuille, PanelAndButtonsLookAsTheirReferences)
+{
+    Banc banc(ecran(1024, 768));
+    // Forty French doors and windows: a fabrication sheet of several pages.
+    Fiche& fiche = banc.etat.fiche;
+    fiche.NbLignes = 40;
+    fiche.FicheChargee = 1;
+    for (int i = 1; i <= fiche.NbLignes; ++i) {
+        const bool pf = i % 2 == 0;
+        fiche.Lignes[i] = LigneFiche{"L" + std::to_string(i), pf ? "PF2V" : "CR2V", 1,
+                                     static_cast<std::int16_t>(pf ? 2150 : 1250), 1000, 0, "", 58, 58, 58, 58, 58, 40};
+    }
+    QWidget* feuille = banc.application->afficher(Fenetre::Fabrication);
+    ASSERT_NE(feuille, nullptr);
+    QWidget* panneau = feuille->findChild<QWidget*>("Shape2");
+    ASSERT_NE(panneau, nullptr);
+    QWidget* fond = panneau->parentWidget();
+    // As maximised on the screen (the offscreen platform leaves the window
+    // at its restored size).
+    feuille->setWindowState(Qt::WindowNoState);
+    feuille->setGeometry(0, 0, 1024, 738);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(feuille));
+    auto* precedente = feuille->findChild<QPushButton*>("CmdPagePrecedente");
+    ASSERT_TRUE(precedente != nullptr && precedente->isVisible() && !precedente->isEnabled());
+    comparer(fond->grab(panneau->geometry()).toImage(), "feuille_panneau");
+
+    QApplication::setActiveWindow(feuille);
+    for (const char* nom : {"CmdRetourMenu", "CmdVuePlus"}) {
+        auto* b = feuille->findChild<QPushButton*>(nom);
+        ASSERT_NE(b, nullptr) << nom;
+        const QRect autour = b->geometry().adjusted(-3, -3, 3, 3);
+        const QString prefixe = QString("feuille_%1_").arg(nom);
+        auto face = [&] { return fond->grab(autour).toImage(); };
+
+        b->setDown(true);
+        comparer(face(), prefixe + "enfonce");
+        b->setDown(false);
+
+        b->setFocus(Qt::TabFocusReason);
+        feuille->setAttribute(Qt::WA_KeyboardFocusChange, true);
+        ASSERT_TRUE(QTest::qWaitFor([b] { return b->hasFocus(); }));
+        comparer(face(), prefixe + "focus");
+        b->clearFocus();
+        feuille->setAttribute(Qt::WA_KeyboardFocusChange, false);
+
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace cadraxis {
 
 namespace {
@@ -21,39 +23,45 @@ QString texte(const std::string& s) { return QString::fromUtf8(s.data(), static_
 constexpr const char* TitreAccueil = "              Menu général      ";
 
 // A picture of an opening for the decoration of the window: a wooden frame,
-// its leaves and their glass, the lower panel of a French door. Drawn for
-// its design size in pixels (`taille`), on a painter scaled to the size the
-// picture is shown at.
-void dessinOuverture(QPainter& p, int vantaux, bool porteFenetre, QSizeF taille)
+// its leaves and their glass, the lower panel of a French door. Designed for
+// its design size in pixels (`taille`) and shown `sx` x `sy` times that size.
+// Drawn in the window's own pixels rather than on a scaled painter: the
+// raster engine draws antialiased straight lines directly only when the
+// painter is not scaled differently across and down, which the window's
+// fitting does; otherwise every outline goes through the general path
+// filler, twenty times the work at the window's first paint.
+void dessinOuverture(QPainter& p, int vantaux, bool porteFenetre, QSizeF taille, double sx, double sy)
 {
+    const QTransform echelle = QTransform::fromScale(sx, sy);
+    constexpr double Trait = 1.5;  // outline width, design pixels
     // A filled rectangle: the inside without antialiasing (its edges are
     // under the outline anyway, and a large antialiased fill is slow), then
-    // the outline antialiased.
-    const auto rectangle = [&p](const QRectF& r) {
-        const QPen stylo = p.pen();
+    // the outline as its four sides, antialiased lines with square caps, as
+    // thick as the scaled outline in each direction.
+    const auto rectangle = [&](const QRectF& conception, const QColor& trait) {
+        const QRectF r = echelle.mapRect(conception);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(Qt::NoPen);
-        p.QPainter::drawRect(r);
+        p.drawRect(r);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(stylo);
-        const QBrush fond = p.brush();
-        p.setBrush(Qt::NoBrush);
-        p.QPainter::drawRect(r);
-        p.setBrush(fond);
+        p.setPen(QPen(trait, Trait * sy, Qt::SolidLine, Qt::SquareCap));
+        const QLineF horizontaux[] = {{r.topLeft(), r.topRight()}, {r.bottomLeft(), r.bottomRight()}};
+        p.drawLines(horizontaux, 2);
+        p.setPen(QPen(trait, Trait * sx, Qt::SolidLine, Qt::SquareCap));
+        const QLineF verticaux[] = {{r.topLeft(), r.bottomLeft()}, {r.topRight(), r.bottomRight()}};
+        p.drawLines(verticaux, 2);
     };
-    p.setRenderHint(QPainter::Antialiasing);
     const QColor bois(196, 146, 88), boisFonce(120, 80, 40), verre(205, 232, 250);
     const QRectF cadre(2, 2, taille.width() - 4, taille.height() - 4);
     const double dormant = std::max(4.0, cadre.width() * 0.06);
-    p.setPen(QPen(boisFonce, 1.5));
     p.setBrush(bois);
-    rectangle(cadre);
+    rectangle(cadre, boisFonce);
     const QRectF jour = cadre.adjusted(dormant, dormant, -dormant, -dormant);
     const double largeurVantail = jour.width() / vantaux;
     for (int v = 0; v < vantaux; ++v) {
         const QRectF vantail(jour.left() + v * largeurVantail, jour.top(), largeurVantail, jour.height());
         p.setBrush(bois.lighter(110));
-        rectangle(vantail);
+        rectangle(vantail, boisFonce);
         const double ouvrant = std::max(3.0, vantail.width() * 0.12);
         QRectF vitre = vantail.adjusted(ouvrant, ouvrant, -ouvrant, -ouvrant);
         if (porteFenetre) {
@@ -61,19 +69,18 @@ void dessinOuverture(QPainter& p, int vantaux, bool porteFenetre, QSizeF taille)
                                  vitre.height() * 0.22);
             vitre.setBottom(panneau.top() - ouvrant);
             p.setBrush(bois.darker(110));
-            rectangle(panneau);
+            rectangle(panneau, boisFonce);
         }
         p.setBrush(verre);
-        rectangle(vitre);
+        rectangle(vitre, boisFonce);
         // A reflection on the glass.
-        p.setPen(QPen(Qt::white, 2));
-        p.drawLine(QPointF(vitre.left() + vitre.width() * 0.2, vitre.top() + vitre.height() * 0.35),
-                   QPointF(vitre.left() + vitre.width() * 0.5, vitre.top() + vitre.height() * 0.1));
-        p.setPen(QPen(boisFonce, 1.5));
+        p.setPen(QPen(Qt::white, 2 * std::sqrt(sx * sy)));
+        p.drawLine(echelle.map(QPointF(vitre.left() + vitre.width() * 0.2, vitre.top() + vitre.height() * 0.35)),
+                   echelle.map(QPointF(vitre.left() + vitre.width() * 0.5, vitre.top() + vitre.height() * 0.1)));
         // The handle of the leaf.
         const double xPoignee = (v % 2 == 0 && vantaux > 1) ? vantail.right() - ouvrant / 2 : vantail.left() + ouvrant / 2;
         p.setBrush(QColor(90, 90, 90));
-        rectangle(QRectF(xPoignee - 1.5, vantail.center().y() - 6, 3, 12));
+        rectangle(QRectF(xPoignee - 1.5, vantail.center().y() - 6, 3, 12), boisFonce);
     }
 }
 
@@ -91,8 +98,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.scale(width() / tailleDesign_.width(), height() / tailleDesign_.height());
-        dessinOuverture(p, vantaux_, porteFenetre_, tailleDesign_);
+        dessinOuverture(p, vantaux_, porteFenetre_, tailleDesign_, width() / tailleDesign_.width(),
+                        height() / tailleDesign_.height());
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "ui/apparence.h"
 
+#include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,7 +22,6 @@ const QColor FaceBouton(235, 240, 250);
 const QColor TexteBouton(20, 40, 120);
 const QColor FaceBoutonSurvol(255, 255, 210);
 constexpr int BordBouton = 2;    // frame width, pixels
-constexpr int RayonBouton = 4;   // corner radius, pixels
 
 // The logo: dark blue in a white rounded frame.
 const QColor FondLogo(30, 60, 170);
@@ -84,14 +85,11 @@ void peindrePanneau(QPainter& p, const QRect& rect, const QColor& face, const QC
     const QRectF rc(rect);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    // The face, clipped along the middle of the frame.
+    // The face, filled up to the middle of the frame.
     QPainterPath contour;
     const double m = e / 2.0;
     contour.addRoundedRect(rc.adjusted(m, m, -m, -m), r - m, r - m);
-    p.save();
-    p.setClipPath(contour, Qt::IntersectClip);
-    p.fillRect(rc, face);
-    p.restore();
+    p.fillPath(contour, face);
     const QColor clair = bord.lighter();
     const QColor hautGauche = releve ? clair : bord;
     const QColor basDroite = creux ? clair : bord;
@@ -112,7 +110,8 @@ void colorerFond(QWidget& fond)
     fond.setAutoFillBackground(true);
 }
 
-BoutonCommande::BoutonCommande(const QString& legende, QWidget* parent) : QPushButton(legende, parent)
+BoutonCommande::BoutonCommande(const QString& legende, QWidget* parent, int rayon)
+    : QPushButton(legende, parent), rayon_(rayon)
 {
     QPalette p = palette();
     p.setColor(QPalette::Button, FaceBouton);
@@ -131,10 +130,21 @@ void BoutonCommande::paintEvent(QPaintEvent*)
     const bool enfonce = isDown() || isChecked();
     const QColor face = underMouse() ? FaceBoutonSurvol : palette().color(QPalette::Button);
     const QColor encre = palette().color(QPalette::ButtonText);
-    peindrePanneau(p, rect(), face, encre, BordBouton, RayonBouton, !enfonce, enfonce);
+    peindrePanneau(p, rect(), face, encre, BordBouton, rayon_, !enfonce, enfonce);
     const QRect contenu = rect().adjusted(BordBouton, BordBouton, -BordBouton, -BordBouton);
+    if (!icon().isNull()) {
+        // The picture at the icon size, centred; greyed when the button is
+        // disabled, as the toolkit shows it.
+        const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled : hasFocus() ? QIcon::Active : QIcon::Normal;
+        const QPixmap image =
+            icon().pixmap(iconSize(), devicePixelRatio(), mode, isChecked() ? QIcon::On : QIcon::Off);
+        const QSize taille = image.deviceIndependentSize().toSize();
+        p.drawPixmap(QRect(contenu.x() + (contenu.width() - taille.width()) / 2,
+                           contenu.y() + (contenu.height() - taille.height()) / 2, taille.width(), taille.height()),
+                     image);
+    }
     p.setPen(encre);
-    p.drawText(contenu, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (!text().isEmpty()) p.drawText(contenu, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     // The keyboard focus is marked as the toolkit marks it, inside the frame
     // (shown once the focus has moved by the keyboard).
     if (hasFocus()) {
@@ -144,6 +154,27 @@ void BoutonCommande::paintEvent(QPaintEvent*)
         focus.backgroundColor = face;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
+}
+
+void colorerPanneau(QFrame& panneau)
+{
+    QPalette p = panneau.palette();
+    p.setColor(QPalette::Window, CouleurFenetre);
+    p.setColor(QPalette::WindowText, Qt::black);
+    panneau.setPalette(p);
+    panneau.setAutoFillBackground(true);
+    panneau.setFrameStyle(QFrame::Box | QFrame::Plain);
+    panneau.setLineWidth(1);
+}
+
+void colorerTexteSurFond(QLabel& etiquette)
+{
+    QPalette p = etiquette.palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    etiquette.setPalette(p);
+    QFont f = etiquette.font();
+    f.setBold(true);
+    etiquette.setFont(f);
 }
 
 QLabel* creerEtiquetteResume(QWidget& parent, const QString& nom, const QString& texte, const QColor& fond)

@@ -1,8 +1,9 @@
 // The look the windows share, set in this one place from palettes and fonts:
 // the blue of their client area, the command buttons (light face in a dark
 // blue raised frame, bold dark-blue caption, pale yellow under the mouse,
-// sunk while pressed) and the home window's labels and logo. No style sheet:
-// each one would be parsed and would restyle its widget at start.
+// sunk while pressed), the button panel of the sheet windows, and the home
+// window's labels and logo. No style sheet: each one would be parsed and
+// would restyle its widget at start.
 #pragma once
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QString>
 
+class QFrame;
 class QLabel;
 class QWidget;
 
@@ -21,15 +23,32 @@ inline const QColor CouleurFenetre(60, 120, 255);
 // Paints `fond` (a window's client area) with the window colour.
 void colorerFond(QWidget& fond);
 
-// A command button: its face, frame and caption are painted here from its
-// palette (Button: face, ButtonText: caption and frame) and its bold font.
+// The corner radius of the command buttons, in pixels: the home window's,
+// and the tighter one of the sheet windows' panel.
+constexpr int RayonBoutonAccueil = 4;
+constexpr int RayonBoutonFeuille = 3;
+
+// A command button: its face, frame and caption (or picture, centred at its
+// icon size) are painted here from its palette (Button: face, ButtonText:
+// caption and frame) and its bold font.
 class BoutonCommande : public QPushButton {
 public:
-    BoutonCommande(const QString& legende, QWidget* parent);
+    BoutonCommande(const QString& legende, QWidget* parent, int rayon = RayonBoutonAccueil);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    int rayon_;
 };
+
+// The panel of a sheet window that holds its buttons: the window colour in
+// a thin black frame.
+void colorerPanneau(QFrame& panneau);
+
+// A text shown on the window colour: white and bold (a sheet window's page
+// number).
+void colorerTexteSurFond(QLabel& etiquette);
 
 // The home window's summary: yellow captions beside white values.
 inline const QColor CouleurTitreResume(255, 255, 0);

@@ -5,6 +5,7 @@
 #include "platform/qt_surface.h"
 #include "sheets/preparation.h"
 #include "ui/ajustement.h"
+#include "ui/apparence.h"
 #include "ui/export_csv_fenetre.h"
 #include "model/version.h"
 
@@ -206,12 +207,6 @@ QIcon iconeVue(BoutonVue b)
     return QIcon(image);
 }
 
-const QString StyleBouton =
-    "QPushButton { background-color: rgb(235, 240, 250); border: 2px outset rgb(20, 40, 120);"
-    " border-radius: 3px; font-weight: bold; color: rgb(20, 40, 120); }"
-    "QPushButton:hover { background-color: rgb(255, 255, 210); }"
-    "QPushButton:pressed { border-style: inset; }";
-
 }  // namespace
 
 // The client area: shows the retained image of the page, white elsewhere.
@@ -313,16 +308,15 @@ void FenetreFeuille::construire()
     // The button panel lies above the page: the page under it is hidden.
     auto* panneau = new QFrame(fond);
     panneau->setObjectName("Shape2");
-    panneau->setStyleSheet("QFrame#Shape2 { background-color: rgb(60, 120, 255); border: 1px solid black; }");
+    colorerPanneau(*panneau);
     placerTwips(*panneau, 10920, 0, 4335, 10815);
 
     for (const BoutonDeVue& v : BoutonsDeVue) {
-        auto* b = new QPushButton(fond);
+        auto* b = new BoutonCommande(QString(), fond, RayonBoutonFeuille);
         b->setObjectName(v.nom);
         b->setToolTip(QString::fromUtf8(v.infobulle));
         b->setIcon(iconeVue(v.bouton));
         b->setIconSize(QSize(22, 22));
-        b->setStyleSheet(StyleBouton);
         placerTwips(*b, v.x, v.y, 495, 495, "2");
         const BoutonVue bv = v.bouton;
         connect(b, &QPushButton::clicked, this, [this, bv] { appliquerVue(bv); });
@@ -331,24 +325,21 @@ void FenetreFeuille::construire()
     const double ys[] = {2160, 2880, 3600, 4320};
     for (int i = 0; i < 4; ++i) {
         const BoutonNavigation& n = m.boutons[i];
-        auto* b = new QPushButton(QString::fromUtf8(n.legende), fond);
+        auto* b = new BoutonCommande(QString::fromUtf8(n.legende), fond, RayonBoutonFeuille);
         b->setObjectName(n.nom);
         b->setToolTip(QString::fromUtf8(n.legende));
-        b->setStyleSheet(StyleBouton);
         placerTwips(*b, 11400, ys[i], 2890, 480, "1");
         const Fenetre cible = n.cible;
         connect(b, &QPushButton::clicked, this, [this, cible] { aller(cible); });
     }
-    auto* retour = new QPushButton(QString::fromUtf8("Menu général"), fond);
+    auto* retour = new BoutonCommande(QString::fromUtf8("Menu général"), fond, RayonBoutonFeuille);
     retour->setObjectName("CmdRetourMenu");
     retour->setToolTip(QString::fromUtf8("Retour au menu général"));
-    retour->setStyleSheet(StyleBouton);
     placerTwips(*retour, 11400, 5280, 2890, 480, "1");
     connect(retour, &QPushButton::clicked, this, [this] { retourMenu(); });
-    auto* sortir = new QPushButton("Quitter", fond);
+    auto* sortir = new BoutonCommande("Quitter", fond, RayonBoutonFeuille);
     sortir->setObjectName("CmdSortir");
     sortir->setToolTip("Quitter CADRAXIS");
-    sortir->setStyleSheet(StyleBouton);
     placerTwips(*sortir, 11400, 6000, 2890, 480, "1");
     connect(sortir, &QPushButton::clicked, this, [this] { nav_.fin(); });
 
@@ -392,24 +383,22 @@ void FenetreFeuille::construirePages()
 {
     // Below the navigation buttons, shown only for a sheet of several pages.
     QWidget* fond = centralWidget();
-    pagePrecedente_ = new QPushButton(QString::fromUtf8("Page précédente"), fond);
+    pagePrecedente_ = new BoutonCommande(QString::fromUtf8("Page précédente"), fond, RayonBoutonFeuille);
     pagePrecedente_->setObjectName("CmdPagePrecedente");
     pagePrecedente_->setToolTip(QString::fromUtf8("Page précédente (Page préc.)"));
-    pagePrecedente_->setStyleSheet(StyleBouton);
     placerTwips(*pagePrecedente_, 11400, 7200, 2890, 480, "1");
     connect(pagePrecedente_, &QPushButton::clicked, this, [this] { allerPage(page_ - 1); });
 
-    pageSuivante_ = new QPushButton(QString::fromUtf8("Page suivante"), fond);
+    pageSuivante_ = new BoutonCommande(QString::fromUtf8("Page suivante"), fond, RayonBoutonFeuille);
     pageSuivante_->setObjectName("CmdPageSuivante");
     pageSuivante_->setToolTip(QString::fromUtf8("Page suivante (Page suiv.)"));
-    pageSuivante_->setStyleSheet(StyleBouton);
     placerTwips(*pageSuivante_, 11400, 7920, 2890, 480, "1");
     connect(pageSuivante_, &QPushButton::clicked, this, [this] { allerPage(page_ + 1); });
 
     lbPage_ = new QLabel(fond);
     lbPage_->setObjectName("LbPage");
     lbPage_->setAlignment(Qt::AlignCenter);
-    lbPage_->setStyleSheet("QLabel#LbPage { color: white; font-weight: bold; }");
+    colorerTexteSurFond(*lbPage_);
     placerTwips(*lbPage_, 11400, 8640, 3400, 480);
 
     auto* precedente = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
