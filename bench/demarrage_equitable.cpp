@@ -35,10 +35,10 @@ int main(int argc, char* argv[])
         fichier->addAction(QString::fromUtf8(t));
     QMenu* edition = fenetre.menuBar()->addMenu("&Edition");
     for (const char* t : {"&Fiche de fabrication", "&Fiche de débit", "&Fiche quincaillerie",
-                          "&Fiche des coûts de matières premières"})
+                          "&Fiche des coûts de matières premières", "&Plan de coupe des barres"})
         edition->addAction(QString::fromUtf8(t))->setEnabled(false);
     QMenu* configuration = fenetre.menuBar()->addMenu("&Configuration");
-    for (const char* t : {"&Paramètres de fabrication", "&Tarifs des matières consommées"})
+    for (const char* t : {"&Paramètres de fabrication", "&Tarifs des matières consommées", "&Barres et chutes"})
         configuration->addAction(QString::fromUtf8(t));
     fenetre.menuBar()->addAction("&A propos de");
 
