@@ -23,13 +23,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
 #include <numeric>
-#include <optional>
-#include <set>
 #include <queue>
+#include <set>
 #include <tuple>
 
 namespace cadraxis {
@@ -1021,9 +1021,10 @@ void ajouterColonnesDeDepart(const Probleme& p, ProgrammeLineaire& pl, const Eta
 // left (with a few new patterns), and so on; when no pattern is used once,
 // one bar of the most used one is cut. After `plongees` solutions, what is
 // left is finished by minimum bin slack and by first-fit decreasing, both
-// offered to `garder`.
+// offered to `garder`, which answers true once the plan meets the bound
+// (the rounding then stops).
 void arrondir(const Probleme& p, ProgrammeLineaire& pl, Etape e, double surcout, int plongees,
-              const std::function<void(Etape)>& garder)
+              const std::function<bool(Etape)>& garder)
 {
     for (int tour = 0; !e.fini(); ++tour) {
         if (tour > 0 && !pl.resoudre(e.reste, e.dispo, false, surcout, {}, ToursArrondi)) break;
@@ -1041,14 +1042,12 @@ void arrondir(const Probleme& p, ProgrammeLineaire& pl, Etape e, double surcout,
         // Each stage of the descent is finished both ways and offered.
         Etape ffd = e;
         premierAjustement(p, ffd);
-        garder(std::move(ffd));
-        garder(moindreReste(p, e, false));
-        garder(moindreReste(p, e, true));
-        if (tour >= plongees) return;
+        if (garder(std::move(ffd)) || garder(moindreReste(p, e, false)) || garder(moindreReste(p, e, true)) ||
+            tour >= plongees)
+            return;
         if (!coupe && !couper(p, e, pl.colonnes()[ordre[0]].type, pl.colonnes()[ordre[0]].a, 1)) break;
     }
-    garder(moindreReste(p, e, false));
-    garder(moindreReste(p, e, true));
+    if (garder(moindreReste(p, e, false)) || garder(moindreReste(p, e, true))) return;
     premierAjustement(p, e);
     garder(std::move(e));
 }
@@ -1118,7 +1117,10 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     // The rounding starts from a solution generated a little further than
     // the bound needed, and offers every stage of its descent.
     pl.resoudre(prep.depart.reste, prep.depart.dispo, false, static_cast<double>(note.achete), {}, ToursRacine);
-    arrondir(p, pl, prep.depart, static_cast<double>(note.achete), Plongees, garder);
+    arrondir(p, pl, prep.depart, static_cast<double>(note.achete), Plongees, [&](Etape e) {
+        garder(std::move(e));
+        return note.achete <= borne;
+    });
     if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
 
     // The least number of bars raises the bound where the programme mixes
