@@ -693,11 +693,12 @@ private:
 
 // Minimum bin slack: bar after bar, the longest piece left with the
 // choice of the others that fills the bar best, in the stock length that
-// holds the most per millimetre bought; offcuts in stock (free) are filled
+// leaves the least waste (or, with `moinsDeChute` false, that holds the
+// most per millimetre bought); offcuts in stock (free) are filled
 // first, as full as they go. Alone it leaves the awkward pieces to the last
 // bars; after the rounding of the programme, it finishes the few pieces
 // left almost without waste.
-Etape moindreReste(const Probleme& p, Etape e, bool courtesDabord)
+Etape moindreReste(const Probleme& p, Etape e, bool courtesDabord, bool moinsDeChute)
 {
     SommesPartielles ss;
     auto couperMotif = [&](int type, const std::vector<int>& a) {
@@ -730,11 +731,14 @@ Etape moindreReste(const Probleme& p, Etape e, bool courtesDabord)
         e.reste[i0]--;
         ss.construire(p.poids, e.reste, p.capaciteNeuveMax - p.poids[i0], courtesDabord);
         int meilleurType = -1, meilleureCharge = 0;
-        double meilleurScore = -1;
+        double meilleurScore = -std::numeric_limits<double>::infinity();
         for (int t = 0; t < p.nbTypes(); ++t) {
             if (p.types[t].chute || p.types[t].capacite < p.poids[i0]) continue;
             const int charge = p.poids[i0] + ss.meilleure(p.types[t].capacite - p.poids[i0]);
-            const double score = static_cast<double>(charge) / p.types[t].longueur;
+            // The least waste, the longest bar among equals; or the most
+            // held per millimetre bought.
+            const double score = moinsDeChute ? 1e-6 * p.types[t].longueur - (p.types[t].capacite - charge)
+                                              : static_cast<double>(charge) / p.types[t].longueur;
             if (score > meilleurScore + 1e-12) {
                 meilleurScore = score;
                 meilleurType = t;
@@ -1011,11 +1015,18 @@ void ajouterColonnesDeDepart(const Probleme& p, ProgrammeLineaire& pl, const Eta
     }
 }
 
-// Rounding with the programme solved again: the whole part of every
-// pattern of the solution is cut, the programme solved again for what is
-// left (with new patterns), and so on; when no pattern is used once, one
-// bar of the most used one is cut. The few pieces left go by first-fit
-// decreasing.
+// The four ways of minimum bin slack (longest or shortest pieces preferred
+// among equal loads; the stock length leaving the least waste, or the one
+// holding the most per millimetre bought), each offered; true once one
+// meets the bound.
+bool finirParMoindreReste(const Probleme& p, const Etape& e, const std::function<bool(Etape)>& garder)
+{
+    for (bool moinsDeChute : {true, false})
+        for (bool courtesDabord : {false, true})
+            if (garder(moindreReste(p, e, courtesDabord, moinsDeChute))) return true;
+    return false;
+}
+
 // Rounding with the programme solved again: the whole part of every
 // pattern of the solution is cut, the programme solved again for what is
 // left (with a few new patterns), and so on; when no pattern is used once,
@@ -1042,12 +1053,10 @@ void arrondir(const Probleme& p, ProgrammeLineaire& pl, Etape e, double surcout,
         // Each stage of the descent is finished both ways and offered.
         Etape ffd = e;
         premierAjustement(p, ffd);
-        if (garder(std::move(ffd)) || garder(moindreReste(p, e, false)) || garder(moindreReste(p, e, true)) ||
-            tour >= plongees)
-            return;
+        if (garder(std::move(ffd)) || finirParMoindreReste(p, e, garder) || tour >= plongees) return;
         if (!coupe && !couper(p, e, pl.colonnes()[ordre[0]].type, pl.colonnes()[ordre[0]].a, 1)) break;
     }
-    if (garder(moindreReste(p, e, false)) || garder(moindreReste(p, e, true))) return;
+    if (finirParMoindreReste(p, e, garder)) return;
     premierAjustement(p, e);
     garder(std::move(e));
 }
@@ -1087,7 +1096,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
 
     // Minimum bin slack alone, cheap, meets the bound at times; its bars
     // are good starting patterns for the programme too.
-    Etape mbs = moindreReste(p, prep.depart, false);
+    Etape mbs = moindreReste(p, prep.depart, false, true);
     garder(mbs);
     if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
 
