@@ -201,6 +201,7 @@ std::string verifierCheminComplet(std::string_view octets)
         if (!preparerFeuille(Feuille::PlanCoupe, etat, ',') || !(etat.planCoupe == plan))
             return "plan de coupe de la fenêtre différent du plan calculé";
         if (nombrePages(Feuille::PlanCoupe, etat) != total) return "nombre de pages faux sur le plan de coupe";
+        if (auto faute = verifierCsv(Feuille::PlanCoupe, etat, "du plan de coupe"); !faute.empty()) return faute;
     }
 
     // Computing and drawing write no file: the parameter files are as they

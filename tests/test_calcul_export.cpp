@@ -285,6 +285,19 @@ TEST(Export, SansFichierDesBarresToutSaufLePlan)
         EXPECT_EQ(pagesPdf(lire(quatre)), 4);
         std::filesystem::remove(quatre);
 
+        const auto csv = temp.chemin() / "csv";
+        e = executer(dir + Demo + " --csv '" + csv.string() + "'", temp);
+        EXPECT_EQ(e.code, 0);
+        EXPECT_EQ(e.erreurs, "Fichier des barres non valide !\n");
+        for (const char* nom : {"fabrication.csv", "debit.csv", "quincaillerie.csv", "prix.csv"})
+            EXPECT_TRUE(std::filesystem::exists(csv / nom)) << nom;
+        EXPECT_FALSE(std::filesystem::exists(csv / "coupe.csv"));
+        std::filesystem::remove_all(csv);
+        e = executer(dir + Demo + " --csv '" + csv.string() + "' --sheet coupe", temp);
+        EXPECT_EQ(e.code, 1);
+        EXPECT_EQ(e.erreurs, "Fichier des barres non valide !\n");
+        EXPECT_FALSE(std::filesystem::exists(csv));
+
         const auto plan = temp.chemin() / "plan.pdf";
         e = executer(dir + Demo + " --pdf '" + plan.string() + "' --sheet coupe", temp);
         EXPECT_EQ(e.code, 1);
@@ -502,8 +515,9 @@ TEST(Export, CsvHoldsEveryFigureTheJsonExportShowsOnTheSheets)
     const auto debit = tablesFichier(dir / "debit.csv");
     const auto quincaillerie = tablesFichier(dir / "quincaillerie.csv");
     const auto couts = tablesFichier(dir / "prix.csv");
+    const auto coupe = tablesFichier(dir / "coupe.csv");
 
-    for (const auto* f : {&fabrication, &debit, &quincaillerie, &couts}) {
+    for (const auto* f : {&fabrication, &debit, &quincaillerie, &couts, &coupe}) {
         const TableCsv& info = f->at("INFORMATIONS");
         EXPECT_EQ(info.cellule(0, "CLIENT").texte, texteAffiche(fiche["Clients"].texte));
         EXPECT_EQ(info.cellule(0, "ESSENCE").texte, texteAffiche(fiche["Essence"].texte));
@@ -662,6 +676,70 @@ TEST(Export, CsvHoldsEveryFigureTheJsonExportShowsOnTheSheets)
                  {"PV STAD", "PxPVStad"}})
             EXPECT_EQ(px.cellule(i, col).texte, montantFr(r[cle].texte)) << col;
     }
+
+    // Cutting plan: the widths, every bar (identical neighbours gathered
+    // into one record with their count, as on the sheet), the pieces left
+    // out, and per category the length bought, the bound and the flag.
+    const ValeurJson& plan = doc["plan_coupe"];
+    const TableCsv& pc = coupe.at("PARAMETRES");
+    EXPECT_EQ(pc.cellule(0, "TRAIT DE SCIE (mm)").texte, plan["TraitScie"].texte);
+    EXPECT_EQ(pc.cellule(0, "AFFRANCHISSEMENT (mm)").texte, plan["Affranchissement"].texte);
+    EXPECT_EQ(pc.cellule(0, "CHUTE MINI (mm)").texte, plan["ChuteMini"].texte);
+    const TableCsv& barres = coupe.at("BARRES");
+    const std::size_t colonnesPieces = barres.colonnes.size() - 8;
+    std::vector<std::vector<std::string>> barresAttendues, barresLues, nonPlacees, nonPlaceesLues;
+    std::vector<std::vector<std::string>> totauxPlan, totauxPlanLus;
+    std::size_t barresDuPlan = 0;
+    const ValeurJson& cats = plan["categories"];
+    ASSERT_EQ(cats.elements.size(), 10u);
+    for (std::size_t c = 0; c < 10; ++c) {
+        const std::string titre = std::get<0>(categories[c]);
+        std::vector<std::string> precedente;
+        for (const ValeurJson& b : cats[c]["barres"].elements) {
+            ++barresDuPlan;
+            std::vector<std::string> l{titre, b["longueur"].texte,
+                                       b["stock"].texte == "true" ? "chute du stock" : "barre neuve",
+                                       b["chute"].texte};
+            for (const ValeurJson& p : b["pieces"].elements) l.push_back(p.texte);
+            l.resize(4 + colonnesPieces);
+            if (l == precedente) {
+                barresAttendues.back()[1] = std::to_string(std::stol(barresAttendues.back()[1]) + 1);
+                continue;
+            }
+            precedente = l;
+            l.insert(l.begin() + 1, "1");
+            barresAttendues.push_back(l);
+        }
+        std::map<long, int> lots;
+        for (const ValeurJson& p : cats[c]["non_placees"].elements) ++lots[p.entier()];
+        for (auto it = lots.rbegin(); it != lots.rend(); ++it)
+            nonPlacees.push_back({titre, std::to_string(it->second), std::to_string(it->first)});
+        const long achete = cats[c]["longueur_achetee"].entier(), borne = cats[c]["borne"].entier();
+        totauxPlan.push_back({titre, reelFr(achete / 1000.0), reelFr(borne / 1000.0),
+                              reelFr((achete - borne) / 1000.0), cats[c]["optimal"].texte == "true" ? "oui" : "non"});
+    }
+    for (std::size_t k = 0; k < barres.lignes.size(); ++k) {
+        std::vector<std::string> l;
+        for (const char* col : {"CATEGORIE", "NOMBRE", "LONGUEUR (mm)", "ORIGINE", "CHUTE (mm)"})
+            l.push_back(barres.cellule(k, col).texte);
+        for (std::size_t p = 1; p <= colonnesPieces; ++p)
+            l.push_back(barres.cellule(k, "PIECE " + std::to_string(p) + " (mm)").texte);
+        barresLues.push_back(l);
+    }
+    EXPECT_EQ(barresLues, barresAttendues);
+    EXPECT_GT(barresDuPlan, barresAttendues.size());  // some bars are gathered
+    if (coupe.count("PIECES NON PLACEES")) {
+        const TableCsv& np = coupe.at("PIECES NON PLACEES");
+        for (std::size_t k = 0; k < np.lignes.size(); ++k)
+            nonPlaceesLues.push_back({np.lignes[k][0].texte, np.lignes[k][1].texte, np.lignes[k][2].texte});
+    }
+    EXPECT_EQ(nonPlaceesLues, nonPlacees);
+    const TableCsv& tp = coupe.at("TOTAUX");
+    for (std::size_t k = 0; k < tp.lignes.size(); ++k)
+        totauxPlanLus.push_back({tp.cellule(k, "CATEGORIE").texte, tp.cellule(k, "ACHAT (m)").texte,
+                                 tp.cellule(k, "BORNE (m)").texte, tp.cellule(k, "ECART A LA BORNE (m)").texte,
+                                 tp.cellule(k, "OPTIMAL").texte});
+    EXPECT_EQ(totauxPlanLus, totauxPlan);
 }
 
 TEST(Export, CsvFormatsOneSheetAndFailures)
@@ -684,12 +762,22 @@ TEST(Export, CsvFormatsOneSheetAndFailures)
     // Written again: the file is replaced whole, in the French format.
     e = executer(Demo + " --csv '" + dir.string() + "'", temp);
     ASSERT_EQ(e.code, 0) << e.erreurs;
-    for (const char* nom : {"fabrication.csv", "debit.csv", "quincaillerie.csv", "prix.csv"}) {
+    std::map<std::string, std::string> ecrits;
+    for (const char* nom : {"fabrication.csv", "debit.csv", "quincaillerie.csv", "prix.csv", "coupe.csv"}) {
         const std::string t = lire(dir / nom);
         EXPECT_EQ(t.substr(0, 3), "\xEF\xBB\xBF") << nom;
         EXPECT_NE(t.find("\"TABLEAU\";\"CLIENT\";"), std::string::npos) << nom;
+        ecrits[nom] = t;
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 4);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 5);
+
+    // The plan alone, the same file.
+    const auto seul = temp.chemin() / "seul";
+    e = executer(Demo + " --csv '" + seul.string() + "' --sheet coupe", temp);
+    ASSERT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_EQ(e.erreurs, "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(seul), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(lire(seul / "coupe.csv"), ecrits["coupe.csv"]);
 
     // A failed calculation writes nothing; bad options are usage errors.
     const auto rate = temp.chemin() / "rate";

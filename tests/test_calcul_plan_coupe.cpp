@@ -304,3 +304,54 @@ TEST(PlanCoupe, BorneEtOptimumContreLaRechercheExhaustive)
     }
     EXPECT_GT(prouves, 60);
 }
+
+// The same with two stock lengths and, one case in two, an offcut in
+// stock: the least length bought by a dynamic programme over subsets of
+// pieces and whether the offcut is still there.
+TEST(PlanCoupe, PlusieursLongueursEtUneChuteContreLaRechercheExhaustive)
+{
+    std::mt19937 alea(11);
+    const std::vector<int> longueurs{1400, 2000};
+    auto capacite = [](int l) { return l - 2 * Affr + Trait; };
+    int prouves = 0;
+    for (int essai = 0; essai < 120; ++essai) {
+        std::vector<int> p;
+        const int n = 3 + static_cast<int>(alea() % 7);
+        for (int i = 0; i < n; ++i) p.push_back(static_cast<int>(150 + alea() % 1200));
+        const int chute = essai % 2 ? static_cast<int>(600 + alea() % 1400) : 0;
+        const int tous = 1 << n;
+        std::vector<int> poids(tous, 0);
+        for (int m = 1; m < tous; ++m) poids[m] = poids[m & (m - 1)] + p[__builtin_ctz(m)] + Trait;
+        // Cost of one new bar holding the subset: the shortest that does.
+        constexpr std::int64_t Infini = 1'000'000'000;
+        auto barre = [&](int s) -> std::int64_t {
+            for (int l : longueurs)
+                if (poids[s] <= capacite(l)) return l;
+            return Infini;
+        };
+        // meilleur[k][m]: least length bought for the pieces of m with k
+        // offcuts left.
+        std::vector<std::vector<std::int64_t>> meilleur(2, std::vector<std::int64_t>(tous, Infini));
+        for (int k = 0; k < 2; ++k) meilleur[k][0] = 0;
+        for (int m = 1; m < tous; ++m)
+            for (int k = 0; k < 2; ++k)
+                for (int s = m; s > 0; s = (s - 1) & m) {
+                    if (!(s & (m & -m))) continue;
+                    meilleur[k][m] = std::min(meilleur[k][m], barre(s) + meilleur[k][m ^ s]);
+                    if (k == 1 && chute > 0 && poids[s] <= capacite(chute))
+                        meilleur[k][m] = std::min(meilleur[k][m], meilleur[0][m ^ s]);
+                }
+        const std::int64_t optimum = meilleur[chute > 0 ? 1 : 0][tous - 1];
+        DonneesCategorie d;
+        for (int x : p) d.pieces.push_back({x, 1});
+        d.longueursStock = longueurs;
+        if (chute > 0) d.chutes = {{chute, 1}};
+        const PlanCategorie plan = planifier(d);
+        SCOPED_TRACE(essai);
+        verifierPlan(d, plan);
+        EXPECT_LE(plan.borne, optimum);
+        EXPECT_GE(plan.longueurAchetee, optimum);
+        if (plan.optimal) ++prouves;
+    }
+    EXPECT_GT(prouves, 90);
+}

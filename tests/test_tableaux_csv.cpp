@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -373,6 +374,111 @@ TEST(TableauxCsv, CostsWithFourDecimalsAndAnEmptySheet)
     EXPECT_EQ(t.size(), 2u);  // INFORMATIONS and PARAMETRES
     EXPECT_EQ(t.at("PARAMETRES").lignes.at(0).size(), 5u);
     EXPECT_EQ(t.at("PARAMETRES").cellule(0, "MONNAIE").texte, "");
+}
+
+// The plan's rows as the sheet draws them: identical bars gathered, pieces
+// in their own columns (as many as the fullest bar), the left-out pieces,
+// the bars to buy per stock length and every category's totals.
+TEST(TableauxCsv, CuttingPlanOneRecordPerRowOfTheSheetAndTheTotalsApart)
+{
+    Etat etat;
+    etat.paramFab.sw2 = 58;
+    etat.paramFab.epaisw = 56;
+    etat.paramFab.lfdw = 45;
+    etat.paramFab.EPfw = 22;
+    PlanCoupe& plan = etat.planCoupe;
+    plan.TraitScie = 4;
+    plan.Affranchissement = 20;
+    plan.ChuteMini = 300;
+    PlanCategorie& md = plan.categories[0];
+    md.barres = {{2250, true, {2200}, 6},
+                 {6000, false, {2270, 2270, 1200}, 208},
+                 {6000, false, {2270, 2270, 1200}, 208},
+                 {4800, false, {2270, 2270}, 212},
+                 {4800, false, {1450, 1450, 1450}, 1848}};
+    md.nonPlacees = {7000, 6500, 6500};
+    md.longueurAchetee = 21600;
+    md.borne = 20400;
+    md.optimal = false;
+    PlanCategorie& fb = plan.categories[9];
+    fb.barres = {{2400, false, {950, 950}, 452}};
+    fb.longueurAchetee = 2400;
+    fb.borne = 2400;
+    fb.optimal = true;
+
+    for (const FormatCsv format : {FormatCsv::francais(), FormatCsv::anglais()}) {
+        SCOPED_TRACE(format.separateur);
+        const char d = format.decimal;
+        auto nombre = [&](std::string s) {
+            std::replace(s.begin(), s.end(), '.', d);
+            return s;
+        };
+        const auto t = tables(csv(Feuille::PlanCoupe, etat, format), format.separateur);
+        EXPECT_EQ(t.size(), 6u);
+        EXPECT_TRUE(t.count("INFORMATIONS"));
+        const TableCsv& p = t.at("PARAMETRES");
+        EXPECT_EQ(p.colonnes, (std::vector<std::string>{"TRAIT DE SCIE (mm)", "AFFRANCHISSEMENT (mm)", "CHUTE MINI (mm)"}));
+        EXPECT_EQ(p.lignes.at(0).at(0).texte + " " + p.lignes[0].at(1).texte + " " + p.lignes[0].at(2).texte, "4 20 300");
+
+        const TableCsv& b = t.at("BARRES");
+        EXPECT_EQ(b.colonnes, (std::vector<std::string>{"CATEGORIE", "SECTION LARGEUR (mm)", "SECTION EPAISSEUR (mm)",
+                                                         "NOMBRE", "LONGUEUR (mm)", "ORIGINE", "CHUTE (mm)",
+                                                         "TYPE DE CHUTE", "PIECE 1 (mm)", "PIECE 2 (mm)",
+                                                         "PIECE 3 (mm)"}));
+        std::vector<std::vector<std::string>> lues;
+        for (const auto& l : b.lignes) {
+            lues.emplace_back();
+            for (const Champ& c : l) lues.back().push_back(c.texte);
+        }
+        EXPECT_EQ(lues, (std::vector<std::vector<std::string>>{
+                            {"MONTANTS DORM", "58", "56", "1", "2250", "chute du stock", "6", "perte", "2200", "", ""},
+                            {"MONTANTS DORM", "58", "56", "2", "6000", "barre neuve", "208", "perte", "2270", "2270",
+                             "1200"},
+                            {"MONTANTS DORM", "58", "56", "1", "4800", "barre neuve", "212", "perte", "2270", "2270", ""},
+                            {"MONTANTS DORM", "58", "56", "1", "4800", "barre neuve", "1848", "réutilisable", "1450",
+                             "1450", "1450"},
+                            {"FOURRURE BAS", "45", "22", "1", "2400", "barre neuve", "452", "réutilisable", "950", "950",
+                             ""}}));
+        for (const auto& l : b.lignes)
+            for (int k : {1, 2, 3, 4, 6, 8}) EXPECT_FALSE(l[k].entreGuillemets) << k;  // numbers stay numbers
+
+        const TableCsv& np = t.at("PIECES NON PLACEES");
+        EXPECT_EQ(colonne(np, "CATEGORIE"), (std::vector<std::string>{"MONTANTS DORM", "MONTANTS DORM"}));
+        EXPECT_EQ(colonne(np, "NOMBRE"), (std::vector<std::string>{"1", "2"}));
+        EXPECT_EQ(colonne(np, "LONGUEUR (mm)"), (std::vector<std::string>{"7000", "6500"}));
+
+        const TableCsv& a = t.at("BARRES A ACHETER");
+        EXPECT_EQ(colonne(a, "CATEGORIE"), (std::vector<std::string>{"MONTANTS DORM", "MONTANTS DORM", "FOURRURE BAS"}));
+        EXPECT_EQ(colonne(a, "NOMBRE"), (std::vector<std::string>{"2", "2", "1"}));
+        EXPECT_EQ(colonne(a, "LONGUEUR (mm)"), (std::vector<std::string>{"6000", "4800", "2400"}));
+
+        // Every category, in the order of the cutting sheet; metres as the
+        // sheet writes them, unrounded.
+        const TableCsv& tot = t.at("TOTAUX");
+        ASSERT_EQ(tot.lignes.size(), 10u);
+        EXPECT_EQ(tot.cellule(0, "CATEGORIE").texte, "MONTANTS DORM");
+        EXPECT_EQ(tot.cellule(0, "ACHAT (m)").texte, nombre("21.6"));
+        EXPECT_EQ(tot.cellule(0, "PIECES (m)").texte, nombre("22.57"));
+        // 23 850 mm of bars cut (the offcut from stock included), 22 570 of pieces.
+        EXPECT_EQ(tot.cellule(0, "PERTE (%)").texte, nombre("5.36687631027254"));
+        EXPECT_EQ(tot.cellule(0, "BORNE (m)").texte, nombre("20.4"));
+        EXPECT_EQ(tot.cellule(0, "ECART A LA BORNE (m)").texte, nombre("1.2"));
+        EXPECT_EQ(tot.cellule(0, "OPTIMAL").texte, "non");
+        EXPECT_EQ(tot.cellule(1, "ACHAT (m)").texte, "0");
+        EXPECT_EQ(tot.cellule(1, "PERTE (%)").texte, "0");
+        EXPECT_EQ(tot.cellule(9, "CATEGORIE").texte, "FOURRURE BAS");
+        EXPECT_EQ(tot.cellule(9, "PERTE (%)").texte, nombre("20.8333333333333"));
+        EXPECT_EQ(tot.cellule(9, "ECART A LA BORNE (m)").texte, "0");
+        EXPECT_EQ(tot.cellule(9, "OPTIMAL").texte, "oui");
+    }
+
+    // A plan with no bar: the headers, one piece column, no bar record.
+    etat.planCoupe = PlanCoupe{};
+    const std::string texte = csv(Feuille::PlanCoupe, etat);
+    EXPECT_NE(texte.find("\"TYPE DE CHUTE\";\"PIECE 1 (mm)\"\r\n\"TABLEAU\""), std::string::npos);
+    const auto vide = tables(texte);
+    EXPECT_EQ(vide.at("TOTAUX").lignes.size(), 10u);
+    EXPECT_EQ(vide.count("BARRES"), 0u);
 }
 
 TEST(TableauxCsv, EmptySheetsStillReadAndAFailedCalculationGivesItsMessage)

@@ -90,7 +90,8 @@ TEST(ExportCsvFenetre, EveryWindowWritesItsOwnTablesAsComputedAtLoad)
     const std::pair<Fenetre, Feuille> cas[] = {{Fenetre::Fabrication, Feuille::Fabrication},
                                                {Fenetre::Debit, Feuille::Debit},
                                                {Fenetre::Quincaillerie, Feuille::Quincaillerie},
-                                               {Fenetre::Prix, Feuille::Prix}};
+                                               {Fenetre::Prix, Feuille::Prix},
+                                               {Fenetre::PlanCoupe, Feuille::PlanCoupe}};
     for (const auto& [fenetre, feuille] : cas) {
         SCOPED_TRACE(nomFichierCsv(feuille));
         Banc b;

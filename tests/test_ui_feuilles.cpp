@@ -409,7 +409,6 @@ TEST(FenetreFeuille, PlanFromTheHomeWindowShowsAndPrintsThePlan)
     FenetreFeuille* f = b.feuille(Fenetre::PlanCoupe);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->feuille(), Feuille::PlanCoupe);
-    EXPECT_EQ(f->findChild<QAction*>("Mnu_ExporterCsv"), nullptr);  // a drawing, no table
     // The plan in the state is the one the stock bars give for this sheet.
     EXPECT_FALSE(b.etat.planCoupe.categories[0].barres.empty());
     EXPECT_EQ(f->nombrePages(), nombrePages(Feuille::PlanCoupe, b.etat));

@@ -6,19 +6,19 @@
 //   cadraxis-export [--dir APPDIR] SHEET.FIC --pdf OUT.pdf
 //                   [--sheet fabrication|debit|quincaillerie|prix|coupe]
 //   cadraxis-export [--dir APPDIR] SHEET.FIC --csv DIR [--csv-format fr|en]
-//                   [--sheet fabrication|debit|quincaillerie|prix]
+//                   [--sheet fabrication|debit|quincaillerie|prix|coupe]
 //
 // The PDF holds the sheets as printed, on as many A4 pages as each needs:
 // all four in that order followed by the cutting plan of the stock bars, or
 // the one asked ("coupe": the cutting plan). The CSV files (fabrication.csv,
-// debit.csv, quincaillerie.csv, prix.csv, or the one asked) hold each
-// sheet's tables for a spreadsheet, French by default (";" and a decimal
-// comma).
+// debit.csv, quincaillerie.csv, prix.csv and coupe.csv, or the one asked)
+// hold each sheet's tables for a spreadsheet, French by default (";" and a
+// decimal comma).
 //
 // The JSON document ends with the cutting plan of the stock bars (plan_coupe).
-// Without a valid Config/Barres.cfg the JSON document and the PDF of every
-// sheet leave the plan out (no plan_coupe key) and say why on standard
-// error; only the plan alone (--sheet coupe) fails.
+// Without a valid Config/Barres.cfg the JSON document, the PDF and the CSV
+// files of every sheet leave the plan out (no plan_coupe key, no coupe.csv)
+// and say why on standard error; only the plan alone (--sheet coupe) fails.
 //
 // APPDIR holds Config/ParamQVM.cfg, Config/PrixQVM.cfg and Config/Barres.cfg
 // (the bars file for the cutting plan only); by default it is
@@ -69,7 +69,7 @@ constexpr const char* Usage =
     "        cadraxis-export [--dir REPERTOIRE] FICHE.FIC --pdf SORTIE.pdf\n"
     "                        [--sheet fabrication|debit|quincaillerie|prix|coupe]\n"
     "        cadraxis-export [--dir REPERTOIRE] FICHE.FIC --csv REPERTOIRE_CSV\n"
-    "                        [--csv-format fr|en] [--sheet fabrication|debit|quincaillerie|prix]\n";
+    "                        [--csv-format fr|en] [--sheet fabrication|debit|quincaillerie|prix|coupe]\n";
 
 std::optional<Feuille> feuilleNommee(std::string_view nom)
 {
@@ -134,8 +134,6 @@ Resultat<Options> lireArguments(int argc, char* argv[])
     if (!o.sortieJson && !o.sortiePdf && !o.repertoireCsv)
         return Erreur{"Aucune sortie demandée (--json, --pdf ou --csv)."};
     if (o.feuille && !o.sortiePdf && !o.repertoireCsv) return Erreur{"L'option --sheet va avec --pdf ou --csv."};
-    if (o.feuille == Feuille::PlanCoupe && o.repertoireCsv)
-        return Erreur{"Le plan de coupe ne s'exporte pas en CSV."};
     if (o.formatCsvDonne && !o.repertoireCsv) return Erreur{"L'option --csv-format va avec --csv."};
     if (o.sortiePdf && *o.sortiePdf == "-") return Erreur{"Le PDF s'écrit dans un fichier, pas sur la sortie standard."};
     return o;
@@ -511,18 +509,26 @@ Statut ecrireSortie(const std::string& sortie, const std::string& texte)
 
 // Builds every file asked first, each after its sheet's calculations, and
 // writes them only then, each replacing its file atomically: a failed
-// calculation writes none.
+// calculation writes none. Without a valid bars file the four sheets still
+// go out, without the plan, and the reason is told on standard error once
+// they are built (a failed calculation is told instead); the plan asked
+// alone fails with the file's message.
 Statut exporterCsv(Etat& etat, const Options& o)
 {
-    const std::vector<Feuille> feuilles =
+    std::vector<Feuille> feuilles =
         o.feuille ? std::vector<Feuille>{*o.feuille}
-                  : std::vector<Feuille>{Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix};
+                  : std::vector<Feuille>{Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix,
+                                         Feuille::PlanCoupe};
+    ParamBarres barres;
+    const bool sansPlan = !o.feuille && !LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres);
+    if (sansPlan) feuilles.pop_back();
     std::vector<std::pair<std::filesystem::path, std::string>> fichiers;
     for (Feuille f : feuilles) {
         Resultat<std::string> texte = calculerTableauxCsv(f, etat, o.formatCsv);
         if (!texte) return texte.erreur();
         fichiers.emplace_back(*o.repertoireCsv / nomFichierCsv(f), std::move(*texte));
     }
+    if (sansPlan) std::cerr << MessageBarresInvalide << '\n';
     std::error_code ec;
     std::filesystem::create_directories(*o.repertoireCsv, ec);
     for (const auto& [chemin, texte] : fichiers)

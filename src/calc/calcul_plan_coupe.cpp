@@ -6,6 +6,16 @@
 // length in stock (at most the offcuts there); its columns are cutting
 // patterns, priced by a bounded knapsack. New bars cost their length,
 // offcuts nothing.
+//
+// For each category: first-fit decreasing and minimum bin slack, checked
+// against the bound from material alone; then the programme, generated
+// with a short pattern search and, only for the bound, the exact one, and
+// stopped as soon as its Lagrangian bound rounded to the stock lengths can
+// rise no further; then its rounding, each stage of which is finished by
+// minimum bin slack and by first-fit decreasing; for small categories a
+// bound on the number of bars raises the programme's bound; last, pairs of
+// bars cut again. The best plan found is kept: never worse than first-fit
+// decreasing, and optimal when it meets the bound.
 #include "calc/calcul_plan_coupe.h"
 
 #include "ClpSimplex.hpp"
@@ -13,11 +23,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
 #include <numeric>
-#include <optional>
+#include <queue>
 #include <set>
 #include <tuple>
 
@@ -27,6 +38,19 @@ namespace {
 
 // A reduced cost below this (in mm of bar) makes a pattern worth adding.
 constexpr double SeuilCoutReduit = 1e-5;
+// Nodes of the pattern search: short while generating, longer before the
+// dynamic programme when the bound needs the best pattern exactly.
+constexpr long LimiteCourte = 300;
+constexpr long LimiteExacte = 1000;
+// Rounds of generation: when the programme is solved again during the
+// rounding, and before the rounding starts.
+constexpr int ToursArrondi = 3;
+constexpr int ToursRacine = 20;
+// Stages of the descent of the rounding, each finished and offered.
+constexpr int Plongees = 10;
+// Categories of at most this many pieces get the bound on the number of
+// bars (a second programme); larger ones hardly ever gain from it.
+constexpr long MaxPiecesCompte = 40;
 
 // A kind of bar: a stock length bought new, or an offcut length in stock.
 struct TypeBarre {
@@ -58,18 +82,98 @@ struct Barre {
 
 // ---------------------------------------------------------------- knapsack
 
-// Best pattern for one capacity: maximise Σ v·a with Σ w·a ≤ capacite and
-// 0 ≤ a ≤ borne. Depth-first branch and bound on the items in order of value
-// per millimetre, bounded by the fractional relaxation; a search that grows
-// too long gives way to the dynamic programme over every millimetre, so the
-// answer is always exact.
+// A pattern for one capacity: how many pieces of each length, and their
+// value Σ v·a under the prices of the moment.
 struct Motif {
     double valeur = 0;
     std::vector<int> a;
 };
 
-// The dynamic programme over every millimetre up to the largest capacity:
-// one pass gives the best pattern of every capacity asked.
+// Best pattern for one capacity: maximise Σ v·a with Σ w·a ≤ capacite and
+// 0 ≤ a ≤ borne, by depth-first branch and bound on the pieces in order of
+// value per millimetre, bounded by the fractional relaxation. Stops after
+// `limite` nodes with the best pattern found so far; `exact` tells whether
+// the search ran to its end.
+class RechercheSacADos {
+public:
+    RechercheSacADos(const std::vector<double>& v, const std::vector<int>& w, const std::vector<int>& borne)
+        : v_(v), w_(w), borne_(borne)
+    {
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (v[i] > 0 && borne[i] > 0) ordre_.push_back(static_cast<int>(i));
+        std::stable_sort(ordre_.begin(), ordre_.end(), [&](int a, int b) { return v[a] * w[b] > v[b] * w[a]; });
+        courant_.assign(v.size(), 0);
+    }
+
+    Motif chercher(int capacite, long limite, bool& exact)
+    {
+        meilleur_.valeur = 0;
+        meilleur_.a.assign(v_.size(), 0);
+        precedents_.clear();
+        noeuds_ = 0;
+        limite_ = limite;
+        abandon_ = false;
+        explorer(0, capacite, 0.0);
+        exact = !abandon_;
+        return meilleur_;
+    }
+    // Every pattern that was the best one found at some point of the last
+    // search, the best last.
+    const std::vector<Motif>& precedents() const { return precedents_; }
+
+private:
+    // Fractional relaxation of the pieces from position k on.
+    double majorant(std::size_t k, int reste) const
+    {
+        double s = 0;
+        for (; k < ordre_.size() && reste > 0; ++k) {
+            const int i = ordre_[k];
+            const int q = std::min(borne_[i], reste / w_[i]);
+            s += q * v_[i];
+            reste -= q * w_[i];
+            if (q < borne_[i]) return s + v_[i] * reste / w_[i];
+        }
+        return s;
+    }
+
+    void explorer(std::size_t k, int reste, double valeur)
+    {
+        if (++noeuds_ > limite_) {
+            abandon_ = true;
+            return;
+        }
+        if (valeur > meilleur_.valeur + 1e-12) {
+            meilleur_.valeur = valeur;
+            meilleur_.a = courant_;
+            precedents_.push_back(meilleur_);
+        }
+        if (k == ordre_.size()) return;
+        const int i = ordre_[k];
+        for (int q = std::min(borne_[i], reste / w_[i]); q >= 0 && !abandon_; --q) {
+            const int r = reste - q * w_[i];
+            const double val = valeur + q * v_[i];
+            // Fewer of this piece leave room worth at most its own rate:
+            // once the bound fails, it fails for every smaller count.
+            if (val + majorant(k + 1, r) <= meilleur_.valeur + 1e-9) break;
+            courant_[i] = q;
+            explorer(k + 1, r, val);
+        }
+        courant_[i] = 0;
+    }
+
+    const std::vector<double>& v_;
+    const std::vector<int>& w_;
+    const std::vector<int>& borne_;
+    std::vector<int> ordre_;
+    std::vector<int> courant_;
+    Motif meilleur_;
+    std::vector<Motif> precedents_;
+    long noeuds_ = 0, limite_ = 0;
+    bool abandon_ = false;
+};
+
+// The dynamic programme over every millimetre up to the largest capacity
+// asked: one pass gives the best pattern of every capacity, exactly.
 std::vector<Motif> sacADosProgrammation(const std::vector<double>& v, const std::vector<int>& w,
                                         const std::vector<int>& borne, const std::vector<int>& capacites)
 {
@@ -87,7 +191,7 @@ std::vector<Motif> sacADosProgrammation(const std::vector<double>& v, const std:
             reste -= pris;
         }
     }
-    const std::size_t largeur = static_cast<std::size_t>(capacite) + 1;
+    const std::size_t largeur = static_cast<std::size_t>(std::max(0, capacite)) + 1;
     std::vector<double> meilleur(largeur, 0.0);
     std::vector<unsigned char> pris(blocs.size() * largeur, 0);
     for (std::size_t j = 0; j < blocs.size(); ++j) {
@@ -118,61 +222,6 @@ std::vector<Motif> sacADosProgrammation(const std::vector<double>& v, const std:
     return r;
 }
 
-// Empty when the search grows too long: the caller then runs the dynamic
-// programme.
-std::optional<Motif> sacADos(const std::vector<double>& v, const std::vector<int>& w, const std::vector<int>& borne,
-                             int capacite)
-{
-    std::vector<int> ordre;
-    for (std::size_t i = 0; i < v.size(); ++i)
-        if (v[i] > 0 && borne[i] > 0 && w[i] <= capacite) ordre.push_back(static_cast<int>(i));
-    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return v[a] * w[b] > v[b] * w[a]; });
-    const int n = static_cast<int>(ordre.size());
-
-    Motif meilleur;
-    meilleur.a.assign(v.size(), 0);
-    std::vector<int> courant(v.size(), 0);
-    long noeuds = 0;
-    constexpr long MaxNoeuds = 5000;
-    bool abandon = false;
-
-    std::function<void(int, int, double)> explorer = [&](int k, int reste, double valeur) {
-        if (abandon) return;
-        if (++noeuds > MaxNoeuds) {
-            abandon = true;
-            return;
-        }
-        if (valeur > meilleur.valeur + 1e-12) {
-            meilleur.valeur = valeur;
-            meilleur.a = courant;
-        }
-        if (k == n) return;
-        // Fractional relaxation of what is left.
-        double borneSup = valeur;
-        int r = reste;
-        for (int j = k; j < n && r > 0; ++j) {
-            const int i = ordre[j];
-            const int q = std::min(borne[i], r / w[i]);
-            borneSup += q * v[i];
-            r -= q * w[i];
-            if (q < borne[i]) {
-                borneSup += v[i] * r / w[i];
-                break;
-            }
-        }
-        if (borneSup <= meilleur.valeur + 1e-9) return;
-        const int i = ordre[k];
-        for (int q = std::min(borne[i], reste / w[i]); q >= 0; --q) {
-            courant[i] = q;
-            explorer(k + 1, reste - q * w[i], valeur + q * v[i]);
-        }
-        courant[i] = 0;
-    };
-    explorer(0, capacite, 0.0);
-    if (abandon) return std::nullopt;
-    return meilleur;
-}
-
 // ---------------------------------------------------------------- linear programme
 
 struct Colonne {
@@ -180,12 +229,19 @@ struct Colonne {
     std::vector<int> a;
 };
 
+// The linear programme over cutting patterns: one row per piece length (at
+// least the pieces still to cut), one per offcut length in stock (at most
+// the offcuts left) and one for the number of bars (at least `minBarres`, a
+// cut that only a bound on the number of bars sets). New bars cost their
+// length, or 1 each when counting bars; offcuts cost nothing, or 1.
 class ProgrammeLineaire {
 public:
-    explicit ProgrammeLineaire(const Probleme& p) : p_(p)
+    ProgrammeLineaire(const Probleme& p, bool compterBarres) : p_(p), compter_(compterBarres)
     {
         modele_.setLogLevel(0);
-        const int lignes = p.nbPieces() + p.nbTypes();
+        // Small whole coefficients: scaling costs more than it helps.
+        modele_.scaling(0);
+        const int lignes = p.nbPieces() + p.nbTypes() + 1;
         modele_.resize(lignes, 0);
         for (int i = 0; i < lignes; ++i) {
             modele_.setRowLower(i, 0);
@@ -196,6 +252,15 @@ public:
     const std::vector<Colonne>& colonnes() const { return colonnes_; }
     const double* x() const { return modele_.primalColumnSolution(); }
     double valeur() const { return modele_.objectiveValue(); }
+    // A lower bound of the programme's optimum over every pattern, valid
+    // after a resolution asked with a bound (-infinity otherwise).
+    double borne() const { return borne_; }
+
+    double cout(int type) const
+    {
+        if (compter_) return 1.0;
+        return p_.types[type].chute ? 0.0 : p_.types[type].longueur;
+    }
 
     void ajouter(int type, const std::vector<int>& a)
     {
@@ -212,73 +277,146 @@ public:
             lignes.push_back(p_.nbPieces() + type);
             coefs.push_back(1);
         }
-        const double cout = p_.types[type].chute ? 0.0 : p_.types[type].longueur;
-        modele_.addColumn(static_cast<int>(lignes.size()), lignes.data(), coefs.data(), 0.0, COIN_DBL_MAX, cout);
+        lignes.push_back(p_.nbPieces() + p_.nbTypes());
+        coefs.push_back(1);
+        modele_.addColumn(static_cast<int>(lignes.size()), lignes.data(), coefs.data(), 0.0, COIN_DBL_MAX, cout(type));
         colonnes_.push_back({type, a});
+        aResoudre_ = true;
+    }
+
+    void fixerMinBarres(double n)
+    {
+        modele_.setRowLower(p_.nbPieces() + p_.nbTypes(), n);
+        bornesChangees_ = true;
     }
 
     // Solves the programme for `demande` pieces and `dispo` offcuts, adding
-    // patterns until none has a negative reduced cost (only with `generer`:
-    // without, over the patterns already known). False when the solver
-    // fails or the generation does not settle.
-    bool resoudre(const std::vector<int>& demande, const std::vector<int>& dispo, bool generer = true)
+    // patterns of negative reduced cost. The patterns come from a short
+    // search first; the exact search (to its end, or the dynamic programme)
+    // only when asked for a bound and the short one finds none. With
+    // `surcout` (the cost of a known plan, which bounds how much any
+    // optimum uses of each kind of bar) the bound is the Lagrangian one,
+    // and the generation stops as soon as `assez(bound, value)` holds.
+    // Without a bound asked, at most `tours` rounds. False when the solver
+    // fails.
+    bool resoudre(const std::vector<int>& demande, const std::vector<int>& dispo, bool avecBorne, double surcout,
+                  const std::function<bool(double, double)>& assez, int tours = 400)
     {
-        for (int i = 0; i < p_.nbPieces(); ++i) modele_.setRowLower(i, demande[i]);
+        borne_ = -std::numeric_limits<double>::infinity();
+        for (int i = 0; i < p_.nbPieces(); ++i) {
+            if (modele_.getRowLower()[i] != demande[i]) {
+                modele_.setRowLower(i, demande[i]);
+                bornesChangees_ = true;
+            }
+        }
         for (int t = 0; t < p_.nbTypes(); ++t) {
             const int ligne = p_.nbPieces() + t;
-            modele_.setRowLower(ligne, -COIN_DBL_MAX);
-            modele_.setRowUpper(ligne, p_.types[t].chute ? dispo[t] : COIN_DBL_MAX);
-        }
-        for (int tour = 0; tour < 400; ++tour) {
-            if (resolu_) modele_.primal();
-            else modele_.initialSolve();
-            resolu_ = true;
-            if (modele_.status() != 0) {
-                resolu_ = false;
-                return false;
+            const double haut = p_.types[t].chute ? dispo[t] : COIN_DBL_MAX;
+            if (modele_.getRowUpper()[ligne] != haut || modele_.getRowLower()[ligne] != -COIN_DBL_MAX) {
+                modele_.setRowLower(ligne, -COIN_DBL_MAX);
+                modele_.setRowUpper(ligne, haut);
+                bornesChangees_ = true;
             }
-            if (!generer) return true;
+        }
+        const int ligneBarres = p_.nbPieces() + p_.nbTypes();
+        std::vector<double> v(p_.nbPieces());
+        for (int tour = 0; tour < tours; ++tour) {
+            if (!resolu_) modele_.initialSolve();
+            else if (bornesChangees_) modele_.dual();
+            else if (aResoudre_) modele_.primal();
+            resolu_ = true;
+            aResoudre_ = bornesChangees_ = false;
+            if (modele_.status() != 0) {
+                // One more try from scratch before giving up.
+                modele_.initialSolve();
+                if (modele_.status() != 0) {
+                    resolu_ = false;
+                    return false;
+                }
+            }
             const double* duales = modele_.dualRowSolution();
-            std::vector<double> v(p_.nbPieces());
             for (int i = 0; i < p_.nbPieces(); ++i) v[i] = demande[i] > 0 ? std::max(0.0, duales[i]) : 0.0;
-            // Best pattern of each kind of bar: by the search, and for the
-            // kinds where it grows too long by one dynamic programme.
-            std::vector<std::optional<Motif>> motifs(p_.nbTypes());
-            std::vector<int> restants;
+            const double mu = std::max(0.0, duales[ligneBarres]);
+            auto reduit = [&](int t, double valeur) {
+                const double sigma = p_.types[t].chute ? std::min(0.0, duales[p_.nbPieces() + t]) : 0.0;
+                return cout(t) - valeur - sigma - mu;
+            };
+
+            // Short search for each kind of bar left.
+            RechercheSacADos recherche(v, p_.poids, demande);
+            std::vector<Motif> motifs(p_.nbTypes());
+            std::vector<char> exacts(p_.nbTypes(), 0), utiles(p_.nbTypes(), 0);
+            bool ajout = false;
             for (int t = 0; t < p_.nbTypes(); ++t) {
                 if (p_.types[t].chute && dispo[t] <= 0) continue;
-                motifs[t] = sacADos(v, p_.poids, demande, p_.types[t].capacite);
-                if (!motifs[t]) restants.push_back(t);
+                utiles[t] = 1;
+                bool exact = false;
+                motifs[t] = recherche.chercher(p_.types[t].capacite, LimiteCourte, exact);
+                exacts[t] = exact;
+            }
+            for (int t = 0; t < p_.nbTypes(); ++t)
+                if (utiles[t] && reduit(t, motifs[t].valeur) < -SeuilCoutReduit && !connues_.count({t, motifs[t].a})) {
+                    ajouter(t, motifs[t].a);
+                    ajout = true;
+                }
+            if (ajout && !avecBorne) continue;
+            if (!avecBorne) return true;
+            if (assez(borne_, valeur())) return true;
+
+            // The bound needs the best pattern of every kind exactly: the
+            // dynamic programme gives those the search left unfinished.
+            if (ajout) continue;
+            std::vector<int> restants, capacites;
+            for (int t = 0; t < p_.nbTypes(); ++t) {
+                if (!utiles[t] || exacts[t]) continue;
+                bool exact = false;
+                motifs[t] = recherche.chercher(p_.types[t].capacite, LimiteExacte, exact);
+                if (exact) continue;
+                restants.push_back(t);
+                capacites.push_back(p_.types[t].capacite);
             }
             if (!restants.empty()) {
-                std::vector<int> capacites;
-                for (int t : restants) capacites.push_back(p_.types[t].capacite);
                 auto dp = sacADosProgrammation(v, p_.poids, demande, capacites);
                 for (std::size_t k = 0; k < restants.size(); ++k) motifs[restants[k]] = std::move(dp[k]);
             }
-            bool ajout = false;
+            // Lagrangian bound: the dual value plus, for each kind of bar,
+            // its least reduced cost times the most bars of that kind an
+            // optimum can use (the offcuts left; for new bars, what a known
+            // plan costs).
+            double lagrange = mu * modele_.getRowLower()[ligneBarres];
+            for (int i = 0; i < p_.nbPieces(); ++i) lagrange += v[i] * demande[i];
+            double pireNeuf = 0;
+            bool negatif = false;
             for (int t = 0; t < p_.nbTypes(); ++t) {
-                const TypeBarre& tb = p_.types[t];
-                if (!motifs[t]) continue;
-                const Motif& m = *motifs[t];
-                const double sigma = tb.chute ? std::min(0.0, duales[p_.nbPieces() + t]) : 0.0;
-                const double cout = tb.chute ? 0.0 : tb.longueur;
-                if (cout - m.valeur - sigma < -SeuilCoutReduit && !connues_.count({t, m.a})) {
-                    ajouter(t, m.a);
-                    ajout = true;
+                if (!utiles[t]) continue;
+                const double rc = reduit(t, motifs[t].valeur);
+                if (rc < -SeuilCoutReduit) negatif = true;
+                if (p_.types[t].chute) {
+                    const double sigma = std::min(0.0, duales[p_.nbPieces() + t]);
+                    lagrange += sigma * dispo[t];
+                    if (compter_) pireNeuf = std::min(pireNeuf, rc);
+                    else lagrange += std::min(0.0, rc) * dispo[t];
+                } else {
+                    pireNeuf = std::min(pireNeuf, compter_ ? rc : rc / p_.types[t].longueur);
                 }
             }
-            if (!ajout) return true;
+            lagrange += pireNeuf * surcout;
+            borne_ = std::max(borne_, lagrange);
+            if (!negatif || assez(borne_, valeur())) return true;
+            for (int t = 0; t < p_.nbTypes(); ++t)
+                if (utiles[t] && reduit(t, motifs[t].valeur) < -SeuilCoutReduit) ajouter(t, motifs[t].a);
         }
-        return false;
+        return !avecBorne;
     }
 
 private:
     const Probleme& p_;
+    bool compter_;
     ClpSimplex modele_;
     std::vector<Colonne> colonnes_;
     std::set<std::pair<int, std::vector<int>>> connues_;
-    bool resolu_ = false;
+    bool resolu_ = false, aResoudre_ = true, bornesChangees_ = false;
+    double borne_ = -std::numeric_limits<double>::infinity();
 };
 
 // ---------------------------------------------------------------- plans
@@ -475,6 +613,147 @@ void ameliorerParPaires(const Probleme& p, Etape& e)
     }
 }
 
+// ---------------------------------------------------------------- subset sums
+
+// Every load (sum of piece weights) that a choice among the pieces left
+// reaches, one bit per millimetre, kept after each block of pieces (counts
+// split in powers of two) so that a load can be traced back to its pieces.
+// A few microseconds for a bar: the rounding can finish many candidate
+// plans with it.
+class SommesPartielles {
+public:
+    // Pieces i of weight poids[i], at most nombre[i] of them, loads up to
+    // capMax. The pieces met first are the ones a load is traced back to
+    // when several choices reach it: the longest, or the shortest with
+    // `courtesDabord`.
+    void construire(const std::vector<int>& poids, const std::vector<int>& nombre, int capMax, bool courtesDabord)
+    {
+        capMax_ = std::max(0, capMax);
+        mots_ = capMax_ / 64 + 1;
+        blocs_.clear();
+        for (std::size_t k = 0; k < poids.size(); ++k) {
+            const std::size_t i = courtesDabord ? poids.size() - 1 - k : k;
+            int reste = std::min(nombre[i], poids[i] > 0 ? capMax_ / poids[i] : 0);
+            for (int m = 1; reste > 0; m *= 2) {
+                const int pris = std::min(m, reste);
+                blocs_.push_back({static_cast<int>(i), pris, poids[i] * pris});
+                reste -= pris;
+            }
+        }
+        couches_.assign((blocs_.size() + 1) * mots_, 0);
+        couches_[0] = 1;
+        for (std::size_t j = 0; j < blocs_.size(); ++j) {
+            const std::uint64_t* src = &couches_[j * mots_];
+            std::uint64_t* dst = &couches_[(j + 1) * mots_];
+            std::copy(src, src + mots_, dst);
+            const int w = blocs_[j].poids;
+            if (w > capMax_) continue;
+            const int q = w / 64, r = w % 64;
+            for (int k = mots_ - 1; k >= q; --k) {
+                std::uint64_t v = src[k - q] << r;
+                if (r && k - q - 1 >= 0) v |= src[k - q - 1] >> (64 - r);
+                dst[k] |= v;
+            }
+        }
+    }
+    // The largest load not above `cap` (-1 for none).
+    int meilleure(int cap) const
+    {
+        cap = std::min(cap, capMax_);
+        if (cap < 0) return -1;
+        const std::uint64_t* der = &couches_[blocs_.size() * mots_];
+        int k = cap / 64;
+        std::uint64_t m = der[k] & (cap % 64 == 63 ? ~0ULL : ((1ULL << (cap % 64 + 1)) - 1));
+        while (true) {
+            if (m) return k * 64 + 63 - __builtin_clzll(m);
+            if (--k < 0) return -1;
+            m = der[k];
+        }
+    }
+    // Adds to `a` the count of each piece of a choice reaching the load
+    // `s` (one that is reached).
+    void reconstruire(int s, std::vector<int>& a) const
+    {
+        for (std::size_t j = blocs_.size(); j-- > 0;) {
+            const std::uint64_t* avant = &couches_[j * mots_];
+            if ((avant[s / 64] >> (s % 64)) & 1) continue;
+            a[blocs_[j].objet] += blocs_[j].multiple;
+            s -= blocs_[j].poids;
+        }
+    }
+
+private:
+    struct Bloc {
+        int objet, multiple, poids;
+    };
+    int capMax_ = 0, mots_ = 1;
+    std::vector<Bloc> blocs_;
+    std::vector<std::uint64_t> couches_;
+};
+
+// Minimum bin slack: bar after bar, the longest piece left with the
+// choice of the others that fills the bar best, in the stock length that
+// leaves the least waste (or, with `moinsDeChute` false, that holds the
+// most per millimetre bought); offcuts in stock (free) are filled
+// first, as full as they go. Alone it leaves the awkward pieces to the last
+// bars; after the rounding of the programme, it finishes the few pieces
+// left almost without waste.
+Etape moindreReste(const Probleme& p, Etape e, bool courtesDabord, bool moinsDeChute)
+{
+    SommesPartielles ss;
+    auto couperMotif = [&](int type, const std::vector<int>& a) {
+        Barre b;
+        b.type = type;
+        for (int i = 0; i < p.nbPieces(); ++i)
+            for (int k = 0; k < a[i]; ++k) {
+                b.pieces.push_back(i);
+                b.charge += p.poids[i];
+            }
+        for (int i = 0; i < p.nbPieces(); ++i) e.reste[i] -= a[i];
+        if (p.types[type].chute) --e.dispo[type];
+        e.barres.push_back(std::move(b));
+    };
+    // Offcuts first, the longest first.
+    for (int t = p.nbTypes() - 1; t >= 0; --t) {
+        if (!p.types[t].chute) continue;
+        while (e.dispo[t] > 0 && !e.fini()) {
+            ss.construire(p.poids, e.reste, p.types[t].capacite, courtesDabord);
+            const int s = ss.meilleure(p.types[t].capacite);
+            if (s <= 0) break;
+            std::vector<int> a(p.nbPieces(), 0);
+            ss.reconstruire(s, a);
+            couperMotif(t, a);
+        }
+    }
+    while (!e.fini()) {
+        int i0 = 0;
+        while (e.reste[i0] == 0) ++i0;
+        e.reste[i0]--;
+        ss.construire(p.poids, e.reste, p.capaciteNeuveMax - p.poids[i0], courtesDabord);
+        int meilleurType = -1, meilleureCharge = 0;
+        double meilleurScore = -std::numeric_limits<double>::infinity();
+        for (int t = 0; t < p.nbTypes(); ++t) {
+            if (p.types[t].chute || p.types[t].capacite < p.poids[i0]) continue;
+            const int charge = p.poids[i0] + ss.meilleure(p.types[t].capacite - p.poids[i0]);
+            // The least waste, the longest bar among equals; or the most
+            // held per millimetre bought.
+            const double score = moinsDeChute ? 1e-6 * p.types[t].longueur - (p.types[t].capacite - charge)
+                                              : static_cast<double>(charge) / p.types[t].longueur;
+            if (score > meilleurScore + 1e-12) {
+                meilleurScore = score;
+                meilleurType = t;
+                meilleureCharge = charge;
+            }
+        }
+        e.reste[i0]++;
+        std::vector<int> a(p.nbPieces(), 0);
+        ss.reconstruire(meilleureCharge - p.poids[i0], a);
+        a[i0]++;
+        couperMotif(meilleurType, a);
+    }
+    return e;
+}
+
 struct Evaluation {
     std::int64_t achete = 0;
     long barres = 0;
@@ -514,25 +793,46 @@ bool meilleur(const Evaluation& a, const Evaluation& b)
 }
 
 // The least sum of stock lengths that reaches `minimum`: what any plan
-// buying at least `minimum` mm of new bars buys at least.
+// buying at least `minimum` mm of new bars buys at least. Counted in units
+// of the lengths' greatest common divisor; the sums reached are found by
+// residue modulo the shortest length (the least sum of each residue class,
+// by shortest paths over the classes; every larger sum of the class adds
+// shortest lengths).
 std::int64_t arrondiAuxLongueurs(std::int64_t minimum, const std::vector<int>& longueurs)
 {
     if (minimum <= 0 || longueurs.empty()) return std::max<std::int64_t>(0, minimum);
-    if (longueurs.size() == 1) return (minimum + longueurs[0] - 1) / longueurs[0] * longueurs[0];
-    const int maxL = *std::max_element(longueurs.begin(), longueurs.end());
-    constexpr std::int64_t Limite = 4'000'000;
-    if (minimum + maxL > Limite) return minimum;
-    std::vector<bool> atteint(static_cast<std::size_t>(minimum + maxL) + 1, false);
-    atteint[0] = true;
-    for (std::int64_t s = 1; s < static_cast<std::int64_t>(atteint.size()); ++s) {
-        for (int l : longueurs)
-            if (s >= l && atteint[s - l]) {
-                atteint[s] = true;
-                break;
+    int g = 0;
+    for (int l : longueurs) g = std::gcd(g, l);
+    if (g <= 0) return minimum;
+    std::vector<int> unites;
+    for (int l : longueurs) unites.push_back(l / g);
+    const int court = *std::min_element(unites.begin(), unites.end());
+    const std::int64_t but = (minimum + g - 1) / g;
+    constexpr std::int64_t Infini = std::numeric_limits<std::int64_t>::max() / 4;
+    std::vector<std::int64_t> moindre(static_cast<std::size_t>(court), Infini);
+    moindre[0] = 0;
+    using Etat = std::pair<std::int64_t, int>;
+    std::priority_queue<Etat, std::vector<Etat>, std::greater<>> file;
+    file.push({0, 0});
+    while (!file.empty()) {
+        const auto [d, r] = file.top();
+        file.pop();
+        if (d != moindre[static_cast<std::size_t>(r)]) continue;
+        for (int l : unites) {
+            const int s = static_cast<int>((r + l) % court);
+            if (d + l < moindre[static_cast<std::size_t>(s)]) {
+                moindre[static_cast<std::size_t>(s)] = d + l;
+                file.push({d + l, s});
             }
-        if (atteint[s] && s >= minimum) return s;
+        }
     }
-    return minimum;
+    std::int64_t meilleur = Infini;
+    for (std::int64_t s : moindre) {
+        if (s >= Infini) continue;
+        if (s < but) s += (but - s + court - 1) / court * court;
+        meilleur = std::min(meilleur, s);
+    }
+    return meilleur * g;
 }
 
 // The bound from material alone: the pieces fill the offcuts' capacity and
@@ -695,6 +995,72 @@ Etape premierAjustementSeul(const Preparation& prep)
     return e;
 }
 
+// Starting patterns: one per piece length on the longest stock length,
+// which alone makes the programme feasible, and those of a known plan.
+void ajouterColonnesDeDepart(const Probleme& p, ProgrammeLineaire& pl, const Etape& plan)
+{
+    int typeNeuf = 0;
+    for (int t = 0; t < p.nbTypes(); ++t)
+        if (!p.types[t].chute && p.types[t].capacite >= p.types[typeNeuf].capacite) typeNeuf = t;
+    for (int i = 0; i < p.nbPieces(); ++i) {
+        if (p.demande[i] == 0) continue;
+        std::vector<int> a(p.nbPieces(), 0);
+        a[i] = std::min(p.demande[i], p.types[typeNeuf].capacite / p.poids[i]);
+        pl.ajouter(typeNeuf, a);
+    }
+    for (const Barre& b : plan.barres) {
+        std::vector<int> a(p.nbPieces(), 0);
+        for (int i : b.pieces) ++a[i];
+        pl.ajouter(b.type, a);
+    }
+}
+
+// The four ways of minimum bin slack (longest or shortest pieces preferred
+// among equal loads; the stock length leaving the least waste, or the one
+// holding the most per millimetre bought), each offered; true once one
+// meets the bound.
+bool finirParMoindreReste(const Probleme& p, const Etape& e, const std::function<bool(Etape)>& garder)
+{
+    for (bool moinsDeChute : {true, false})
+        for (bool courtesDabord : {false, true})
+            if (garder(moindreReste(p, e, courtesDabord, moinsDeChute))) return true;
+    return false;
+}
+
+// Rounding with the programme solved again: the whole part of every
+// pattern of the solution is cut, the programme solved again for what is
+// left (with a few new patterns), and so on; when no pattern is used once,
+// one bar of the most used one is cut. After `plongees` solutions, what is
+// left is finished by minimum bin slack and by first-fit decreasing, both
+// offered to `garder`, which answers true once the plan meets the bound
+// (the rounding then stops).
+void arrondir(const Probleme& p, ProgrammeLineaire& pl, Etape e, double surcout, int plongees,
+              const std::function<bool(Etape)>& garder)
+{
+    for (int tour = 0; !e.fini(); ++tour) {
+        if (tour > 0 && !pl.resoudre(e.reste, e.dispo, false, surcout, {}, ToursArrondi)) break;
+        const double* x = pl.x();
+        std::vector<int> ordre(pl.colonnes().size());
+        std::iota(ordre.begin(), ordre.end(), 0);
+        std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return x[a] > x[b]; });
+        if (ordre.empty() || x[ordre[0]] <= 1e-6) break;
+        bool coupe = false;
+        for (int j : ordre) {
+            const long n = static_cast<long>(std::floor(x[j] + 1e-6));
+            if (n < 1) break;
+            coupe = couper(p, e, pl.colonnes()[j].type, pl.colonnes()[j].a, n) || coupe;
+        }
+        // Each stage of the descent is finished both ways and offered.
+        Etape ffd = e;
+        premierAjustement(p, ffd);
+        if (garder(std::move(ffd)) || finirParMoindreReste(p, e, garder) || tour >= plongees) return;
+        if (!coupe && !couper(p, e, pl.colonnes()[ordre[0]].type, pl.colonnes()[ordre[0]].a, 1)) break;
+    }
+    if (finirParMoindreReste(p, e, garder)) return;
+    premierAjustement(p, e);
+    garder(std::move(e));
+}
+
 }  // namespace
 
 PlanCategorie PremierAjustementDecroissant(int categorie, const DonneesCategorie& d, int traitScie,
@@ -721,89 +1087,75 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
         }
     };
 
-    // Pieces to plan, and the bound from material alone: when first-fit
-    // decreasing already meets it there is nothing to improve.
+    // The bound from material alone: when first-fit decreasing already
+    // meets it there is nothing to improve.
     double libre = 0;
     for (const Barre& b : prep.depart.barres) libre += p.types[b.type].capacite - b.charge;
     std::int64_t borne = borneMatiere(p, prep.stock, libre);
     if (prep.depart.fini() || note.achete <= borne) return resultat(categorie, prep, plan, note.achete);
 
-    // The best plan found, its pairs of bars cut again when it does not
-    // meet the bound.
-    auto finir = [&]() {
-        if (note.achete > borne) {
-            Etape ameliore = plan;
-            ameliorerParPaires(p, ameliore);
-            garder(std::move(ameliore));
-        }
-        return resultat(categorie, prep, plan, borne);
-    };
+    // Minimum bin slack alone, cheap, meets the bound at times; its bars
+    // are good starting patterns for the programme too.
+    Etape mbs = moindreReste(p, prep.depart, false, true);
+    garder(mbs);
+    if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
 
-    ProgrammeLineaire pl(p);
-    // Start from one pattern per piece length on the longest stock length,
-    // which alone makes the programme feasible, and the patterns of the
-    // first-fit plan.
-    int typeNeuf = 0;
-    for (int t = 0; t < p.nbTypes(); ++t)
-        if (!p.types[t].chute && p.types[t].capacite >= p.types[typeNeuf].capacite) typeNeuf = t;
-    for (int i = 0; i < p.nbPieces(); ++i) {
-        if (p.demande[i] == 0) continue;
-        std::vector<int> a(p.nbPieces(), 0);
-        a[i] = std::min(p.demande[i], p.types[typeNeuf].capacite / p.poids[i]);
-        pl.ajouter(typeNeuf, a);
-    }
-    for (const Barre& b : plan.barres) {
-        std::vector<int> a(p.nbPieces(), 0);
-        for (int i : b.pieces) ++a[i];
-        pl.ajouter(b.type, a);
-    }
-    if (!pl.resoudre(prep.depart.reste, prep.depart.dispo)) return finir();
     // The programme knows nothing of the room left in offcuts already given
     // to pieces that only they hold: its value bounds the plan only without
     // them.
-    if (prep.depart.barres.empty())
-        borne = std::max(borne, arrondiAuxLongueurs(static_cast<std::int64_t>(std::ceil(pl.valeur() - 1e-4)), prep.stock));
+    const bool borneValide = prep.depart.barres.empty();
+    auto arrondi = [&](double valeur) {
+        return arrondiAuxLongueurs(static_cast<std::int64_t>(std::ceil(valeur - 1e-4)), prep.stock);
+    };
+    // The generation goes on only while it may still raise the bound.
+    auto assez = [&](double minorant, double valeur) {
+        if (arrondi(valeur) <= borne) return true;  // the programme cannot raise the bound
+        if (!std::isfinite(minorant)) return false;
+        const std::int64_t b = arrondi(minorant);
+        return b >= arrondi(valeur) || b >= note.achete;
+    };
+
+    ProgrammeLineaire pl(p, false);
+    ajouterColonnesDeDepart(p, pl, plan);
+    ajouterColonnesDeDepart(p, pl, mbs);
+    if (!pl.resoudre(prep.depart.reste, prep.depart.dispo, true, static_cast<double>(note.achete), assez))
+        return resultat(categorie, prep, plan, borne);
+    if (borneValide && std::isfinite(pl.borne())) borne = std::max(borne, arrondi(pl.borne()));
     if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
 
-    // Rounding: take the whole part of every pattern of the solution, solve
-    // again for what is left over the patterns already known, and so on
-    // while a pattern is used once at least. (The bound needs the patterns
-    // generated to the end; the rounding only needs good ones.)
-    auto ordreColonnes = [&]() {
-        std::vector<int> ordre(pl.colonnes().size());
-        std::iota(ordre.begin(), ordre.end(), 0);
-        const double* x = pl.x();
-        std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return x[a] > x[b]; });
-        return ordre;
-    };
-    Etape e = prep.depart;
-    for (int tour = 0; tour < 50 && !e.fini(); ++tour) {
-        if (tour > 0 && !pl.resoudre(e.reste, e.dispo, false)) break;
-        bool coupe = false;
-        for (int j : ordreColonnes()) {
-            const long n = static_cast<long>(std::floor(pl.x()[j] + 1e-6));
-            if (n >= 1) coupe = couper(p, e, pl.colonnes()[j].type, pl.colonnes()[j].a, n) || coupe;
-        }
-        if (!coupe) break;
-    }
-    Etape arrondi = e;
-    premierAjustement(p, arrondi);
-    garder(std::move(arrondi));
-    if (note.achete <= borne) return finir();
+    // The rounding starts from a solution generated a little further than
+    // the bound needed, and offers every stage of its descent.
+    pl.resoudre(prep.depart.reste, prep.depart.dispo, false, static_cast<double>(note.achete), {}, ToursRacine);
+    arrondir(p, pl, prep.depart, static_cast<double>(note.achete), Plongees, [&](Etape e) {
+        garder(std::move(e));
+        return note.achete <= borne;
+    });
+    if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
 
-    // Diving: what the rounding left, one bar of the most used pattern at a
-    // time, solving again after each.
-    for (int tour = 0; tour < 60 && !e.fini(); ++tour) {
-        if (!pl.resoudre(e.reste, e.dispo, false)) break;
-        const auto ordre = ordreColonnes();
-        if (ordre.empty() || pl.x()[ordre[0]] <= 1e-6) break;
-        const int j = ordre[0];
-        const long n = std::max(1L, static_cast<long>(std::floor(pl.x()[j] + 1e-6)));
-        if (!couper(p, e, pl.colonnes()[j].type, pl.colonnes()[j].a, n)) break;
+    // The least number of bars raises the bound where the programme mixes
+    // fractions of bars that no whole plan can.
+    long nbPieces = 0;
+    for (int r : prep.depart.reste) nbPieces += r;
+    if (borneValide && nbPieces <= MaxPiecesCompte) {
+        ProgrammeLineaire compte(p, true);
+        ajouterColonnesDeDepart(p, compte, plan);
+        auto assezCompte = [](double minorant, double valeur) {
+            return std::isfinite(minorant) && std::ceil(minorant - 1e-4) >= std::ceil(valeur - 1e-4);
+        };
+        if (compte.resoudre(prep.depart.reste, prep.depart.dispo, true, static_cast<double>(note.barres), assezCompte) &&
+            std::isfinite(compte.borne())) {
+            pl.fixerMinBarres(std::ceil(compte.borne() - 1e-4));
+            if (pl.resoudre(prep.depart.reste, prep.depart.dispo, true, static_cast<double>(note.achete), assez) &&
+                std::isfinite(pl.borne()))
+                borne = std::max(borne, arrondi(pl.borne()));
+            if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
+        }
     }
-    premierAjustement(p, e);
-    garder(std::move(e));
-    return finir();
+
+    Etape ameliore = plan;
+    ameliorerParPaires(p, ameliore);
+    garder(std::move(ameliore));
+    return resultat(categorie, prep, plan, borne);
 }
 
 std::array<std::vector<LotPieces>, NbCategoriesBarres> piecesDuDebit(const Etat& etat)

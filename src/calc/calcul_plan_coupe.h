@@ -2,8 +2,9 @@
 // each piece from so that the workshop buys the least length of new bars.
 // Offcuts kept in stock are used first and cost nothing. For each category
 // the plan comes from a linear programme over cutting patterns (column
-// generation), rounded and completed by first-fit decreasing; the linear
-// programme also gives a lower bound, and a plan that meets it is optimal.
+// generation), rounded and completed by minimum bin slack or first-fit
+// decreasing; the linear programme also gives a lower bound, and a plan that
+// meets it is optimal.
 #pragma once
 
 #include "etat/etat.h"

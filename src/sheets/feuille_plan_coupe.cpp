@@ -34,25 +34,6 @@ std::string section(const ParamFab& pf, int categorie)
     return formaterEntier(largeurs[categorie]) + " * " + formaterEntier(epaisseur);
 }
 
-// Bars cut the same way, gathered: the plan lists identical bars side by side.
-struct Motif {
-    const BarreCoupe* barre;
-    int nombre;
-};
-
-std::vector<Motif> motifs(const PlanCategorie& cat)
-{
-    std::vector<Motif> r;
-    for (const BarreCoupe& b : cat.barres) {
-        if (!r.empty() && r.back().barre->longueur == b.longueur && r.back().barre->stock == b.stock &&
-            r.back().barre->pieces == b.pieces)
-            ++r.back().nombre;
-        else
-            r.push_back({&b, 1});
-    }
-    return r;
-}
-
 class Dessin {
 public:
     Dessin(const Etat& etat, const PlanCoupe& plan, const Sortie& sortie, int total)
@@ -114,7 +95,7 @@ private:
         int plusLongue = 1;
         for (const BarreCoupe& b : cat.barres) plusLongue = std::max(plusLongue, b.longueur);
         const double echelle = LargeurBarre / plusLongue;
-        for (const Motif& m : motifs(cat)) {
+        for (const MotifBarres& m : motifsBarres(cat)) {
             place(HauteurRangee, k);
             rangee(m, echelle);
         }
@@ -130,7 +111,7 @@ private:
         y_ += 250;
     }
 
-    void rangee(const Motif& m, double echelle)
+    void rangee(const MotifBarres& m, double echelle)
     {
         const BarreCoupe& b = *m.barre;
         c_.police(9, false, false);
@@ -171,24 +152,17 @@ private:
     void totaux(const PlanCategorie& cat)
     {
         const char sep = c_.separateur();
-        std::map<int, int, std::greater<>> achats;
-        std::int64_t coupe = 0, pieces = 0;
-        for (const BarreCoupe& b : cat.barres) {
-            if (!b.stock) ++achats[b.longueur];
-            coupe += b.longueur;
-            for (int p : b.pieces) pieces += p;
-        }
+        const TotauxPlanCategorie t = totauxPlanCategorie(cat);
         std::string aAcheter;
-        for (const auto& [l, n] : achats)
+        for (const auto& [l, n] : t.achats)
             aAcheter += (aAcheter.empty() ? "" : ", ") + formaterEntier(n) + " x " + formaterEntier(l);
         if (aAcheter.empty()) aAcheter = "aucune";
-        const double perte = coupe > 0 ? 100.0 * static_cast<double>(coupe - pieces) / static_cast<double>(coupe) : 0;
 
         c_.police(9, false, true);
         c_.boite(240, y_, 10240, y_ + HauteurTotaux);
         c_.texte(340, y_ + 50, "Barres à acheter : " + aAcheter);
         c_.texte(340, y_ + 290, "Achat : " + texteMetres(cat.longueurAchetee, sep) + "    Pièces : " +
-                                    texteMetres(pieces, sep) + "    Perte : " + formaterFixe(perte, 1, sep) + " %");
+                                    texteMetres(t.pieces, sep) + "    Perte : " + formaterFixe(t.perte, 1, sep) + " %");
         c_.gras(true);
         c_.texte(7240, y_ + 290,
                  cat.optimal ? "optimal"
@@ -205,6 +179,31 @@ private:
 };
 
 }  // namespace
+
+std::vector<MotifBarres> motifsBarres(const PlanCategorie& cat)
+{
+    std::vector<MotifBarres> r;
+    for (const BarreCoupe& b : cat.barres) {
+        if (!r.empty() && r.back().barre->longueur == b.longueur && r.back().barre->stock == b.stock &&
+            r.back().barre->pieces == b.pieces)
+            ++r.back().nombre;
+        else
+            r.push_back({&b, 1});
+    }
+    return r;
+}
+
+TotauxPlanCategorie totauxPlanCategorie(const PlanCategorie& cat)
+{
+    TotauxPlanCategorie t;
+    for (const BarreCoupe& b : cat.barres) {
+        if (!b.stock) ++t.achats[b.longueur];
+        t.coupe += b.longueur;
+        for (int p : b.pieces) t.pieces += p;
+    }
+    if (t.coupe > 0) t.perte = 100.0 * static_cast<double>(t.coupe - t.pieces) / static_cast<double>(t.coupe);
+    return t;
+}
 
 std::string texteMetres(std::int64_t millimetres, char separateur)
 {

@@ -2,11 +2,14 @@
 
 #include "model/types_ouverture.h"
 #include "sheets/cadre.h"
+#include "sheets/feuille_plan_coupe.h"
 #include "sheets/preparation.h"
 
+#include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace cadraxis {
 
@@ -16,7 +19,7 @@ namespace {
 // start with the table's name.
 class Tableau {
 public:
-    Tableau(EcrivainCsv& e, std::string nom, std::initializer_list<std::string> colonnes) : e_(e), nom_(std::move(nom))
+    Tableau(EcrivainCsv& e, std::string nom, const std::vector<std::string>& colonnes) : e_(e), nom_(std::move(nom))
     {
         e_.texte("TABLEAU");
         for (const std::string& c : colonnes) e_.texte(c);
@@ -147,13 +150,12 @@ struct Categorie {
     std::int16_t epaisseur;
 };
 
-void debit(EcrivainCsv& e, const Etat& etat)
+// The ten columns of the cutting sheet, block 1 then block 2: the order of
+// the categories of the stock bars too.
+std::array<Categorie, NbCategoriesBarres> categoriesDebit(const ParamFab& pf)
 {
-    const ParamFab& pf = etat.paramFab;
-    const int n = lignesDessinables(etat.fiche);
     using R = ResultatLigne;
-    // The ten columns of the sheet, block 1 then block 2.
-    const std::array<Categorie, 10> categories{{
+    return {{
         {"MONTANTS DORM", &R::NbMD, &R::DebMD, pf.sw2, pf.epaisw},
         {"BATTANTS", &R::NbBAT, &R::DebBAT, pf.sw3, pf.epaisw},
         {"EMBREVES", &R::NbEMB, &R::DebEMB, pf.sw5, pf.epaisw},
@@ -165,6 +167,13 @@ void debit(EcrivainCsv& e, const Etat& etat)
         {"FOURRURE HAUT", &R::NbFH, &R::DebFH, pf.lfdw, pf.EPfw},
         {"FOURRURE BAS", &R::NbFB, &R::DebFB, pf.lfdw, pf.EPfw},
     }};
+}
+
+void debit(EcrivainCsv& e, const Etat& etat)
+{
+    const ParamFab& pf = etat.paramFab;
+    const int n = lignesDessinables(etat.fiche);
+    const auto categories = categoriesDebit(pf);
 
     // The grouping leaves each category in ascending length: walking down
     // lists the longest pieces first, as the sheet does.
@@ -350,6 +359,99 @@ void prix(EcrivainCsv& e, const Etat& etat)
     }
 }
 
+// ------------------------------------------------------------ cutting plan
+
+// Lengths in mm as integers; metres (mm / 1000) where the sheet writes
+// metres.
+void planCoupe(EcrivainCsv& e, const Etat& etat)
+{
+    const PlanCoupe& plan = etat.planCoupe;
+    const auto categories = categoriesDebit(etat.paramFab);
+    auto metres = [&](std::int64_t mm) { e.reel(static_cast<double>(mm) / 1000.0); };
+
+    Tableau parametres(e, "PARAMETRES", {"TRAIT DE SCIE (mm)", "AFFRANCHISSEMENT (mm)", "CHUTE MINI (mm)"});
+    parametres.ligne();
+    e.entier(plan.TraitScie);
+    e.entier(plan.Affranchissement);
+    e.entier(plan.ChuteMini);
+    e.finLigne();
+
+    // One record per row of the sheet: identical bars gathered, their
+    // pieces in cutting order, one column each (as many columns as the
+    // fullest bar of the plan has pieces).
+    std::size_t plusDePieces = 1;
+    for (const PlanCategorie& c : plan.categories)
+        for (const BarreCoupe& b : c.barres) plusDePieces = std::max(plusDePieces, b.pieces.size());
+    std::vector<std::string> colonnes{"CATEGORIE",    "SECTION LARGEUR (mm)", "SECTION EPAISSEUR (mm)",
+                                      "NOMBRE",       "LONGUEUR (mm)",        "ORIGINE",
+                                      "CHUTE (mm)",   "TYPE DE CHUTE"};
+    for (std::size_t k = 1; k <= plusDePieces; ++k) colonnes.push_back("PIECE " + std::to_string(k) + " (mm)");
+    Tableau barres(e, "BARRES", colonnes);
+    for (int k = 0; k < NbCategoriesBarres; ++k) {
+        const Categorie& c = categories[k];
+        for (const MotifBarres& m : motifsBarres(plan.categories[k])) {
+            const BarreCoupe& b = *m.barre;
+            barres.ligne();
+            e.texte(c.titre);
+            e.entier(c.largeur);
+            e.entier(c.epaisseur);
+            e.entier(m.nombre);
+            e.entier(b.longueur);
+            e.texte(b.stock ? "chute du stock" : "barre neuve");
+            e.entier(b.chute);
+            if (b.chute > 0) e.texte(b.chute >= plan.ChuteMini ? "réutilisable" : "perte");
+            else e.vide();
+            for (int p : b.pieces) e.entier(p);
+            for (std::size_t v = b.pieces.size(); v < plusDePieces; ++v) e.vide();
+            e.finLigne();
+        }
+    }
+
+    // Pieces no bar holds, longest first.
+    Tableau nonPlacees(e, "PIECES NON PLACEES", {"CATEGORIE", "NOMBRE", "LONGUEUR (mm)"});
+    for (int k = 0; k < NbCategoriesBarres; ++k) {
+        std::map<int, int, std::greater<>> lots;
+        for (int l : plan.categories[k].nonPlacees) ++lots[l];
+        for (const auto& [l, n] : lots) {
+            nonPlacees.ligne();
+            e.texte(categories[k].titre);
+            e.entier(n);
+            e.entier(l);
+            e.finLigne();
+        }
+    }
+
+    // The new bars to buy of each stock length, longest first.
+    Tableau achats(e, "BARRES A ACHETER", {"CATEGORIE", "NOMBRE", "LONGUEUR (mm)"});
+    std::array<TotauxPlanCategorie, NbCategoriesBarres> totaux;
+    for (int k = 0; k < NbCategoriesBarres; ++k) {
+        totaux[k] = totauxPlanCategorie(plan.categories[k]);
+        for (const auto& [l, n] : totaux[k].achats) {
+            achats.ligne();
+            e.texte(categories[k].titre);
+            e.entier(n);
+            e.entier(l);
+            e.finLigne();
+        }
+    }
+
+    // The totals row of every category, those without pieces included.
+    Tableau t(e, "TOTAUX",
+              {"CATEGORIE", "ACHAT (m)", "PIECES (m)", "PERTE (%)", "BORNE (m)", "ECART A LA BORNE (m)", "OPTIMAL"});
+    for (int k = 0; k < NbCategoriesBarres; ++k) {
+        const PlanCategorie& cat = plan.categories[k];
+        t.ligne();
+        e.texte(categories[k].titre);
+        metres(cat.longueurAchetee);
+        metres(totaux[k].pieces);
+        e.reel(totaux[k].perte);
+        metres(cat.borne);
+        metres(cat.longueurAchetee - cat.borne);
+        e.texte(cat.optimal ? "oui" : "non");
+        e.finLigne();
+    }
+}
+
 }  // namespace
 
 std::string nomFichierCsv(Feuille feuille)
@@ -359,15 +461,13 @@ std::string nomFichierCsv(Feuille feuille)
     case Feuille::Debit: return "debit.csv";
     case Feuille::Quincaillerie: return "quincaillerie.csv";
     case Feuille::Prix: return "prix.csv";
-    case Feuille::PlanCoupe: return "plan_coupe.csv";
+    case Feuille::PlanCoupe: return "coupe.csv";
     }
     return "fiche.csv";
 }
 
 Resultat<std::string> tableauxCsv(Feuille feuille, const Etat& etat, FormatCsv format)
 {
-    // The plan is a drawing of bars, not a table.
-    if (feuille == Feuille::PlanCoupe) return Erreur{"Le plan de coupe ne s'exporte pas en CSV."};
     EcrivainCsv e(format);
     try {
         informations(e, etat);
@@ -376,7 +476,7 @@ Resultat<std::string> tableauxCsv(Feuille feuille, const Etat& etat, FormatCsv f
         case Feuille::Debit: debit(e, etat); break;
         case Feuille::Quincaillerie: quincaillerie(e, etat); break;
         case Feuille::Prix: prix(e, etat); break;
-        case Feuille::PlanCoupe: break;
+        case Feuille::PlanCoupe: planCoupe(e, etat); break;
         }
     } catch (const Depassement16&) {
         // Hinge positions of a leaf height beyond what 16 bits hold: the

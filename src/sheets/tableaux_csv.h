@@ -10,7 +10,14 @@
 //                     first, then the French-door panels in mm) and "TOTAUX";
 //   quincaillerie.csv "FICHES ANUBA", "JETS D'EAU ET PARCLOSES",
 //                     "CREMONES ET PROLONGS";
-//   prix.csv          "PARAMETRES", "VOLUMES" (m³) and "PRIX".
+//   prix.csv          "PARAMETRES", "VOLUMES" (m³) and "PRIX";
+//   coupe.csv         the cutting plan of the stock bars: "PARAMETRES" (kerf,
+//                     trim, shortest reusable offcut), "BARRES" (one record
+//                     per row of the sheet: identical bars, their count,
+//                     length, origin, offcut and pieces in cutting order),
+//                     "PIECES NON PLACEES", "BARRES A ACHETER" (count per
+//                     stock length) and "TOTAUX" (metres bought, of pieces,
+//                     waste %, the bound and the gap to it, optimal or not).
 // A text such as "2 DE 1450" on the sheet becomes two numeric columns (count
 // and length); a cell the sheet leaves empty stays empty.
 #pragma once
@@ -24,12 +31,13 @@
 
 namespace cadraxis {
 
-// "fabrication.csv", "debit.csv", "quincaillerie.csv" or "prix.csv".
+// "fabrication.csv", "debit.csv", "quincaillerie.csv", "prix.csv" or
+// "coupe.csv".
 std::string nomFichierCsv(Feuille feuille);
 
 // The CSV text of `feuille` from the values already computed for it (as its
-// window holds them after its load). Fails only on a value the sheet itself
-// could not draw.
+// window holds them after its load; for the cutting plan, Etat::planCoupe).
+// Fails only on a value the sheet itself could not draw.
 Resultat<std::string> tableauxCsv(Feuille feuille, const Etat& etat, FormatCsv format);
 
 // Runs the calculations the sheet's window runs at load, then builds its CSV

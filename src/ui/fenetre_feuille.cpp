@@ -437,13 +437,10 @@ void FenetreFeuille::construireMenus()
     QAction* accueil = fichier->addAction(QString::fromUtf8("&Menu général"));
     accueil->setObjectName(m.itemAccueil);
     connect(accueil, &QAction::triggered, this, [this] { retourMenu(); });
-    // The plan is a drawing of bars, with no table for a spreadsheet.
-    if (feuille_ != Feuille::PlanCoupe) {
-        QAction* exporterCsv = fichier->addAction(QString::fromUtf8("Exporter en CSV…"));
-        exporterCsv->setObjectName("Mnu_ExporterCsv");
-        connect(exporterCsv, &QAction::triggered, this,
-                [this] { exporterCsvFenetre(feuille_, nav_.etat(), nav_.dialogues(), nav_.separateurDecimal()); });
-    }
+    QAction* exporterCsv = fichier->addAction(QString::fromUtf8("Exporter en CSV…"));
+    exporterCsv->setObjectName("Mnu_ExporterCsv");
+    connect(exporterCsv, &QAction::triggered, this,
+            [this] { exporterCsvFenetre(feuille_, nav_.etat(), nav_.dialogues(), nav_.separateurDecimal()); });
 
     QMenu* impression = menuBar()->addMenu("&Impression");
     impression->setObjectName(m.menuImpression);
