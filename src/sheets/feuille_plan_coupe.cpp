@@ -79,8 +79,10 @@ private:
         c_.boite(240, y_, 10240, y_ + HauteurEntete);
         c_.texte(340, y_ + 40, std::string(CategoriesBarres[k].titre));
         c_.texte(340, y_ + 210, section(etat_.paramFab, k));
-        c_.texte(DebutBarre, y_ + 120, "BARRE ET PIECES (mm)");
-        c_.texte(XChute, y_ + 120, "CHUTE (mm)");
+        // The column heads on the section's line: the longer category titles
+        // ("TRAVERSES DORM") reach past the first column.
+        c_.texte(DebutBarre, y_ + 210, "BARRE ET PIECES (mm)");
+        c_.texte(XChute, y_ + 210, "CHUTE (mm)");
         y_ += HauteurEntete;
     }
 
