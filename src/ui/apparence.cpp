@@ -129,7 +129,9 @@ void BoutonCommande::paintEvent(QPaintEvent*)
     QPainter p(this);
     const bool enfonce = isDown() || isChecked();
     const QColor face = underMouse() ? FaceBoutonSurvol : palette().color(QPalette::Button);
-    const QColor encre = palette().color(QPalette::ButtonText);
+    // A disabled button (the first page's "Page précédente") says so with
+    // grey text, as the toolkit's own buttons do.
+    const QColor encre = isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128);
     peindrePanneau(p, rect(), face, encre, BordBouton, rayon_, !enfonce, enfonce);
     const QRect contenu = rect().adjusted(BordBouton, BordBouton, -BordBouton, -BordBouton);
     if (!icon().isNull()) {
