@@ -683,6 +683,7 @@ void ameliorerParGroupes(const Probleme& p, Etape& e, std::int64_t cible)
     constexpr int MaxBarresGroupe = 6;
     constexpr long NoeudsParEssai = 2'000;
     constexpr long Budget = 100'000;
+    constexpr std::size_t MaxEnsembles = 2'000;
     std::vector<int> neufs;  // new kinds of bars, shortest first
     for (int t = 0; t < p.nbTypes(); ++t)
         if (!p.types[t].chute) neufs.push_back(t);
@@ -694,6 +695,7 @@ void ameliorerParGroupes(const Probleme& p, Etape& e, std::int64_t cible)
         return s;
     };
 
+    long noeuds = 0;  // search nodes and sets of lengths, against the budget
     // Every set of at most `k` new stock lengths cheaper than `cout`
     // whose capacity with `libre` (the offcuts') holds `poids`, cheapest
     // first (then fewest bars).
@@ -702,7 +704,13 @@ void ameliorerParGroupes(const Probleme& p, Etape& e, std::int64_t cible)
         std::vector<int> choix;
         std::function<void(std::size_t, std::int64_t, long)> suivre = [&](std::size_t depuis, std::int64_t c, long cap) {
             if (cap >= poids) r.push_back({c, choix});
-            if (static_cast<int>(choix.size()) == k) return;
+            const int place = k - static_cast<int>(choix.size());
+            // Even the longest bars in every place left would not hold
+            // the pieces; and with many stock lengths, the sets stop at a
+            // fixed count.
+            if (place == 0 || cap + static_cast<long>(place) * p.capaciteNeuveMax < poids ||
+                r.size() >= MaxEnsembles)
+                return;
             for (std::size_t u = depuis; u < neufs.size(); ++u) {
                 const int t = neufs[u];
                 if (c + p.types[t].longueur >= cout) break;
@@ -712,13 +720,13 @@ void ameliorerParGroupes(const Probleme& p, Etape& e, std::int64_t cible)
             }
         };
         suivre(0, 0, libre);
+        noeuds += static_cast<long>(r.size());
         std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) {
             return std::make_pair(a.first, a.second.size()) < std::make_pair(b.first, b.second.size());
         });
         return r;
     };
 
-    long noeuds = 0;
     // Replaces the bars `groupe` (indexes into e.barres) when a cheaper
     // set of lengths holds their pieces.
     auto essayer = [&](const std::vector<int>& groupe) {
