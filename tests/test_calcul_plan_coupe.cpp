@@ -63,6 +63,38 @@ std::vector<std::vector<int>> decoupes(const PlanCategorie& plan)
     return r;
 }
 
+// The least length bought for `pieces` with the stock lengths `longueurs`
+// (ascending) and at most one offcut of length `chute` (0 for none), by a
+// dynamic programme over subsets of pieces.
+std::int64_t optimumExhaustif(const std::vector<int>& p, const std::vector<int>& longueurs, int chute)
+{
+    auto capacite = [](int l) { return l - 2 * Affr + Trait; };
+    const int n = static_cast<int>(p.size());
+    const int tous = 1 << n;
+    std::vector<int> poids(tous, 0);
+    for (int m = 1; m < tous; ++m) poids[m] = poids[m & (m - 1)] + p[__builtin_ctz(m)] + Trait;
+    // Cost of one new bar holding the subset: the shortest that does.
+    constexpr std::int64_t Infini = 1'000'000'000;
+    auto barre = [&](int s) -> std::int64_t {
+        for (int l : longueurs)
+            if (poids[s] <= capacite(l)) return l;
+        return Infini;
+    };
+    // meilleur[k][m]: least length bought for the pieces of m with k
+    // offcuts left.
+    std::vector<std::vector<std::int64_t>> meilleur(2, std::vector<std::int64_t>(tous, Infini));
+    for (int k = 0; k < 2; ++k) meilleur[k][0] = 0;
+    for (int m = 1; m < tous; ++m)
+        for (int k = 0; k < 2; ++k)
+            for (int s = m; s > 0; s = (s - 1) & m) {
+                if (!(s & (m & -m))) continue;
+                meilleur[k][m] = std::min(meilleur[k][m], barre(s) + meilleur[k][m ^ s]);
+                if (k == 1 && chute > 0 && poids[s] <= capacite(chute))
+                    meilleur[k][m] = std::min(meilleur[k][m], meilleur[0][m ^ s]);
+            }
+    return meilleur[chute > 0 ? 1 : 0][tous - 1];
+}
+
 }  // namespace
 
 // With kerf 4 and trim 20 a bar of 1036 mm holds 996 mm of pieces and kerfs
@@ -196,6 +228,21 @@ TEST(PlanCoupe, PlusieursLongueursDeStock)
     EXPECT_EQ(pilettes.longueurAchetee, 8400);
     EXPECT_TRUE(pilettes.optimal);
     EXPECT_EQ(decoupes(pilettes), (std::vector<std::vector<int>>{{2270, 1370}, {2170, 1370}}));
+
+    // Three shorter bars and the offcut cost less than two long ones, e.g.
+    // 540 + 540 in the offcut, 1800 + 540 on 2400, 1800 + 1020 on 3000 and
+    // 1320 + 1020 + 1020 on 3600 (9000), where the rounded programme left
+    // 9600.
+    d.pieces = {{1800, 2}, {1320, 1}, {1020, 3}, {540, 3}};
+    d.longueursStock = {2400, 3000, 3600, 4800};
+    d.chutes = {{1150, 1}};
+    const PlanCategorie traverses = planifier(d);
+    verifierPlan(d, traverses);
+    EXPECT_EQ(traverses.longueurAchetee, 9000);
+    EXPECT_TRUE(traverses.optimal);
+    ASSERT_EQ(traverses.barres.size(), 4u);
+    EXPECT_TRUE(traverses.barres[0].stock);
+    EXPECT_EQ(traverses.barres[0].pieces, (std::vector<int>{540, 540}));
 }
 
 TEST(PlanCoupe, PieceTropLonguePourToutesLesBarres)
@@ -299,59 +346,50 @@ TEST(PlanCoupe, BorneEtOptimumContreLaRechercheExhaustive)
         SCOPED_TRACE(essai);
         verifierPlan(d, plan);
         EXPECT_LE(plan.borne, static_cast<std::int64_t>(barres[tous - 1]) * L);
-        EXPECT_GE(plan.longueurAchetee, static_cast<std::int64_t>(barres[tous - 1]) * L);
+        EXPECT_EQ(plan.longueurAchetee, static_cast<std::int64_t>(barres[tous - 1]) * L);
         if (plan.optimal) ++prouves;
     }
     EXPECT_GT(prouves, 60);
 }
 
 // The same with two stock lengths and, one case in two, an offcut in
-// stock: the least length bought by a dynamic programme over subsets of
-// pieces and whether the offcut is still there.
+// stock; then up to twelve pieces of frames with the four stock lengths
+// of cross pieces and an offcut, where the rounded programme alone often
+// buys one stock length step too much.
 TEST(PlanCoupe, PlusieursLongueursEtUneChuteContreLaRechercheExhaustive)
 {
-    std::mt19937 alea(11);
-    const std::vector<int> longueurs{1400, 2000};
-    auto capacite = [](int l) { return l - 2 * Affr + Trait; };
-    int prouves = 0;
-    for (int essai = 0; essai < 120; ++essai) {
-        std::vector<int> p;
-        const int n = 3 + static_cast<int>(alea() % 7);
-        for (int i = 0; i < n; ++i) p.push_back(static_cast<int>(150 + alea() % 1200));
-        const int chute = essai % 2 ? static_cast<int>(600 + alea() % 1400) : 0;
-        const int tous = 1 << n;
-        std::vector<int> poids(tous, 0);
-        for (int m = 1; m < tous; ++m) poids[m] = poids[m & (m - 1)] + p[__builtin_ctz(m)] + Trait;
-        // Cost of one new bar holding the subset: the shortest that does.
-        constexpr std::int64_t Infini = 1'000'000'000;
-        auto barre = [&](int s) -> std::int64_t {
-            for (int l : longueurs)
-                if (poids[s] <= capacite(l)) return l;
-            return Infini;
-        };
-        // meilleur[k][m]: least length bought for the pieces of m with k
-        // offcuts left.
-        std::vector<std::vector<std::int64_t>> meilleur(2, std::vector<std::int64_t>(tous, Infini));
-        for (int k = 0; k < 2; ++k) meilleur[k][0] = 0;
-        for (int m = 1; m < tous; ++m)
-            for (int k = 0; k < 2; ++k)
-                for (int s = m; s > 0; s = (s - 1) & m) {
-                    if (!(s & (m & -m))) continue;
-                    meilleur[k][m] = std::min(meilleur[k][m], barre(s) + meilleur[k][m ^ s]);
-                    if (k == 1 && chute > 0 && poids[s] <= capacite(chute))
-                        meilleur[k][m] = std::min(meilleur[k][m], meilleur[0][m ^ s]);
-                }
-        const std::int64_t optimum = meilleur[chute > 0 ? 1 : 0][tous - 1];
-        DonneesCategorie d;
-        for (int x : p) d.pieces.push_back({x, 1});
-        d.longueursStock = longueurs;
-        if (chute > 0) d.chutes = {{chute, 1}};
-        const PlanCategorie plan = planifier(d);
-        SCOPED_TRACE(essai);
-        verifierPlan(d, plan);
-        EXPECT_LE(plan.borne, optimum);
-        EXPECT_GE(plan.longueurAchetee, optimum);
-        if (plan.optimal) ++prouves;
+    struct Serie {
+        unsigned graine;
+        int essais, minPieces, maxPieces, plusCourte, etendue;
+        std::vector<int> longueurs;
+        int minProuves;
+    };
+    const Serie series[] = {
+        {11, 120, 3, 9, 150, 1200, {1400, 2000}, 91},
+        {5, 40, 8, 12, 500, 1400, {2400, 3000, 3600, 4800}, 30},
+    };
+    for (const Serie& serie : series) {
+        std::mt19937 alea(serie.graine);
+        int prouves = 0;
+        for (int essai = 0; essai < serie.essais; ++essai) {
+            std::vector<int> p;
+            const int n = serie.minPieces + static_cast<int>(alea() % (serie.maxPieces - serie.minPieces + 1));
+            for (int i = 0; i < n; ++i) p.push_back(serie.plusCourte + static_cast<int>(alea() % serie.etendue));
+            const int chute = essai % 2 ? static_cast<int>(600 + alea() % 1400) : 0;
+            const std::int64_t optimum = optimumExhaustif(p, serie.longueurs, chute);
+            DonneesCategorie d;
+            for (int x : p) d.pieces.push_back({x, 1});
+            d.longueursStock = serie.longueurs;
+            if (chute > 0) d.chutes = {{chute, 1}};
+            const PlanCategorie plan = planifier(d);
+            SCOPED_TRACE(::testing::Message() << "graine " << serie.graine << ", essai " << essai);
+            verifierPlan(d, plan);
+            EXPECT_LE(plan.borne, optimum);
+            // A few bars are cut again by exact search: the plan is the
+            // optimum.
+            EXPECT_EQ(plan.longueurAchetee, optimum);
+            if (plan.optimal) ++prouves;
+        }
+        EXPECT_GE(prouves, serie.minProuves) << "graine " << serie.graine;
     }
-    EXPECT_GT(prouves, 90);
 }

@@ -14,8 +14,9 @@
 // rise no further; then its rounding, each stage of which is finished by
 // minimum bin slack and by first-fit decreasing; for small categories a
 // bound on the number of bars raises the programme's bound; last, pairs of
-// bars cut again. The best plan found is kept: never worse than first-fit
-// decreasing, and optimal when it meets the bound.
+// bars cut again, then groups of up to six bars packed anew by exact search
+// into cheaper stock lengths. The best plan found is kept: never worse than
+// first-fit decreasing, and optimal when it meets the bound.
 #include "calc/calcul_plan_coupe.h"
 
 #include "ClpSimplex.hpp"
@@ -613,6 +614,205 @@ void ameliorerParPaires(const Probleme& p, Etape& e)
     }
 }
 
+// Exact packing of a few pieces into given bars: depth-first over the
+// pieces, longest first, each into a bar that still holds it. Bars of the
+// same capacity and load are one choice, and equal pieces go into bars in
+// order; the search stops when the room left in the bars that can still
+// take a piece is less than the pieces left. `noeuds` counts the nodes
+// visited; the search gives up past `limite` (a count, so the answer does
+// not depend on the machine). On success `bar[j]` is the bar of piece j.
+class RemplissageExact {
+public:
+    RemplissageExact(const std::vector<int>& poids, const std::vector<int>& capacites, long& noeuds, long limite)
+        : poids_(poids), cap_(capacites), noeuds_(noeuds), limite_(limite)
+    {
+        charge_.assign(cap_.size(), 0);
+        bar_.assign(poids_.size(), -1);
+        resteApres_.assign(poids_.size() + 1, 0);
+        for (std::size_t j = poids_.size(); j-- > 0;) resteApres_[j] = resteApres_[j + 1] + poids_[j];
+    }
+    bool chercher() { return placer(0); }
+    const std::vector<int>& bar() const { return bar_; }
+
+private:
+    bool placer(std::size_t j)
+    {
+        if (j == poids_.size()) return true;
+        if (++noeuds_ > limite_) return false;
+        // The shortest piece left is the last one: room below it is lost.
+        const int plusPetit = poids_.back();
+        long utile = 0;
+        for (std::size_t b = 0; b < cap_.size(); ++b)
+            if (cap_[b] - charge_[b] >= plusPetit) utile += cap_[b] - charge_[b];
+        if (utile < resteApres_[j]) return false;
+        const std::size_t debut = j > 0 && poids_[j] == poids_[j - 1] ? static_cast<std::size_t>(bar_[j - 1]) : 0;
+        for (std::size_t b = debut; b < cap_.size(); ++b) {
+            if (cap_[b] - charge_[b] < poids_[j]) continue;
+            bool vu = false;
+            for (std::size_t c = debut; c < b && !vu; ++c) vu = cap_[c] == cap_[b] && charge_[c] == charge_[b];
+            if (vu) continue;
+            charge_[b] += poids_[j];
+            bar_[j] = static_cast<int>(b);
+            if (placer(j + 1)) return true;
+            charge_[b] -= poids_[j];
+            if (noeuds_ > limite_) return false;
+        }
+        bar_[j] = -1;
+        return false;
+    }
+
+    const std::vector<int>& poids_;
+    const std::vector<int>& cap_;
+    long& noeuds_;
+    long limite_;
+    std::vector<int> charge_, bar_;
+    std::vector<long> resteApres_;
+};
+
+// Groups of a few bars cut again exactly: the pieces of up to six bars,
+// those with the most room left first, are packed anew into the cheapest
+// set of stock lengths that holds them, with the offcuts of the group and
+// those still in stock (free), when it buys less than the bars they came
+// from. Each set of lengths is tried by exact search, cheapest first; the
+// first that holds the pieces replaces the group. The small waste a plan
+// leaves spread over several bars is gathered so that one bar can be
+// shorter or left out. Stops once `cible` is reached, or after a fixed count
+// of search nodes.
+void ameliorerParGroupes(const Probleme& p, Etape& e, std::int64_t cible)
+{
+    constexpr int MaxBarresGroupe = 6;
+    constexpr long NoeudsParEssai = 2'000;
+    constexpr long Budget = 100'000;
+    constexpr std::size_t MaxEnsembles = 2'000;
+    std::vector<int> neufs;  // new kinds of bars, shortest first
+    for (int t = 0; t < p.nbTypes(); ++t)
+        if (!p.types[t].chute) neufs.push_back(t);
+    if (neufs.empty()) return;
+    auto achete = [&] {
+        std::int64_t s = 0;
+        for (const Barre& b : e.barres)
+            if (!p.types[b.type].chute) s += p.types[b.type].longueur;
+        return s;
+    };
+
+    long noeuds = 0;  // search nodes and sets of lengths, against the budget
+    // Every set of at most `k` new stock lengths cheaper than `cout`
+    // whose capacity with `libre` (the offcuts') holds `poids`, cheapest
+    // first (then fewest bars).
+    auto ensembles = [&](int k, std::int64_t cout, long poids, long libre) {
+        std::vector<std::pair<std::int64_t, std::vector<int>>> r;
+        std::vector<int> choix;
+        std::function<void(std::size_t, std::int64_t, long)> suivre = [&](std::size_t depuis, std::int64_t c, long cap) {
+            if (cap >= poids) r.push_back({c, choix});
+            const int place = k - static_cast<int>(choix.size());
+            // Even the longest bars in every place left would not hold
+            // the pieces; and with many stock lengths, the sets stop at a
+            // fixed count.
+            if (place == 0 || cap + static_cast<long>(place) * p.capaciteNeuveMax < poids ||
+                r.size() >= MaxEnsembles)
+                return;
+            for (std::size_t u = depuis; u < neufs.size(); ++u) {
+                const int t = neufs[u];
+                if (c + p.types[t].longueur >= cout) break;
+                choix.push_back(t);
+                suivre(u, c + p.types[t].longueur, cap + p.types[t].capacite);
+                choix.pop_back();
+            }
+        };
+        suivre(0, 0, libre);
+        noeuds += static_cast<long>(r.size());
+        std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) {
+            return std::make_pair(a.first, a.second.size()) < std::make_pair(b.first, b.second.size());
+        });
+        return r;
+    };
+
+    // Replaces the bars `groupe` (indexes into e.barres) when a cheaper
+    // set of lengths holds their pieces.
+    auto essayer = [&](const std::vector<int>& groupe) {
+        std::vector<int> pieces;
+        std::int64_t cout = 0;
+        long poids = 0, libre = 0;
+        std::vector<int> dispo = e.dispo;
+        int nbNeufs = 0;
+        for (int g : groupe) {
+            const Barre& b = e.barres[g];
+            if (p.types[b.type].chute) ++dispo[b.type];
+            else {
+                cout += p.types[b.type].longueur;
+                ++nbNeufs;
+            }
+            for (int i : b.pieces) {
+                pieces.push_back(i);
+                poids += p.poids[i];
+            }
+        }
+        if (cout == 0) return false;
+        // The offcuts the pieces may go into: the group's and those in
+        // stock, longest first.
+        std::vector<int> chutes;
+        for (int t = p.nbTypes() - 1; t >= 0; --t)
+            if (p.types[t].chute)
+                for (int k = 0; k < dispo[t]; ++k) {
+                    chutes.push_back(t);
+                    libre += p.types[t].capacite;
+                }
+        std::stable_sort(pieces.begin(), pieces.end(), [&](int a, int b) { return p.poids[a] > p.poids[b]; });
+        std::vector<int> w;
+        for (int i : pieces) w.push_back(p.poids[i]);
+        // Up to one new bar more than the group had: shorter bars may cost
+        // less than fewer long ones.
+        for (const auto& [c, types] : ensembles(nbNeufs + 1, cout, poids, libre)) {
+            if (noeuds >= Budget) return false;
+            // Longest bars first, offcuts last: the search fills them in
+            // that order.
+            std::vector<int> tri(types.rbegin(), types.rend());
+            tri.insert(tri.end(), chutes.begin(), chutes.end());
+            std::vector<int> caps;
+            for (int t : tri) caps.push_back(p.types[t].capacite);
+            RemplissageExact r(w, caps, noeuds, std::min(Budget, noeuds + NoeudsParEssai));
+            if (!r.chercher()) continue;
+            std::vector<Barre> nouvelles(tri.size());
+            for (std::size_t b = 0; b < tri.size(); ++b) nouvelles[b].type = tri[b];
+            for (std::size_t j = 0; j < pieces.size(); ++j) {
+                Barre& b = nouvelles[static_cast<std::size_t>(r.bar()[j])];
+                b.pieces.push_back(pieces[j]);
+                b.charge += w[j];
+            }
+            std::vector<int> ordre = groupe;
+            std::sort(ordre.begin(), ordre.end(), std::greater<>());
+            for (int g : ordre) e.barres.erase(e.barres.begin() + g);
+            e.dispo = dispo;
+            for (Barre& b : nouvelles) {
+                if (b.pieces.empty()) continue;
+                if (p.types[b.type].chute) --e.dispo[b.type];
+                e.barres.push_back(std::move(b));
+            }
+            return true;
+        }
+        return false;
+    };
+
+    for (bool ameliore = true; ameliore && noeuds < Budget && achete() > cible;) {
+        ameliore = false;
+        std::vector<int> ordre(e.barres.size());
+        std::iota(ordre.begin(), ordre.end(), 0);
+        auto perte = [&](int b) { return p.types[e.barres[b].type].capacite - e.barres[b].charge; };
+        std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return perte(a) > perte(b); });
+        const int n = static_cast<int>(ordre.size());
+        // The bars with the most room, one to six of them; then the one to
+        // three with the most room with each other bar in turn.
+        for (int k = 1; k <= std::min(MaxBarresGroupe, n) && !ameliore && noeuds < Budget; ++k)
+            ameliore = essayer(std::vector<int>(ordre.begin(), ordre.begin() + k));
+        for (int k = 1; k <= 3 && !ameliore && noeuds < Budget; ++k)
+            for (int j = k; j < n && !ameliore && noeuds < Budget; ++j) {
+                std::vector<int> groupe(ordre.begin(), ordre.begin() + k);
+                groupe.push_back(ordre[j]);
+                ameliore = essayer(groupe);
+            }
+    }
+}
+
 // ---------------------------------------------------------------- subset sums
 
 // Every load (sum of piece weights) that a choice among the pieces left
@@ -1154,7 +1354,12 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
 
     Etape ameliore = plan;
     ameliorerParPaires(p, ameliore);
-    garder(std::move(ameliore));
+    garder(ameliore);
+    if (note.achete > borne) {
+        ameliore = plan;
+        ameliorerParGroupes(p, ameliore, borne);
+        garder(std::move(ameliore));
+    }
     return resultat(categorie, prep, plan, borne);
 }
 

@@ -3,8 +3,9 @@
 // Offcuts kept in stock are used first and cost nothing. For each category
 // the plan comes from a linear programme over cutting patterns (column
 // generation), rounded and completed by minimum bin slack or first-fit
-// decreasing; the linear programme also gives a lower bound, and a plan that
-// meets it is optimal.
+// decreasing, then improved a few bars at a time by exact search; the
+// linear programme also gives a lower bound, and a plan that meets it is
+// optimal.
 #pragma once
 
 #include "etat/etat.h"
