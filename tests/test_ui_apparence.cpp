@@ -12,6 +12,7 @@
 // current window instead of comparing; CADRAXIS_CAPTURES=<dir> saves each
 // rendering and, on a mismatch, a picture of the differing pixels.
 #include "support/dialogues_scriptes.h"
+#include "support/fiche_longue.h"
 #include "platform/qt_ecran.h"
 #include "ui/accueil.h"
 #include "ui/application.h"
@@ -223,14 +224,7 @@ TEST(ApparenceFeuille, PanelAndButtonsLookAsTheirReferences)
 {
     Banc banc(ecran(1024, 768));
     // Forty French doors and windows: a fabrication sheet of several pages.
-    Fiche& fiche = banc.etat.fiche;
-    fiche.NbLignes = 40;
-    fiche.FicheChargee = 1;
-    for (int i = 1; i <= fiche.NbLignes; ++i) {
-        const bool pf = i % 2 == 0;
-        fiche.Lignes[i] = LigneFiche{"L" + std::to_string(i), pf ? "PF2V" : "CR2V", 1,
-                                     static_cast<std::int16_t>(pf ? 2150 : 1250), 1000, 0, "", 58, 58, 58, 58, 58, 40};
-    }
+    remplirFicheLongue(banc.etat.fiche, 40);
     QWidget* feuille = banc.application->afficher(Fenetre::Fabrication);
     ASSERT_NE(feuille, nullptr);
     QWidget* panneau = feuille->findChild<QWidget*>("Shape2");

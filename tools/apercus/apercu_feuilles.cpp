@@ -5,12 +5,11 @@
 //   apercu_feuilles <directory for the PNG files>
 // Not a test: the pictures are for looking at.
 #include "apercu_commun.h"
+#include "support/fiche_longue.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-
-#include <string>
 
 using namespace cadraxis;
 using namespace cadraxis::apercu;
@@ -22,14 +21,7 @@ int main(int argc, char* argv[])
     Banc banc("cadraxis_apercu_feuilles", argc, argv);
     banc.application.afficher(Fenetre::Accueil);
     // Forty French doors and windows: a fabrication sheet of several pages.
-    Fiche& fiche = banc.etat.fiche;
-    fiche.NbLignes = 40;
-    fiche.FicheChargee = 1;
-    for (int i = 1; i <= fiche.NbLignes; ++i) {
-        const bool pf = i % 2 == 0;
-        fiche.Lignes[i] = LigneFiche{"L" + std::to_string(i), pf ? "PF2V" : "CR2V", 1,
-                                     static_cast<std::int16_t>(pf ? 2150 : 1250), 1000, 0, "", 58, 58, 58, 58, 58, 40};
-    }
+    remplirFicheLongue(banc.etat.fiche, 40);
     QWidget* feuille = banc.application.afficher(Fenetre::Fabrication);
     if (feuille == nullptr || !QTest::qWaitForWindowExposed(feuille)) return 1;
     QWidget* fond = feuille->findChild<QWidget*>("Shape2")->parentWidget();
