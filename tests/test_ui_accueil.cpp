@@ -2,6 +2,7 @@
 // driven through their buttons and menu items with scripted dialogs.
 #include "calc/calcul_fabrication.h"
 #include "model/fichier_fiche.h"
+#include "banc_fenetres.h"
 #include "support/dialogues_scriptes.h"
 #include "ui/accueil.h"
 #include "ui/application.h"
@@ -32,33 +33,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An application directory holding the shipped Fiches and Config, the
-// application on it with scripted dialogs, and the home window open.
-struct Banc {
-    QTemporaryDir repertoire;
-    Etat etat;
-    DialoguesScriptes dialogues;
-    std::unique_ptr<Application> application;
-
-    explicit Banc(MetriquesEcran metriques = {})
-    {
-        const fs::path app = repertoire.path().toStdString();
-        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Fiches", app / "Fiches", fs::copy_options::recursive);
-        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Config", app / "Config", fs::copy_options::recursive);
-        etat.repertoireApplication = app;
-        application = std::make_unique<Application>(etat, dialogues, metriques, ',');
-        application->setActionFin([] {});
-        application->afficher(Fenetre::Accueil);
-    }
-    ~Banc()
-    {
-        application.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    Accueil& accueil() { return *application->accueil(); }
-    QWidget* ouverte(Fenetre f) { return application->fenetre(f); }
-    fs::path fiches() const { return etat.repertoireApplication / "Fiches"; }
+// The windows on the shipped data, with the clicks and choices of a user.
+struct Banc : BancFenetres {
+    using BancFenetres::BancFenetres;
 
     template <class T = QWidget>
     T* controle(QWidget* fenetre, const char* nom)

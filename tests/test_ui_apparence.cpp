@@ -11,6 +11,7 @@
 // CADRAXIS_ECRIRE_REFERENCES=1 rewrites the reference pictures from the
 // current window instead of comparing; CADRAXIS_CAPTURES=<dir> saves each
 // rendering and, on a mismatch, a picture of the differing pixels.
+#include "banc_fenetres.h"
 #include "support/dialogues_scriptes.h"
 #include "support/fiche_longue.h"
 #include "platform/qt_ecran.h"
@@ -44,30 +45,7 @@ MetriquesEcran ecran(int largeur, int hauteur)
     return calculerMetriques(zoneAuDessusDeLaBarre(barre), {0, 0, largeur, hauteur}, 15, 15);
 }
 
-// The program's windows on a copy of the shipped data, the home window open.
-struct Banc {
-    QTemporaryDir repertoire;
-    Etat etat;
-    DialoguesScriptes dialogues;
-    std::unique_ptr<Application> application;
-
-    explicit Banc(const MetriquesEcran& metriques)
-    {
-        const fs::path app = repertoire.path().toStdString();
-        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Fiches", app / "Fiches", fs::copy_options::recursive);
-        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Config", app / "Config", fs::copy_options::recursive);
-        etat.repertoireApplication = app;
-        application = std::make_unique<Application>(etat, dialogues, metriques, ',');
-        application->setActionFin([] {});
-        application->afficher(Fenetre::Accueil);
-    }
-    ~Banc()
-    {
-        application.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    Accueil& accueil() { return *application->accueil(); }
-};
+using Banc = BancFenetres;
 
 QImage enRGB(const QImage& i) { return i.convertToFormat(QImage::Format_RGB32); }
 

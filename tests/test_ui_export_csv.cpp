@@ -1,6 +1,7 @@
 // "Fichier › Exporter en CSV…" of the sheet windows, with scripted dialogs:
 // the file written is the sheet's tables as the window computed them.
 #include "lecteur_csv.h"
+#include "banc_fenetres.h"
 #include "support/dialogues_scriptes.h"
 #include "platform/qt_dialogues.h"
 #include "sheets/tableaux_csv.h"
@@ -39,43 +40,10 @@ std::string lire(const fs::path& p)
 
 // The shipped data in an application directory and the demonstration sheet
 // open in the given sheet window.
-struct Banc {
-    QTemporaryDir repertoire;
-    Etat etat;
-    DialoguesScriptes dialogues;
-    std::unique_ptr<Application> application;
-    fs::path app;
-
-    explicit Banc(char separateur = ',')
-    {
-        app = repertoire.path().toStdString();
-        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Fiches", app / "Fiches", fs::copy_options::recursive);
-        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Config", app / "Config", fs::copy_options::recursive);
-        etat.repertoireApplication = app;
-        MetriquesEcran m;
-        m.LargeurEcran = 15360;
-        m.HauteurEcran = 11000;
-        m.EchelleX = m.LargeurEcran / 15300.0;
-        m.EchelleY = 1;
-        application = std::make_unique<Application>(etat, dialogues, m, separateur);
-        application->setActionFin([] {});
-        application->afficher(Fenetre::Accueil);
-        etat.fiche.OuvrirDemo = 1;
-    }
-    ~Banc()
-    {
-        application.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    FenetreFeuille* ouvrir(Fenetre f)
-    {
-        application->accueil()->findChild<QPushButton*>("CmdOuvrirfiche")->click();
-        if (f != Fenetre::Fabrication) {
-            application->fermer(Fenetre::Fabrication);
-            application->afficher(f);
-        }
-        return dynamic_cast<FenetreFeuille*>(application->fenetre(f));
-    }
+struct Banc : BancFenetres {
+    explicit Banc(char separateur = ',') : BancFenetres(ecranDeBureau(), separateur) { etat.fiche.OuvrirDemo = 1; }
+    fs::path app() const { return etat.repertoireApplication; }
+    FenetreFeuille* ouvrir(Fenetre f) { return ouvrirDemo(f); }
     void exporter(QWidget* fenetre, const fs::path& reponse)
     {
         dialogues.reponsesEnregistrer.push_back(Dialogues::FichierChoisi{reponse.string(), reponse.filename().string()});
@@ -104,14 +72,14 @@ TEST(ExportCsvFenetre, EveryWindowWritesItsOwnTablesAsComputedAtLoad)
         ASSERT_NE(menu, nullptr);
         EXPECT_TRUE(menu->actions().contains(item));
 
-        b.exporter(f, b.app / "Fiches" / "export.csv");
+        b.exporter(f, b.app() / "Fiches" / "export.csv");
         ASSERT_EQ(b.dialogues.demandesEnregistrer.size(), 1u);
         EXPECT_EQ(b.dialogues.demandesEnregistrer[0].titre, "Exporter en CSV");
-        EXPECT_EQ(b.dialogues.demandesEnregistrer[0].repertoire, (b.app / "Fiches").string());
+        EXPECT_EQ(b.dialogues.demandesEnregistrer[0].repertoire, (b.app() / "Fiches").string());
         // "*.csv" first: a name typed without extension gets ".csv".
         EXPECT_EQ(b.dialogues.demandesEnregistrer[0].filtre.rfind("Fichier CSV (*.csv)|*.csv|", 0), 0u);
         EXPECT_TRUE(b.dialogues.messages.empty());
-        const std::string ecrit = lire(b.app / "Fiches" / "export.csv");
+        const std::string ecrit = lire(b.app() / "Fiches" / "export.csv");
         // What the window shows: the values its load computed.
         EXPECT_EQ(ecrit, *tableauxCsv(feuille, b.etat, FormatCsv::francais()));
         const auto lignes = lireCsv(ecrit, ';');
@@ -131,12 +99,12 @@ TEST(ExportCsvFenetre, AnExistingFileChosenInTheDialogIsReplacedWhole)
     // name, the file is replaced, atomically.
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Debit);
-    const fs::path cible = b.app / "liste.csv";
+    const fs::path cible = b.app() / "liste.csv";
     std::ofstream(cible, std::ios::binary) << "ancien contenu bien plus long que rien";
     b.exporter(f, cible);
     EXPECT_TRUE(b.dialogues.messages.empty());
     EXPECT_EQ(lire(cible), *tableauxCsv(Feuille::Debit, b.etat, FormatCsv::francais()));
-    EXPECT_EQ(std::distance(fs::directory_iterator(b.app), fs::directory_iterator()), 3);  // Fiches, Config, the file
+    EXPECT_EQ(std::distance(fs::directory_iterator(b.app()), fs::directory_iterator()), 3);  // Fiches, Config, the file
 }
 
 TEST(ExportCsvFenetre, CancelWritesNothingAndAWriteFailureIsReported)
@@ -148,19 +116,19 @@ TEST(ExportCsvFenetre, CancelWritesNothingAndAWriteFailureIsReported)
     EXPECT_EQ(b.dialogues.demandesEnregistrer.size(), 1u);
     EXPECT_TRUE(b.dialogues.messages.empty());
 
-    b.exporter(f, b.app / "absent" / "prix.csv");
+    b.exporter(f, b.app() / "absent" / "prix.csv");
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR EXPORT CSV !");
     EXPECT_NE(b.dialogues.messages[0].texte.find("absent"), std::string::npos);
-    EXPECT_FALSE(fs::exists(b.app / "absent"));
+    EXPECT_FALSE(fs::exists(b.app() / "absent"));
 }
 
 TEST(ExportCsvFenetre, DecimalPointLocaleWritesCommasAndPoints)
 {
     Banc b('.');
     FenetreFeuille* f = b.ouvrir(Fenetre::Prix);
-    b.exporter(f, b.app / "prix.csv");
-    const std::string ecrit = lire(b.app / "prix.csv");
+    b.exporter(f, b.app() / "prix.csv");
+    const std::string ecrit = lire(b.app() / "prix.csv");
     EXPECT_EQ(ecrit, *tableauxCsv(Feuille::Prix, b.etat, FormatCsv::anglais()));
     const auto lignes = lireCsv(ecrit, ',');
     ASSERT_TRUE(lignes);

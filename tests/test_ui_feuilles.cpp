@@ -1,5 +1,6 @@
 // The sheet windows: load, view buttons, printing and the navigation between
 // them.
+#include "banc_fenetres.h"
 #include "support/dialogues_scriptes.h"
 #include "ui/accueil.h"
 #include "ui/application.h"
@@ -26,52 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-MetriquesEcran ecran(double echelleY)
-{
-    MetriquesEcran m;
-    m.LargeurEcran = 15360;
-    m.HauteurEcran = static_cast<std::int16_t>(11000 * echelleY);
-    m.EchelleX = m.LargeurEcran / 15300.0;
-    m.EchelleY = echelleY;
-    return m;
-}
-
-// The shipped data in an application directory, the demonstration sheet in
-// memory and the home window open.
-struct Banc {
-    QTemporaryDir repertoire;
-    Etat etat;
-    DialoguesScriptes dialogues;
-    std::unique_ptr<Application> application;
-
-    explicit Banc(MetriquesEcran metriques = ecran(1))
+// The windows on the shipped data, the demonstration sheet to be opened.
+struct Banc : BancFenetres {
+    explicit Banc(const MetriquesEcran& metriques = ecranDeBureau()) : BancFenetres(metriques)
     {
-        const fs::path app = repertoire.path().toStdString();
-        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Fiches", app / "Fiches", fs::copy_options::recursive);
-        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Config", app / "Config", fs::copy_options::recursive);
-        etat.repertoireApplication = app;
-        application = std::make_unique<Application>(etat, dialogues, metriques, ',');
-        application->setActionFin([] {});
-        application->afficher(Fenetre::Accueil);
         etat.fiche.OuvrirDemo = 1;
     }
-    ~Banc()
-    {
-        application.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    FenetreFeuille* feuille(Fenetre f) { return dynamic_cast<FenetreFeuille*>(application->fenetre(f)); }
-    // Opens the demonstration sheet, then shows the given sheet window.
-    FenetreFeuille* ouvrir(Fenetre f)
-    {
-        application->accueil()->findChild<QPushButton*>("CmdOuvrirfiche")->click();
-        if (f != Fenetre::Fabrication) {
-            application->fermer(Fenetre::Fabrication);
-            application->afficher(f);
-        }
-        return feuille(f);
-    }
+    FenetreFeuille* ouvrir(Fenetre f) { return ouvrirDemo(f); }
     void cliquer(QWidget* fenetre, const char* nom)
     {
         auto* b = fenetre->findChild<QPushButton*>(nom);
@@ -192,7 +154,7 @@ TEST(FenetreFeuille, LoadCaptionLayoutAndMenus)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        Banc b(ecran(0.8));
+        Banc b(ecranDeBureau(0.8));
         FenetreFeuille* f = b.ouvrir(c.fenetre);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->objectName(), c.nom);
@@ -458,7 +420,7 @@ TEST(FenetreFeuille, CancelledPrintClosesTheWindowAndPrintsNothing)
 TEST(FenetreFeuille, PrintDrawsThePageOnceWithoutFontReductionThenCloses)
 {
     // A small screen: the window reduces its fonts, the paper never does.
-    Banc b(ecran(0.8));
+    Banc b(ecranDeBureau(0.8));
     const std::pair<Fenetre, const char*> impressions[] = {{Fenetre::Fabrication, "Mnu_ImprimeT1T2"},
                                                            {Fenetre::Debit, "Mnu_Imprimeliste"},
                                                            {Fenetre::Quincaillerie, "Mnu_ImprimeQuinc"},
