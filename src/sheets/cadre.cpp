@@ -119,6 +119,20 @@ int lignesDessinables(const Fiche& fiche)
     return std::clamp<int>(fiche.NbLignes, 0, MaxLignes);
 }
 
+std::vector<int> lignesParHauteurDOuvrant(const Etat& etat)
+{
+    const auto& res = etat.resultats;
+    std::vector<int> lignes;
+    for (int i = lignesDessinables(etat.fiche); i >= 1; --i) {
+        const std::int16_t h = res[i].HtOuvrant;
+        if (h <= 0) continue;
+        bool dejaVue = false;
+        for (int j = 1; j < i && !dejaVue; ++j) dejaVue = res[j].HtOuvrant == h;
+        if (!dejaVue) lignes.push_back(i);
+    }
+    return lignes;
+}
+
 void dessinerCadre(const Sortie& sortie, const Etat& etat, const std::string& titre, double decalageTitre,
                    NumeroPage numero)
 {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace cadraxis {
 
@@ -109,5 +110,11 @@ std::array<std::int16_t, 4> fichesAnuba(std::int16_t hauteur);
 
 // Lines of the sheet that may be drawn: NbLignes kept within 0..MaxLignes.
 int lignesDessinables(const Fiche& fiche);
+
+// The hinge rows of the hardware sheet and its table: one line for each
+// distinct positive leaf height, the first line that has it, listed from
+// the last line to the first (largest heights first, as the grouping left
+// them ascending).
+std::vector<int> lignesParHauteurDOuvrant(const Etat& etat);
 
 }  // namespace cadraxis

@@ -72,13 +72,8 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
     // grouping left the heights in ascending order).
     enteteFiches();
     double y = Haut + 760;
-    for (int i = n; i >= 1; --i) {
+    for (int i : lignesParHauteurDOuvrant(etat)) {
         const std::int16_t h = res[i].HtOuvrant;
-        if (h <= 0) continue;
-        bool dejaVue = false;
-        for (int j = 1; j < i && !dejaVue; ++j) dejaVue = res[j].HtOuvrant == h;
-        if (dejaVue) continue;
-
         if (!tientSurLaPage(y, 300)) {
             pages.suivante();
             enteteFiches();

@@ -230,12 +230,8 @@ void quincaillerie(EcrivainCsv& e, const Etat& etat)
 
     // One record per distinct positive leaf height, largest first.
     Tableau fiches(e, "FICHES ANUBA", {"HAUTEUR", "BATTANT", "FICHE 2", "FICHE 3", "FICHE 4", "FICHE 5"});
-    for (int i = n; i >= 1; --i) {
+    for (int i : lignesParHauteurDOuvrant(etat)) {
         const std::int16_t h = res[i].HtOuvrant;
-        if (h <= 0) continue;
-        bool dejaVue = false;
-        for (int j = 1; j < i && !dejaVue; ++j) dejaVue = res[j].HtOuvrant == h;
-        if (dejaVue) continue;
         fiches.ligne();
         e.entier(res[i].LongMD);
         e.entier(h);
