@@ -7,3 +7,5 @@ cadraxis_test(test_ui_shell
           test_ui_apparence.cpp test_ui_export_csv.cpp
   LIBS cadraxis_ui cadraxis_test_support Qt6::Test
   QT)
+# The print dialog's test loads the printing module from beside the tests.
+add_dependencies(test_ui_shell cadraxis-impression)
