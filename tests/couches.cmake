@@ -36,4 +36,9 @@ if(NOT CADRAXIS_COEUR_SEUL)
   add_test(NAME Couches.ProgrammeSansBibliothequeDImpression COMMAND ${CMAKE_READELF} -d $<TARGET_FILE:cadraxis>)
   set_tests_properties(Couches.ProgrammeSansBibliothequeDImpression PROPERTIES
     PASS_REGULAR_EXPRESSION "libQt6Widgets" FAIL_REGULAR_EXPRESSION "PrintSupport")
+  # Nor is the cutting plan's calculation or its solver linked into it: the
+  # plan's module is loaded when a plan is first computed.
+  add_test(NAME Couches.ProgrammeSansSolveur COMMAND ${CMAKE_NM} -C $<TARGET_FILE:cadraxis>)
+  set_tests_properties(Couches.ProgrammeSansSolveur PROPERTIES
+    PASS_REGULAR_EXPRESSION "cadraxis::Accueil::Accueil" FAIL_REGULAR_EXPRESSION "ClpSimplex|CalculPlanCoupe")
 endif()

@@ -5,6 +5,7 @@
 #include "ui/accueil.h"
 #include "ui/application.h"
 #include "ui/fenetre_feuille.h"
+#include "ui/module_plan_coupe.h"
 #include "ui/vue_fenetre.h"
 
 #include <gtest/gtest.h>
@@ -640,6 +641,30 @@ TEST(FenetreFeuille, CtrlQAsksAboutUnsavedChanges)
     QTest::keyClick(f, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(b.dialogues.questions.size(), 2u);
     EXPECT_TRUE(fini);
+}
+
+// The plan window computes the plan through the module beside the program:
+// the plan it shows is the one the calculation linked into the tools gives
+// on the same sheet and bars. Without the module there is no plan, and the
+// message says why.
+TEST(ModulePlanCoupe, SamePlanAsTheLinkedCalculationAndAMessageWithoutIt)
+{
+    Banc banc;
+    ASSERT_NE(banc.ouvrir(Fenetre::PlanCoupe), nullptr);
+    EXPECT_TRUE(banc.dialogues.messages.empty());
+    const PlanCoupe& montre = banc.etat.planCoupe;
+    ASSERT_FALSE(montre.categories[0].barres.empty());
+
+    Etat lie = banc.etat;
+    lie.planCoupe = {};
+    ASSERT_TRUE(preparerFeuille(Feuille::PlanCoupe, lie, ','));
+    EXPECT_TRUE(lie.planCoupe == montre);
+
+    QTemporaryDir vide;
+    Etat sans = banc.etat;
+    const Statut s = preparerFeuille(Feuille::PlanCoupe, sans, ',', calculateurParModule(vide.path()));
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.erreur().message, MessagePlanIndisponible);
 }
 
 }  // namespace
