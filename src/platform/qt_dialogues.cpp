@@ -9,7 +9,6 @@
 #include <QInputDialog>
 #include <QLibrary>
 #include <QMessageBox>
-#include <QPageSize>
 #include <QPushButton>
 #include <QRegularExpression>
 
