@@ -2,6 +2,7 @@
 #include "platform/qt_dialogues.h"
 #include "platform/qt_ecran.h"
 #include "platform/qt_locale.h"
+#include "platform/qt_module.h"
 #include "platform/qt_module_impression.h"
 
 #include <gtest/gtest.h>
@@ -256,10 +257,11 @@ TEST(DialoguesQt, PrintDialogComesFromTheModuleBesideTheProgram)
 {
     QTemporaryDir vide;
     QLibrary absent;
-    EXPECT_EQ(chargerModuleImpression(absent, vide.path()), nullptr);
+    EXPECT_EQ(chargerModule(absent, vide.path(), NomModuleImpression, EntreeModuleImpression), nullptr);
     EXPECT_FALSE(absent.errorString().isEmpty());
     QLibrary aCote;
-    ASSERT_NE(chargerModuleImpression(aCote, QCoreApplication::applicationDirPath()), nullptr)
+    ASSERT_NE(chargerModule(aCote, QCoreApplication::applicationDirPath(), NomModuleImpression, EntreeModuleImpression),
+              nullptr)
         << aCote.errorString().toStdString();
 
     appliquerLocaleUtilisateur();

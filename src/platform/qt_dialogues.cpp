@@ -1,5 +1,6 @@
 #include "platform/qt_dialogues.h"
 
+#include "platform/qt_module.h"
 #include "platform/qt_module_impression.h"
 #include "platform/qt_surface.h"
 
@@ -164,7 +165,8 @@ std::unique_ptr<SurfaceDessin> DialoguesQt::choisirImprimante()
 {
     // The printing module is loaded the first time, from the program's
     // directory.
-    const ChoisirImprimante choisir = chargerModuleImpression(*moduleImpression_, QCoreApplication::applicationDirPath());
+    const auto choisir = reinterpret_cast<ChoisirImprimante>(chargerModule(
+        *moduleImpression_, QCoreApplication::applicationDirPath(), NomModuleImpression, EntreeModuleImpression));
     if (choisir == nullptr) {
         message("Impression impossible : le module d'impression est introuvable à côté du programme.\n" +
                     moduleImpression_->errorString().toStdString(),

@@ -4,7 +4,6 @@
 // load the toolkit's printing library at every start.
 #pragma once
 
-class QLibrary;
 class QString;
 class QWidget;
 
@@ -18,15 +17,8 @@ class SurfaceDessin;
 // opened. `imprimante` is the printer proposed, then the one chosen.
 using ChoisirImprimante = SurfaceDessin* (*)(QWidget* parent, QString* imprimante);
 
-// Its file name without prefix or suffix ("libcadraxis-impression.so" on
-// this system), and the name of its entry point.
+// Its name for chargerModule (qt_module.h), and the name of its entry point.
 inline constexpr const char* NomModuleImpression = "cadraxis-impression";
 inline constexpr const char* EntreeModuleImpression = "cadraxis_choisir_imprimante";
-
-// Loads the module from `dossier` (the program's directory) into `module`
-// (kept loaded for the rest of the run) and gives its entry point; nullptr
-// when the module is missing there or is not one, `module` then holding the
-// reason.
-ChoisirImprimante chargerModuleImpression(QLibrary& module, const QString& dossier);
 
 }  // namespace cadraxis

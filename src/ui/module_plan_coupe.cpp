@@ -1,6 +1,7 @@
 #include "ui/module_plan_coupe.h"
 
-#include <QDir>
+#include "platform/qt_module.h"
+
 #include <QLibrary>
 
 #include <memory>
@@ -16,10 +17,10 @@ using EntreePlanCoupe = void (*)(const Etat*, const ParamBarres*, PlanCoupe*);
 CalculateurPlanCoupe calculateurParModule(const QString& dossier)
 {
     // Shared by the copies of the calculator: the module is loaded once.
-    auto module = std::make_shared<QLibrary>(QDir(dossier).filePath(QString::fromLatin1(NomModulePlanCoupe)));
-    return [module](const Etat& etat, const ParamBarres& barres) -> Resultat<PlanCoupe> {
-        if (!module->isLoaded() && !module->load()) return Erreur{MessagePlanIndisponible};
-        const auto entree = reinterpret_cast<EntreePlanCoupe>(module->resolve(EntreeModulePlanCoupe));
+    auto module = std::make_shared<QLibrary>();
+    return [module, dossier](const Etat& etat, const ParamBarres& barres) -> Resultat<PlanCoupe> {
+        const auto entree = reinterpret_cast<EntreePlanCoupe>(
+            chargerModule(*module, dossier, NomModulePlanCoupe, EntreeModulePlanCoupe));
         if (entree == nullptr) return Erreur{MessagePlanIndisponible};
         PlanCoupe plan;
         entree(&etat, &barres, &plan);

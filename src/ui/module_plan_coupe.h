@@ -10,8 +10,9 @@
 
 namespace cadraxis {
 
-// The module's file name without prefix or suffix, and its entry point:
-// void cadraxis_calcul_plan_coupe(const Etat*, const ParamBarres*, PlanCoupe*).
+// The module's name for chargerModule (platform/qt_module.h), and its entry
+// point: void cadraxis_calcul_plan_coupe(const Etat*, const ParamBarres*,
+// PlanCoupe*).
 inline constexpr const char* NomModulePlanCoupe = "cadraxis-plan";
 inline constexpr const char* EntreeModulePlanCoupe = "cadraxis_calcul_plan_coupe";
 
