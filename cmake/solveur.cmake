@@ -1,14 +1,11 @@
-# COIN-OR CLP, which solves the cutting plan's linear programmes. The tools,
-# tests and benchmarks link it statically with the LAPACK, BLAS and Fortran
-# runtime it calls; the program does not link it at all, but loads the
-# plan's module (src/CMakeLists.txt), which links the shared libraries,
-# when it first computes a plan. As shared
+# COIN-OR CLP, which solves the cutting plan's linear programmes, linked
+# statically with the LAPACK, BLAS and Fortran runtime it calls. As shared
 # libraries they were all loaded at start, before any plan is computed, and
 # cost the program about a tenth of its start-up time and 2 MiB; linked in,
 # only the pages a plan runs are ever read. The archives come from the same
 # Debian packages (coinor-libclp-dev and its dependencies, gfortran for the
 # runtime).
-pkg_check_modules(CLP REQUIRED IMPORTED_TARGET clp)
+pkg_check_modules(CLP REQUIRED clp)
 
 set(CADRAXIS_SOLVEUR_ARCHIVES)
 foreach(nom Clp CoinUtils lapack blas)

@@ -29,16 +29,4 @@ if(NOT CADRAXIS_COEUR_SEUL)
   cadraxis_sonde_couche(PlateformeVoitLaSurface cadraxis_platform_qt "\"platform/qt_pdf.h\"" voit)
   cadraxis_sonde_couche(PlateformeNeVoitPasLesCalculs cadraxis_platform_qt "\"sheets/preparation.h\"" refuse)
   cadraxis_sonde_couche(FenetresNeVoientPasLesDoublures cadraxis_ui "\"support/surface_enregistree.h\"" refuse)
-  # Printing is reached only through the printing module, loaded at the
-  # first print: the windows do not see it, and the program does not load
-  # the toolkit's printing library at start.
-  cadraxis_sonde_couche(FenetresNeVoientPasLImpression cadraxis_ui "\"platform/qt_impression.h\"" refuse)
-  add_test(NAME Couches.ProgrammeSansBibliothequeDImpression COMMAND ${CMAKE_READELF} -d $<TARGET_FILE:cadraxis>)
-  set_tests_properties(Couches.ProgrammeSansBibliothequeDImpression PROPERTIES
-    PASS_REGULAR_EXPRESSION "libQt6Widgets" FAIL_REGULAR_EXPRESSION "PrintSupport")
-  # Nor is the cutting plan's calculation or its solver linked into it: the
-  # plan's module is loaded when a plan is first computed.
-  add_test(NAME Couches.ProgrammeSansSolveur COMMAND ${CMAKE_NM} -C $<TARGET_FILE:cadraxis>)
-  set_tests_properties(Couches.ProgrammeSansSolveur PROPERTIES
-    PASS_REGULAR_EXPRESSION "cadraxis::Accueil::Accueil" FAIL_REGULAR_EXPRESSION "ClpSimplex|CalculPlanCoupe")
 endif()

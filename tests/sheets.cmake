@@ -10,6 +10,6 @@ cadraxis_test(test_sheets
 if(NOT CADRAXIS_COEUR_SEUL)
   cadraxis_test(test_sheets_qt
     SOURCES test_feuilles_qt.cpp
-    LIBS cadraxis_sheets cadraxis_platform_qt cadraxis_impression_qt
+    LIBS cadraxis_sheets cadraxis_platform_qt
     QT)
 endif()

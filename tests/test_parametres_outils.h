@@ -31,7 +31,6 @@ public:
     char separateur_ = ',';
     std::vector<Fenetre> affichees;  // every afficher(), in order
     std::vector<Fenetre> fermees;    // every fermer() of an open window, in order
-    CalculateurPlanCoupe plan_;
 
     ~NavigationEssai() override
     {
@@ -43,8 +42,6 @@ public:
     Dialogues& dialogues() override { return dialogues_; }
     const MetriquesEcran& metriques() const override { return metriques_; }
     char separateurDecimal() const override { return separateur_; }
-    // These windows compute no plan.
-    const CalculateurPlanCoupe& calculateurPlanCoupe() const override { return plan_; }
 
     QWidget* afficher(Fenetre f) override
     {

@@ -57,14 +57,11 @@ public:
     MetriquesEcran metriques_;
     std::vector<std::string> journal;
     std::unique_ptr<QWidget> creerfiche;
-    CalculateurPlanCoupe plan_;
 
     Etat& etat() override { return etat_; }
     Dialogues& dialogues() override { return dialogues_; }
     const MetriquesEcran& metriques() const override { return metriques_; }
     char separateurDecimal() const override { return ','; }
-    // The entry window computes no plan.
-    const CalculateurPlanCoupe& calculateurPlanCoupe() const override { return plan_; }
     QWidget* afficher(Fenetre f) override
     {
         journal.push_back(std::string("afficher ") + nomFenetre(f));

@@ -5,7 +5,6 @@
 #include "ui/accueil.h"
 #include "ui/application.h"
 #include "ui/fenetre_feuille.h"
-#include "ui/module_plan_coupe.h"
 #include "ui/vue_fenetre.h"
 
 #include <gtest/gtest.h>
@@ -641,55 +640,6 @@ TEST(FenetreFeuille, CtrlQAsksAboutUnsavedChanges)
     QTest::keyClick(f, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(b.dialogues.questions.size(), 2u);
     EXPECT_TRUE(fini);
-}
-
-// The application as the sheet windows see it, with the plan computed by
-// another calculator.
-class NavigationAutrePlan : public Navigation {
-public:
-    NavigationAutrePlan(Application& a, CalculateurPlanCoupe plan) : a_(a), plan_(std::move(plan)) {}
-    Etat& etat() override { return a_.etat(); }
-    Dialogues& dialogues() override { return a_.dialogues(); }
-    const MetriquesEcran& metriques() const override { return a_.metriques(); }
-    char separateurDecimal() const override { return a_.separateurDecimal(); }
-    const CalculateurPlanCoupe& calculateurPlanCoupe() const override { return plan_; }
-    QWidget* afficher(Fenetre f) override { return a_.afficher(f); }
-    QWidget* fenetre(Fenetre f) const override { return a_.fenetre(f); }
-    void fermer(Fenetre f) override { a_.fermer(f); }
-    void Menuaccueil() override { a_.Menuaccueil(); }
-    void Nouveau() override { a_.Nouveau(); }
-    void fin() override { a_.fin(); }
-
-private:
-    Application& a_;
-    CalculateurPlanCoupe plan_;
-};
-
-// The plan window computes the plan through the module beside the program:
-// the plan it shows is the one the calculation linked into the tools gives
-// on the same sheet and bars. Without the module there is no plan: the
-// window does not open, the message says why and the state is untouched.
-TEST(ModulePlanCoupe, SamePlanAsTheLinkedCalculationAndAMessageWithoutIt)
-{
-    Banc banc;
-    ASSERT_NE(banc.ouvrir(Fenetre::PlanCoupe), nullptr);
-    EXPECT_TRUE(banc.dialogues.messages.empty());
-    const PlanCoupe& montre = banc.etat.planCoupe;
-    ASSERT_FALSE(montre.categories[0].barres.empty());
-
-    Etat lie = banc.etat;
-    lie.planCoupe = {};
-    ASSERT_TRUE(preparerFeuille(Feuille::PlanCoupe, lie, ','));
-    EXPECT_TRUE(lie.planCoupe == montre);
-
-    QTemporaryDir vide;
-    NavigationAutrePlan sansModule(*banc.application, calculateurParModule(vide.path()));
-    banc.etat.planCoupe = {};
-    EXPECT_EQ(FenetreFeuille::ouvrir(sansModule, Feuille::PlanCoupe), nullptr);
-    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
-    EXPECT_EQ(banc.dialogues.messages[0].texte, MessagePlanIndisponible);
-    EXPECT_EQ(banc.dialogues.messages[0].titre, TitrePlanIndisponible);
-    EXPECT_TRUE(banc.etat.planCoupe == PlanCoupe{});
 }
 
 }  // namespace

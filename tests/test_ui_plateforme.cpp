@@ -2,15 +2,12 @@
 #include "platform/qt_dialogues.h"
 #include "platform/qt_ecran.h"
 #include "platform/qt_locale.h"
-#include "platform/qt_module.h"
-#include "platform/qt_module_impression.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QDialogButtonBox>
 #include <QInputDialog>
-#include <QLibrary>
 #include <QPushButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -247,35 +244,6 @@ TEST(DialoguesQt, SaveDialogAddsTheExtensionAndAsksBeforeReplacing)
     EXPECT_TRUE(rouvert);
     EXPECT_EQ(pendant, avant);
     EXPECT_EQ(contenu(), avant);
-}
-
-// The print dialog comes from the printing module, which the program loads
-// from its own directory at the first print (the program itself does not
-// link the toolkit's printing library): shown, then cancelled, it prints
-// nothing. A directory without the module gives no entry point, and a reason.
-TEST(DialoguesQt, PrintDialogComesFromTheModuleBesideTheProgram)
-{
-    QTemporaryDir vide;
-    QLibrary absent;
-    EXPECT_EQ(chargerModule(absent, vide.path(), NomModuleImpression, EntreeModuleImpression), nullptr);
-    EXPECT_FALSE(absent.errorString().isEmpty());
-    QLibrary aCote;
-    ASSERT_NE(chargerModule(aCote, QCoreApplication::applicationDirPath(), NomModuleImpression, EntreeModuleImpression),
-              nullptr)
-        << aCote.errorString().toStdString();
-
-    appliquerLocaleUtilisateur();
-    DialoguesQt dialogues;
-    for (int fois = 0; fois < 2; ++fois) {  // loaded once, used again
-        QString classe;
-        quandModal([](QWidget* m) { return m->inherits("QAbstractPrintDialog"); },
-                   [&](QWidget* m) {
-                       classe = QString::fromLatin1(m->metaObject()->className());
-                       static_cast<QDialog*>(m)->reject();
-                   });
-        EXPECT_EQ(dialogues.choisirImprimante(), nullptr);
-        EXPECT_EQ(classe, "QPrintDialog");
-    }
 }
 
 }  // namespace

@@ -7,6 +7,3 @@ cadraxis_test(test_ui_shell
           test_ui_apparence.cpp test_ui_export_csv.cpp
   LIBS cadraxis_ui cadraxis_test_support Qt6::Test
   QT)
-# The print dialog and the plan window load their modules from beside the
-# tests.
-add_dependencies(test_ui_shell cadraxis-impression cadraxis-plan)

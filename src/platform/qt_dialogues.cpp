@@ -1,15 +1,16 @@
 #include "platform/qt_dialogues.h"
 
-#include "platform/qt_module.h"
-#include "platform/qt_module_impression.h"
+#include "platform/qt_impression.h"
 #include "platform/qt_surface.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QLibrary>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -49,8 +50,7 @@ std::optional<Dialogues::FichierChoisi> executer(QFileDialog& dialogue)
 }  // namespace
 
 DialoguesQt::DialoguesQt(double twipsParPixelX, double twipsParPixelY)
-    : twipsParPixelX_(twipsParPixelX > 0 ? twipsParPixelX : 15), twipsParPixelY_(twipsParPixelY > 0 ? twipsParPixelY : 15),
-      moduleImpression_(std::make_unique<QLibrary>())
+    : twipsParPixelX_(twipsParPixelX > 0 ? twipsParPixelX : 15), twipsParPixelY_(twipsParPixelY > 0 ? twipsParPixelY : 15)
 {
 }
 
@@ -161,19 +161,22 @@ std::optional<Dialogues::FichierChoisi> DialoguesQt::enregistrerFichier(const st
     return executer(*dialogue);
 }
 
+namespace {
+
+}  // namespace
+
 std::unique_ptr<SurfaceDessin> DialoguesQt::choisirImprimante()
 {
-    // The printing module is loaded the first time, from the program's
-    // directory.
-    const auto choisir = reinterpret_cast<ChoisirImprimante>(chargerModule(
-        *moduleImpression_, QCoreApplication::applicationDirPath(), NomModuleImpression, EntreeModuleImpression));
-    if (choisir == nullptr) {
-        message("Impression impossible : le module d'impression est introuvable à côté du programme.\n" +
-                    moduleImpression_->errorString().toStdString(),
-                "Impression");
-        return nullptr;
-    }
-    return std::unique_ptr<SurfaceDessin>(choisir(fenetreActive(), &imprimante_));
+    auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!imprimante_.isEmpty()) imprimante->setPrinterName(imprimante_);
+    imprimante->setCopyCount(1);
+    preparerImprimante(*imprimante);
+    QPrintDialog dialogue(imprimante.get(), fenetreActive());
+    dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (dialogue.exec() != QDialog::Accepted) return nullptr;
+    // The printer chosen is proposed first from now on.
+    imprimante_ = imprimante->printerName();
+    return ouvrirImprimante(std::move(imprimante));
 }
 
 }  // namespace cadraxis

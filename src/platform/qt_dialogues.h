@@ -10,7 +10,7 @@
 #include <memory>
 
 class QFileDialog;
-class QLibrary;
+class QPrinter;
 class QWidget;
 
 namespace cadraxis {
@@ -45,8 +45,6 @@ private:
     double twipsParPixelX_, twipsParPixelY_;
     // The printer chosen last: proposed first the next time.
     QString imprimante_;
-    // The printing module, loaded at the first print (qt_module_impression.h).
-    std::unique_ptr<QLibrary> moduleImpression_;
 };
 
 }  // namespace cadraxis

@@ -3,7 +3,6 @@
 #include "platform/qt_surface.h"
 
 #include <QPageSize>
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace cadraxis {
@@ -24,12 +23,6 @@ public:
     explicit SurfaceImprimante(std::unique_ptr<QPrinter> imprimante)
         : imprimante_(std::move(imprimante)), surface_(*imprimante_)
     {
-    }
-    ~SurfaceImprimante() override
-    {
-        // A job left unfinished (an error while drawing) is discarded, not
-        // sent half drawn; the surface then ends its painting.
-        if (surface_.actif()) imprimante_->abort();
     }
     bool active() const { return surface_.actif(); }
 
@@ -64,20 +57,6 @@ std::unique_ptr<SurfaceDessin> ouvrirImprimante(std::unique_ptr<QPrinter> imprim
     auto surface = std::make_unique<SurfaceImprimante>(std::move(imprimante));
     if (!surface->active()) return nullptr;  // the printer could not be opened
     return surface;
-}
-
-std::unique_ptr<SurfaceDessin> choisirEtOuvrirImprimante(QWidget* parent, QString& imprimante)
-{
-    auto choisie = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!imprimante.isEmpty()) choisie->setPrinterName(imprimante);
-    choisie->setCopyCount(1);
-    preparerImprimante(*choisie);
-    QPrintDialog dialogue(choisie.get(), parent);
-    dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
-    if (dialogue.exec() != QDialog::Accepted) return nullptr;
-    // The printer chosen is proposed first from now on.
-    imprimante = choisie->printerName();
-    return ouvrirImprimante(std::move(choisie));
 }
 
 }  // namespace cadraxis

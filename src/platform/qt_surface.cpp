@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPagedPaintDevice>
 #include <QPen>
+#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,11 @@ SurfaceQt::SurfaceQt(QPaintDevice& appareil, const VueFeuille& vue) : appareil_(
 
 SurfaceQt::~SurfaceQt()
 {
-    if (peintre_.isActive()) peintre_.end();
+    if (!peintre_.isActive()) return;
+    // A print job left unfinished (an error while drawing) is discarded, not
+    // sent half drawn.
+    if (auto* imprimante = dynamic_cast<QPrinter*>(&appareil_)) imprimante->abort();
+    peintre_.end();
 }
 
 void SurfaceQt::commencer()

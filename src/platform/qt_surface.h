@@ -44,8 +44,8 @@ public:
     // A sheet window's image: sheet units mapped to the whole image through
     // the view; pens are device pixels; effacer fills the image white.
     SurfaceQt(QPaintDevice& appareil, const VueFeuille& vue);
-    // Ends the painting if finDocument was not called (the printer's surface
-    // aborts its job first: see qt_impression.h).
+    // Ends the painting if finDocument was not called; a print job left
+    // unfinished that way is aborted, never sent.
     ~SurfaceQt() override;
 
     SurfaceQt(const SurfaceQt&) = delete;

@@ -2,13 +2,14 @@
 
 #include "calc/calcul_debit.h"
 #include "calc/calcul_fabrication.h"
+#include "calc/calcul_plan_coupe.h"
 #include "calc/calcul_prix.h"
 
 #include <string>
 
 namespace cadraxis {
 
-Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal, const CalculateurPlanCoupe& plan)
+Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal)
 {
     // The parameter files are read afresh for every sheet that has lines; an
     // empty sheet computes nothing and needs none.
@@ -34,12 +35,22 @@ Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal, cons
         if (!LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres))
             return Erreur{MessageBarresInvalide};
         etat.paramBarres = std::move(barres);
-        if (!plan) return Erreur{MessagePlanIndisponible};
-        Resultat<PlanCoupe> calcule = plan(etat, etat.paramBarres);
-        if (!calcule) return calcule.erreur();
-        etat.planCoupe = std::move(*calcule);
+        etat.planCoupe = CalculPlanCoupe(etat, etat.paramBarres);
         return {};
     }
+    }
+    return {};
+}
+
+Statut preparerEtDessiner(const std::vector<Feuille>& feuilles, Etat& etat, SurfaceDessin& surface,
+                          char separateurDecimal)
+{
+    bool premiere = true;
+    for (Feuille f : feuilles) {
+        if (Statut s = preparerFeuille(f, etat, separateurDecimal); !s) return s;
+        if (!premiere) surface.nouvellePage();
+        premiere = false;
+        dessinerFeuille(f, etat, Sortie{surface, 0, 1, separateurDecimal});
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "model/types_ouverture.h"
 #include "sheets/cadre.h"
 #include "sheets/feuille_plan_coupe.h"
+#include "sheets/preparation.h"
 
 #include <algorithm>
 #include <array>
@@ -479,6 +480,12 @@ Resultat<std::string> tableauxCsv(Feuille feuille, const Etat& etat, FormatCsv f
         return Erreur{"Valeurs hors limites : la fiche ne peut pas être exportée."};
     }
     return e.resultat();
+}
+
+Resultat<std::string> calculerTableauxCsv(Feuille feuille, Etat& etat, FormatCsv format)
+{
+    if (Statut s = preparerFeuille(feuille, etat, format.decimal); !s) return s.erreur();
+    return tableauxCsv(feuille, etat, format);
 }
 
 }  // namespace cadraxis

@@ -6,7 +6,6 @@
 #include "ui/enregistrement.h"
 #include "ui/fenetre_feuille.h"
 #include "ui/fenetres.h"
-#include "ui/module_plan_coupe.h"
 #include "ui/ouverture.h"
 
 #include <QCoreApplication>
@@ -21,7 +20,7 @@ std::size_t indice(Fenetre f) { return static_cast<std::size_t>(f); }
 
 Application::Application(Etat& etat, Dialogues& dialogues, MetriquesEcran metriques, char separateurDecimal)
     : etat_(etat), dialogues_(dialogues), metriques_(metriques), separateur_(separateurDecimal),
-      calculateurPlan_(calculateurParModule(QCoreApplication::applicationDirPath())), actionFin_([] { QCoreApplication::exit(0); })
+      actionFin_([] { QCoreApplication::exit(0); })
 {
 }
 

@@ -24,7 +24,6 @@ public:
     Dialogues& dialogues() override { return dialogues_; }
     const MetriquesEcran& metriques() const override { return metriques_; }
     char separateurDecimal() const override { return separateur_; }
-    const CalculateurPlanCoupe& calculateurPlanCoupe() const override { return calculateurPlan_; }
 
     QWidget* afficher(Fenetre fenetre) override;
     QWidget* fenetre(Fenetre fenetre) const override;
@@ -59,8 +58,6 @@ private:
     Dialogues& dialogues_;
     MetriquesEcran metriques_;
     char separateur_;
-    // The plan's module beside the program, loaded at the first plan.
-    CalculateurPlanCoupe calculateurPlan_;
     std::array<std::unique_ptr<QWidget>, 11> fenetres_;
     bool termine_ = false;
     std::function<void()> actionFin_;

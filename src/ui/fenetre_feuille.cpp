@@ -240,14 +240,11 @@ std::unique_ptr<FenetreFeuille> FenetreFeuille::ouvrir(Navigation& navigation, F
     // Prepared on a copy: a calculation that fails half way leaves the
     // shared state, and any window drawing from it, as it was.
     Etat prepare = navigation.etat();
-    if (Statut s = preparerFeuille(feuille, prepare, navigation.separateurDecimal(), navigation.calculateurPlanCoupe());
-        !s) {
-        // The plan's own file refused, or its module missing, is named; any
-        // other failure is the calculation's.
+    if (Statut s = preparerFeuille(feuille, prepare, navigation.separateurDecimal()); !s) {
+        // The plan's own file refused is named; any other failure is the
+        // calculation's.
         if (s.erreur().message == MessageBarresInvalide)
             navigation.dialogues().message(MessageBarresInvalide, TitreErreurBarres);
-        else if (s.erreur().message == MessagePlanIndisponible)
-            navigation.dialogues().message(MessagePlanIndisponible, TitrePlanIndisponible);
         else
             navigation.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
         return nullptr;

@@ -6,7 +6,6 @@
 #include "etat/etat.h"
 #include "platform/dialogues.h"
 #include "platform/ecran.h"
-#include "sheets/preparation.h"
 
 class QWidget;
 
@@ -25,8 +24,6 @@ public:
     virtual const MetriquesEcran& metriques() const = 0;
     // The user's locale's decimal separator ("," in the French setting).
     virtual char separateurDecimal() const = 0;
-    // How the sheet windows compute the cutting plan.
-    virtual const CalculateurPlanCoupe& calculateurPlanCoupe() const = 0;
 
     // Shows a window: creates it and runs its opening steps when it is not
     // open, only brings it to the front when it is. Returns it.
