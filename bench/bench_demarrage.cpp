@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdlib>
 
 #include <string>
 
@@ -59,7 +60,10 @@ void demarrage(benchmark::State& state, const char* programme)
 
 void enregistrerDemarrage()
 {
-    // One launch per repetition, the best of thirty.
+    // The program runs on the 50-line sheet's folder, never on the user's:
+    // a folder already filled, as at every start but the first.
+    ::setenv("CADRAXIS_DOSSIER", contexte().cinquante.racine().c_str(), 1);
+    // One launch per repetition, thirty of them.
     for (const char* programme : {"demarrage_cadraxis", "demarrage_equitable", "demarrage_minimal"})
         benchmark::RegisterBenchmark(programme, demarrage, programme)
             ->Unit(benchmark::kMillisecond)

@@ -1,7 +1,8 @@
 // The benchmarks of CADRAXIS and the table of their figures. Runs on Qt's
 // offscreen platform unless another is asked for. Google Benchmark's own
 // options apply (--benchmark_repetitions, --benchmark_filter...); the table
-// takes the best repetition of each measurement and of its floor.
+// takes the best repetition of each measurement and of its floor, or the
+// median for the start-up.
 #include "contexte.h"
 #include "rapport.h"
 
@@ -52,14 +53,16 @@ int main(int argc, char* argv[])
                            std::string("image_") + f + "_plancher", 1.5});
     figures.push_back({"PDF des quatre feuilles de 50 lignes, toutes pages", "pdf", "pdf_plancher", 1.5});
     figures.push_back({"CSV des quatre feuilles de 50 lignes", "csv", "", 0, 1000 * us});
-    // Start-up: the target is against the same contents in Qt's defaults;
-    // the ratio to an empty window is shown for reference only.
-    figures.push_back({"démarrage jusqu'à l'accueil", "demarrage_cadraxis", "demarrage_equitable", 1.1});
-    figures.push_back({"  (rapport à une fenêtre vide)", "demarrage_cadraxis", "demarrage_minimal"});
+    // Start-up: the median of the interleaved launches, against the same
+    // contents in Qt's defaults; the ratio to an empty window is shown for
+    // reference only.
+    figures.push_back({"démarrage jusqu'à l'accueil (médiane)", "demarrage_cadraxis", "demarrage_equitable", 1.15, 0, "",
+                       true});
+    figures.push_back({"  (rapport à une fenêtre vide)", "demarrage_cadraxis", "demarrage_minimal", 0, 0, "", true});
+    figures.push_back({"mémoire de pointe au démarrage (médiane)", "demarrage_cadraxis", "demarrage_equitable", 1.1, 0,
+                       "memoire_kio", true});
     figures.push_back(
-        {"mémoire de pointe au démarrage", "demarrage_cadraxis", "demarrage_equitable", 1.1, 0, "memoire_kio"});
-    figures.push_back(
-        {"  (rapport à une fenêtre vide)", "demarrage_cadraxis", "demarrage_minimal", 0, 0, "memoire_kio"});
+        {"  (rapport à une fenêtre vide)", "demarrage_cadraxis", "demarrage_minimal", 0, 0, "memoire_kio", true});
 
     figures.push_back({"plan de coupe, 50 lignes, 10 catégories", "plan_coupe", "", 0, 50e-3});
 

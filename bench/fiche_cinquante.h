@@ -59,7 +59,7 @@ public:
     Etat etat() const
     {
         Etat e;
-        e.repertoireApplication = racine_;
+        e.dossierUtilisateur = racine_;
         if (!LitFiche(fiche_, e.fiche)) throw std::runtime_error("fiche de 50 lignes illisible");
         e.fiche.FichierEnCours = fiche_.filename().string();
         e.fiche.FicheChargee = 1;

@@ -12,29 +12,26 @@ void Rapporteur::ReportRuns(const std::vector<Run>& runs)
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations <= 0) continue;
         const std::string nom = run.run_name.function_name;
-        const double t = run.real_accumulated_time / static_cast<double>(run.iterations);
-        auto [it, nouveau] = temps_.try_emplace(nom, t);
-        if (!nouveau) it->second = std::min(it->second, t);
-        for (const auto& [cle, valeur] : run.counters) {
-            auto [c, neuf] = compteurs_[nom].try_emplace(cle, valeur.value);
-            if (!neuf) c->second = std::min(c->second, static_cast<double>(valeur.value));
-        }
+        auto& valeurs = valeurs_[nom];
+        valeurs[""].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
+        for (const auto& [cle, valeur] : run.counters) valeurs[cle].push_back(valeur.value);
     }
 }
 
-double Rapporteur::temps(const std::string& nom) const
+double Rapporteur::compteur(const std::string& nom, const std::string& compteur, bool mediane) const
 {
-    const auto it = temps_.find(nom);
-    return it == temps_.end() ? -1 : it->second;
+    const auto it = valeurs_.find(nom);
+    if (it == valeurs_.end()) return -1;
+    const auto c = it->second.find(compteur);
+    if (c == it->second.end() || c->second.empty()) return -1;
+    std::vector<double> v = c->second;
+    std::sort(v.begin(), v.end());
+    if (!mediane) return v.front();
+    const std::size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-double Rapporteur::compteur(const std::string& nom, const std::string& compteur) const
-{
-    const auto it = compteurs_.find(nom);
-    if (it == compteurs_.end()) return -1;
-    const auto c = it->second.find(compteur);
-    return c == it->second.end() ? -1 : c->second;
-}
+double Rapporteur::temps(const std::string& nom, bool mediane) const { return compteur(nom, "", mediane); }
 
 namespace {
 
@@ -92,9 +89,9 @@ int imprimerFigures(const Rapporteur& r, const std::vector<Figure>& figures)
     std::fputs("\n", stdout);
     ligne("figure", "mesure", "plancher", "rapport", "objectif", "");
     for (const Figure& f : figures) {
-        const double m = f.compteur.empty() ? r.temps(f.mesure) : r.compteur(f.mesure, f.compteur);
+        const double m = r.compteur(f.mesure, f.compteur, f.mediane);
         double p = -1;
-        if (!f.plancher.empty()) p = f.compteur.empty() ? r.temps(f.plancher) : r.compteur(f.plancher, f.compteur);
+        if (!f.plancher.empty()) p = r.compteur(f.plancher, f.compteur, f.mediane);
         std::string rapport = "-", objectif = "-", verdict;
         if (!f.plancher.empty() && m > 0 && p > 0) rapport = fixe(m / p, 2);
         if (f.rapportMax > 0) {

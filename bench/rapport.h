@@ -11,20 +11,22 @@
 
 namespace cadraxis::mesure {
 
-// Best (lowest) value of every benchmark over its repetitions: real time per
-// iteration in seconds, and each user counter.
+// Best (lowest) and median value of every benchmark over its repetitions:
+// real time per iteration in seconds, and each user counter.
 class Rapporteur : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // Lowest time of `nom` in seconds, or a negative value when it did not run.
-    double temps(const std::string& nom) const;
-    // Lowest value of the counter `compteur` of `nom`, or a negative value.
-    double compteur(const std::string& nom, const std::string& compteur) const;
+    // Lowest (or median) time of `nom` in seconds, or a negative value when
+    // it did not run.
+    double temps(const std::string& nom, bool mediane = false) const;
+    // Lowest (or median) value of the counter `compteur` of `nom`, or a
+    // negative value.
+    double compteur(const std::string& nom, const std::string& compteur, bool mediane = false) const;
 
 private:
-    std::map<std::string, double> temps_;
-    std::map<std::string, std::map<std::string, double>> compteurs_;
+    // Every repetition's value, by benchmark and by counter ("" for the time).
+    std::map<std::string, std::map<std::string, std::vector<double>>> valeurs_;
 };
 
 // One line of the table.
@@ -35,6 +37,7 @@ struct Figure {
     double rapportMax = 0;      // target ratio to the floor
     double limite = 0;          // fixed limit in seconds, when there is no floor
     std::string compteur = {};  // compare this counter instead of the time
+    bool mediane = false;       // the median of the repetitions instead of the best
 };
 
 // Prints the table; returns the number of figures missed (a figure whose

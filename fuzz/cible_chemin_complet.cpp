@@ -45,7 +45,7 @@ struct RepertoireTemporaire {
     }
 };
 
-const fs::path& repertoireApplication()
+const fs::path& dossierUtilisateur()
 {
     static const RepertoireTemporaire rep;
     return rep.chemin;
@@ -150,13 +150,13 @@ std::string verifierCheminComplet(std::string_view octets)
         if (sep == std::string_view::npos) break;
         octets.remove_prefix(sep + SeparateurParties.size());
     }
-    const fs::path& app = repertoireApplication();
+    const fs::path& app = dossierUtilisateur();
     ecrireSimplement(app / "Config" / "ParamQVM.cfg", nbParties > 1 ? parties[1] : fichierLivre("ParamQVM.cfg"));
     ecrireSimplement(app / "Config" / "PrixQVM.cfg", nbParties > 2 ? parties[2] : fichierLivre("PrixQVM.cfg"));
     ecrireSimplement(app / "Config" / "Barres.cfg", nbParties > 3 ? parties[3] : fichierLivre("Barres.cfg"));
 
     Etat etat;
-    etat.repertoireApplication = app;
+    etat.dossierUtilisateur = app;
     // A sheet that does not read is refused by the open command: nothing is
     // computed or drawn.
     if (!LitFicheOctets(std::string(parties[0]), etat.fiche)) return {};

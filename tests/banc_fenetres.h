@@ -42,7 +42,8 @@ struct BancFenetres {
         const fs::path app = repertoire.path().toStdString();
         fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Fiches", app / "Fiches", fs::copy_options::recursive);
         fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Config", app / "Config", fs::copy_options::recursive);
-        etat.repertoireApplication = app;
+        etat.dossierUtilisateur = app;
+        etat.dossierDefauts = CADRAXIS_DATA_DIR;
         application = std::make_unique<Application>(etat, dialogues, metriques, separateur);
         application->setActionFin([] {});
         application->afficher(Fenetre::Accueil);
@@ -57,7 +58,7 @@ struct BancFenetres {
 
     Accueil& accueil() { return *application->accueil(); }
     QWidget* ouverte(Fenetre f) { return application->fenetre(f); }
-    std::filesystem::path fiches() const { return etat.repertoireApplication / "Fiches"; }
+    std::filesystem::path fiches() const { return etat.dossierUtilisateur / "Fiches"; }
     FenetreFeuille* feuille(Fenetre f) { return dynamic_cast<FenetreFeuille*>(application->fenetre(f)); }
 
     // Opens the demonstration sheet from the home window, then shows the

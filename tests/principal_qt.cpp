@@ -1,7 +1,9 @@
 // The main() of every test program that needs Qt: a QApplication alive
 // around all the tests, on the offscreen platform unless another is asked
 // for (so that the programs also run, and list their tests, without a
-// display).
+// display), in a home of its own.
+#include "dossiers_personnels_essai.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +15,7 @@ int main(int argc, char* argv[])
 {
     // Listing the tests (as ctest does before running them) needs no
     // application, and none is started then.
+    cadraxis::essai::isolerDossiersPersonnels();
     bool liste = false;
     for (int i = 1; i < argc; ++i) liste = liste || std::strcmp(argv[i], "--gtest_list_tests") == 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

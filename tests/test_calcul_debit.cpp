@@ -137,7 +137,7 @@ TEST(Debit, CopiesEtTailleDesCremonesIntactes)
     RepertoireApp app;
     app.ecrire(paramFabReference(), paramPrixReference());
     Etat etat;
-    etat.repertoireApplication = app.chemin();
+    etat.dossierUtilisateur = app.chemin();
     remplir(etat.fiche, {ligne("CR2V", 2, 1250, 1200), ligne("PF2V", 1, 2150, 1400, 1), ligne("CR2V", 1, 1250, 1200)});
     ASSERT_TRUE(lireEtCalculer(etat));
     const TableResultats avant = etat.resultats;

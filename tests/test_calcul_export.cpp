@@ -40,7 +40,7 @@ Execution executer(const std::string& arguments, const RepertoireApp& temp)
 {
     const auto erreurs = temp.chemin() / "stderr.txt";
     const std::string commande =
-        "'" CADRAXIS_BIN_DIR "/cadraxis-export' " + arguments + " 2>'" + erreurs.string() + "'";
+        "CADRAXIS_DOSSIER='" CADRAXIS_DATA_DIR "' '" CADRAXIS_BIN_DIR "/cadraxis-export' " + arguments + " 2>'" + erreurs.string() + "'";
     Execution e;
     FILE* p = ::popen(commande.c_str(), "r");
     if (!p) return e;
@@ -148,7 +148,7 @@ private:
     std::size_t i_ = 0;
 };
 
-const std::string Demo = "'" CADRAXIS_BIN_DIR "/Fiches/Demo01.fic'";
+const std::string Demo = "'" CADRAXIS_DATA_DIR "/Fiches/Demo01.fic'";
 
 }  // namespace
 
@@ -502,7 +502,7 @@ TEST(Export, CsvHoldsEveryFigureTheJsonExportShowsOnTheSheets)
     EXPECT_EQ(c.erreurs, "");
 
     cadraxis::ParamFab pf;
-    ASSERT_TRUE(cadraxis::LitParamFab(CADRAXIS_BIN_DIR "/Config/ParamQVM.cfg", pf));
+    ASSERT_TRUE(cadraxis::LitParamFab(CADRAXIS_DATA_DIR "/Config/ParamQVM.cfg", pf));
 
     const ValeurJson& fiche = doc["fiche"];
     const ValeurJson& fab = doc["fabrication"];

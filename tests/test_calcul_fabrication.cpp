@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         app.ecrire(paramFabReference(), paramPrixReference());
-        etat.repertoireApplication = app.chemin();
+        etat.dossierUtilisateur = app.chemin();
     }
 
     RepertoireApp app;
@@ -278,7 +278,7 @@ TEST(FabricationSansFiche, NeLitAucunFichier)
 {
     RepertoireApp app;  // Config is empty: both files are missing
     Etat etat;
-    etat.repertoireApplication = app.chemin();
+    etat.dossierUtilisateur = app.chemin();
     etat.paramFab.sw5 = 41;
     etat.resultats[1].ArasTO = 123;
     etat.fiche.NbOuvertures = 7;
@@ -323,7 +323,7 @@ TEST(FabricationParametres, FichierAbsentOuIncompletLaisseLesLignes)
         if (c.prix) ecrire(app.paramPrix(), *c.prix);
 
         Etat etat;
-        etat.repertoireApplication = app.chemin();
+        etat.dossierUtilisateur = app.chemin();
         etat.paramPrix.PXniangonw = -1;
         etat.paramPrix.PXvit484w = -1;
         remplir(etat.fiche, {ligne("CR2V", 2, 1250, 1200)});
@@ -383,7 +383,7 @@ TEST_F(Fabrication, CalculSansFichier)
     ASSERT_TRUE(lireEtCalculer(etat));
     const ResultatLigne attendu = etat.resultats[1];
     etat.resultats[1] = {};
-    etat.repertoireApplication = "/nulle/part";
+    etat.dossierUtilisateur = "/nulle/part";
     ASSERT_TRUE(CalculFabrication(etat));
     EXPECT_EQ(etat.resultats[1].ArasTO, attendu.ArasTO);
     EXPECT_EQ(etat.resultats[1].NbBAT, attendu.NbBAT);

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         app.ecrire(paramFabReference(), paramPrixReference());
-        etat.repertoireApplication = app.chemin();
+        etat.dossierUtilisateur = app.chemin();
         etat.fiche.Essence = "NIANGON";
     }
 

@@ -31,7 +31,7 @@ Etat ficheDe(int n)
 {
     static const char* const codes[] = {"CR2V", "PF2V", "CH1V", "PF1V", "CR3V", "PF3V", "CH1B", "FIXE", "CR3F", "PF3F"};
     Etat e;
-    e.repertoireApplication = CADRAXIS_DATA_DIR;
+    e.dossierUtilisateur = CADRAXIS_DATA_DIR;
     e.fiche.NbLignes = static_cast<std::int16_t>(n);
     e.fiche.Clients = "DUPONT";
     e.fiche.Essence = "CHENE";
@@ -282,10 +282,10 @@ TEST(FeuillesLongues, UnePageSeule)
 TEST(FeuillesLongues, PreparationLitLesParametresQuandIlYADesLignes)
 {
     Etat vide;
-    vide.repertoireApplication = "/nulle/part";
+    vide.dossierUtilisateur = "/nulle/part";
     EXPECT_TRUE(preparerFeuille(Feuille::Fabrication, vide, ','));
     Etat e = ficheDe(2);
-    e.repertoireApplication = "/nulle/part";
+    e.dossierUtilisateur = "/nulle/part";
     const Statut s = preparerFeuille(Feuille::Debit, e, ',');
     ASSERT_FALSE(s);
     EXPECT_EQ(s.erreur().message, "Fichiers paramètres configuration non valide !");

@@ -70,7 +70,7 @@ Statut exporterPdf(Etat& etat, const std::string& chemin, std::optional<Feuille>
 Etat etatDemo()
 {
     Etat e;
-    e.repertoireApplication = CADRAXIS_DATA_DIR;
+    e.dossierUtilisateur = CADRAXIS_DATA_DIR;
     EXPECT_TRUE(LitFiche(std::filesystem::path(CADRAXIS_DATA_DIR) / "Fiches" / "Demo01.fic", e.fiche).ok());
     e.fiche.FichierEnCours = "Demo01.fic";
     return e;
@@ -238,7 +238,7 @@ TEST(ExportPdf, QuatrePagesA4)
 TEST(ExportPdf, CinquanteLignesToutesLesPages)
 {
     Etat e;
-    e.repertoireApplication = CADRAXIS_DATA_DIR;
+    e.dossierUtilisateur = CADRAXIS_DATA_DIR;
     e.fiche.NbLignes = 50;
     e.fiche.FichierEnCours = "LONGUE.FIC";
     for (int i = 1; i <= 50; ++i)
@@ -285,7 +285,7 @@ TEST(ExportPdf, UnEchecLaisseLAncienFichier)
     }
     // The parameter files are missing: the calculation fails, nothing is written.
     Etat e = etatDemo();
-    e.repertoireApplication = dossier.path().toStdString();
+    e.dossierUtilisateur = dossier.path().toStdString();
     auto r = exporterPdf(e, chemin.toStdString(), std::nullopt, ',');
     EXPECT_FALSE(r.ok());
     QFile relu(chemin);

@@ -88,7 +88,7 @@ std::vector<SurfaceEnregistree> quatreFeuilles(Etat& etat, const char* cas)
 Etat etatLivre()
 {
     Etat e;
-    e.repertoireApplication = CADRAXIS_DATA_DIR;
+    e.dossierUtilisateur = CADRAXIS_DATA_DIR;
     e.fiche.FichierEnCours = "ESSAI.FIC";
     return e;
 }

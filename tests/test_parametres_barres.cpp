@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         app = repertoireEssai();
-        nav.etat_.repertoireApplication = app;
+        nav.etat_.dossierUtilisateur = app;
         fichier = app / "Config" / "Barres.cfg";
         avant = octets(fichier);
     }

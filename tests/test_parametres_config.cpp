@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         app = repertoireEssai();
-        nav.etat_.repertoireApplication = app;
+        nav.etat_.dossierUtilisateur = app;
         fichier = app / "Config" / "ParamQVM.cfg";
         avant = octets(fichier);
     }

@@ -23,7 +23,7 @@ class Programme : public testing::Test {
 protected:
     void SetUp() override
     {
-        etat.repertoireApplication = repertoireEssai();
+        etat.dossierUtilisateur = repertoireEssai();
         application = std::make_unique<Application>(etat, dialogues, MetriquesEcran{}, ',');
         application->setActionFin([] {});
         accueil = application->afficher(Fenetre::Accueil);
@@ -32,7 +32,7 @@ protected:
     {
         application.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        fs::remove_all(etat.repertoireApplication);
+        fs::remove_all(etat.dossierUtilisateur);
     }
     void cliquer(QWidget* fenetre, const char* bouton)
     {
@@ -109,7 +109,7 @@ TEST_F(Programme, UneEssenceCliqueeChangeLaFicheDesCouts)
 {
     ASSERT_TRUE(LitFiche(fs::path(CADRAXIS_DATA_DIR) / "Fiches" / "Demo01.fic", etat.fiche));
     ASSERT_NE(etat.fiche.Essence, "CHENE");
-    const std::string parametres = octets(etat.repertoireApplication / "Config" / "ParamQVM.cfg");
+    const std::string parametres = octets(etat.dossierUtilisateur / "Config" / "ParamQVM.cfg");
 
     QWidget* config = application->afficher(Fenetre::Config);
     auto* liste = controle<QListWidget>(config, "ListBois");
@@ -125,7 +125,7 @@ TEST_F(Programme, UneEssenceCliqueeChangeLaFicheDesCouts)
     EXPECT_EQ(etat.fiche.Essence, "CHENE");
     EXPECT_EQ(etat.totaux.PrixBois, 1500);
     EXPECT_EQ(etat.totaux.PerteBois, 225);
-    EXPECT_EQ(octets(etat.repertoireApplication / "Config" / "ParamQVM.cfg"), parametres);
+    EXPECT_EQ(octets(etat.dossierUtilisateur / "Config" / "ParamQVM.cfg"), parametres);
     EXPECT_TRUE(dialogues.messages.empty());
 }
 

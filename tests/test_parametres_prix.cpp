@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         app = repertoireEssai();
-        nav.etat_.repertoireApplication = app;
+        nav.etat_.dossierUtilisateur = app;
         fichier = app / "Config" / "PrixQVM.cfg";
         avant = octets(fichier);
     }

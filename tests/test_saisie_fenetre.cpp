@@ -101,7 +101,8 @@ protected:
         app = fs::path(dir.path().toStdString());
         fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Config", app / "Config", fs::copy_options::recursive);
         fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Fiches", app / "Fiches", fs::copy_options::recursive);
-        nav.etat_.repertoireApplication = app;
+        nav.etat_.dossierUtilisateur = app;
+        nav.etat_.dossierDefauts = CADRAXIS_DATA_DIR;
         // Distinct default widths, so that a column taking another's
         // parameter shows.
         ParamFab p;
@@ -1013,7 +1014,7 @@ protected:
     void SetUp() override
     {
         FenetreSaisie::SetUp();
-        etat.repertoireApplication = app;
+        etat.dossierUtilisateur = app;
         application = std::make_unique<Application>(etat, dialogues, MetriquesEcran{}, ',');
         application->setActionFin([] {});
         application->afficher(Fenetre::Accueil);

@@ -493,7 +493,7 @@ TEST(TableauxCsv, EmptySheetsStillReadAndAFailedCalculationGivesItsMessage)
     // No parameter files: the calculation's own message, no text.
     const auto dir = std::filesystem::temp_directory_path() / ("cadraxis_csv_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Config");
-    etat.repertoireApplication = dir;
+    etat.dossierUtilisateur = dir;
     etat.fiche.NbLignes = 1;
     etat.fiche.Lignes[1] = {"CR-2V", "CR2V", 1, 1250, 1200, 0, "", 58, 58, 58, 58, 58, 40};
     const auto r = calculerTableauxCsv(Feuille::Prix, etat, FormatCsv::francais());

@@ -205,7 +205,7 @@ TEST(Accueil, CommandsShowTheirWindowsAndQuitEnds)
 TEST(Ouverture, OpenShowsTheFabricationSheetAndTheSummary)
 {
     Banc b;
-    fs::copy_file(cheminDemo(b.etat.repertoireApplication), b.fiches() / "Essai.FIC");
+    fs::copy_file(cheminDemo(b.etat.dossierUtilisateur), b.fiches() / "Essai.FIC");
     b.repondreFichier("Essai.FIC");
     b.cliquer(&b.accueil(), "CmdOuvrirfiche");
 
@@ -261,7 +261,7 @@ TEST(Ouverture, CancelledDialogKeepsTheSheetAndItsWindows)
 // species chosen in the fabrication parameter window.
 void ouvrirPuisChangerEssence(Banc& b, const std::string& nom = "COPIE.FIC")
 {
-    fs::copy_file(cheminDemo(b.etat.repertoireApplication), b.fiches() / nom, fs::copy_options::overwrite_existing);
+    fs::copy_file(cheminDemo(b.etat.dossierUtilisateur), b.fiches() / nom, fs::copy_options::overwrite_existing);
     b.repondreFichier(nom);
     b.cliquer(&b.accueil(), "CmdOuvrirfiche");
     ASSERT_FALSE(b.etat.fiche.Modifiee) << "a sheet just read has no change";

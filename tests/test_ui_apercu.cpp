@@ -46,7 +46,7 @@ TEST(Apercu, WindowsRenderTheirColoursAndPages)
     fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Fiches", app / "Fiches", fs::copy_options::recursive);
     fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Config", app / "Config", fs::copy_options::recursive);
     Etat etat;
-    etat.repertoireApplication = app;
+    etat.dossierUtilisateur = app;
     DialoguesScriptes dialogues;
     MetriquesEcran m;
     m.LargeurEcran = 15360;

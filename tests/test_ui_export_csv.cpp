@@ -42,7 +42,7 @@ std::string lire(const fs::path& p)
 // open in the given sheet window.
 struct Banc : BancFenetres {
     explicit Banc(char separateur = ',') : BancFenetres(ecranDeBureau(), separateur) { etat.fiche.OuvrirDemo = 1; }
-    fs::path app() const { return etat.repertoireApplication; }
+    fs::path app() const { return etat.dossierUtilisateur; }
     FenetreFeuille* ouvrir(Fenetre f) { return ouvrirDemo(f); }
     void exporter(QWidget* fenetre, const fs::path& reponse)
     {

@@ -329,7 +329,7 @@ TEST(FenetreFeuille, ReturnFromTheCuttingSheetRecomputesPerLineValues)
 TEST(FenetreFeuille, CalculationErrorIsShownAndTheWindowDoesNotOpen)
 {
     Banc b;
-    fs::remove(cheminParamFab(b.etat.repertoireApplication));
+    fs::remove(cheminParamFab(b.etat.dossierUtilisateur));
     EXPECT_EQ(b.ouvrir(Fenetre::Fabrication), nullptr);
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte, "Fichiers paramètres configuration non valide !");
@@ -344,7 +344,7 @@ TEST(FenetreFeuille, PlanWithoutAValidBarsFileDoesNotOpen)
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Debit);
     ASSERT_NE(f, nullptr);
-    std::ofstream(cheminParamBarres(b.etat.repertoireApplication), std::ios::binary) << "\"MD\",1\r\n";
+    std::ofstream(cheminParamBarres(b.etat.dossierUtilisateur), std::ios::binary) << "\"MD\",1\r\n";
     b.cliquer(f, "CmdPlanCoupe");
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.dialogues.messages[0].texte, "Fichier des barres non valide !");
@@ -352,7 +352,7 @@ TEST(FenetreFeuille, PlanWithoutAValidBarsFileDoesNotOpen)
     EXPECT_EQ(b.application->fenetre(Fenetre::PlanCoupe), nullptr);
     EXPECT_EQ(b.feuille(Fenetre::Debit), f);
 
-    fs::remove(cheminParamBarres(b.etat.repertoireApplication));
+    fs::remove(cheminParamBarres(b.etat.dossierUtilisateur));
     b.choisir(b.application->accueil(), "Mnu_TAB5PlanCoupe");
     EXPECT_EQ(b.dialogues.messages.size(), 2u);
     EXPECT_EQ(b.application->fenetre(Fenetre::PlanCoupe), nullptr);
@@ -395,7 +395,7 @@ TEST(FenetreFeuille, FailedNavigationKeepsTheWindowAndItsValues)
     ASSERT_NE(f, nullptr);
     const TableResultats avant = b.etat.resultats;
     // A price file that does not read: the cost sheet cannot be computed.
-    fs::remove(cheminParamPrix(b.etat.repertoireApplication));
+    fs::remove(cheminParamPrix(b.etat.dossierUtilisateur));
     b.cliquer(f, "CmdFichePrix");
     EXPECT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.application->fenetre(Fenetre::Prix), nullptr);

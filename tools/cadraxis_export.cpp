@@ -1,11 +1,13 @@
 // Command-line companion of the program: reads a sheet file, runs the
-// calculations with the parameter files of an application directory, and
+// calculations with the parameter files of a user's folder (chosen as the
+// program chooses it: --dir, else CADRAXIS_DOSSIER, else the user's data
+// folder), and
 // writes every computed figure as one JSON document.
 //
-//   cadraxis-export [--dir APPDIR] SHEET.FIC --json OUT.json   (OUT "-": stdout)
-//   cadraxis-export [--dir APPDIR] SHEET.FIC --pdf OUT.pdf
+//   cadraxis-export [--dir USERDIR] SHEET.FIC --json OUT.json   (OUT "-": stdout)
+//   cadraxis-export [--dir USERDIR] SHEET.FIC --pdf OUT.pdf
 //                   [--sheet fabrication|debit|quincaillerie|prix|coupe]
-//   cadraxis-export [--dir APPDIR] SHEET.FIC --csv DIR [--csv-format fr|en]
+//   cadraxis-export [--dir USERDIR] SHEET.FIC --csv DIR [--csv-format fr|en]
 //                   [--sheet fabrication|debit|quincaillerie|prix|coupe]
 //
 // The PDF holds the sheets as printed, on as many A4 pages as each needs:
@@ -20,16 +22,18 @@
 // files of every sheet leave the plan out (no plan_coupe key, no coupe.csv)
 // and say why on standard error; only the plan alone (--sheet coupe) fails.
 //
-// APPDIR holds Config/ParamQVM.cfg, Config/PrixQVM.cfg and Config/Barres.cfg
-// (the bars file for the cutting plan only); by default it is
-// the directory of the executable, as for the program. The document is built
+// USERDIR holds Config/ParamQVM.cfg, Config/PrixQVM.cfg and Config/Barres.cfg
+// (the bars file for the cutting plan only); by default it is the user's
+// folder, as for the program. The document is built
 // whole in memory and written at the end (a file atomically), so a failure
 // never leaves half a document.
 #include "model/enregistrements.h"
+#include "etat/dossier_utilisateur.h"
 #include "etat/etat.h"
 #include "calc/calcul_plan_coupe.h"
 #include "model/fichier_fiche.h"
 #include "params/param_barres.h"
+#include "platform/qt_dossiers.h"
 #include "platform/qt_locale.h"
 #include "platform/qt_pdf.h"
 #include "sheets/preparation.h"
@@ -53,7 +57,7 @@ namespace {
 // ---------------------------------------------------------------- arguments
 
 struct Options {
-    std::optional<std::filesystem::path> repertoireApp;  // --dir
+    std::optional<std::filesystem::path> repertoireApp;  // --dir: the user's folder
     std::filesystem::path fiche;
     std::optional<std::string> sortieJson;  // --json; "-" is the standard output
     std::optional<std::string> sortiePdf;   // --pdf
@@ -64,12 +68,14 @@ struct Options {
 };
 
 constexpr const char* Usage =
-    "usage : cadraxis-export [--dir REPERTOIRE] FICHE.FIC --json SORTIE.json\n"
+    "usage : cadraxis-export [--dir DOSSIER] FICHE.FIC --json SORTIE.json\n"
     "        SORTIE « - » : le document est écrit sur la sortie standard.\n"
-    "        cadraxis-export [--dir REPERTOIRE] FICHE.FIC --pdf SORTIE.pdf\n"
+    "        cadraxis-export [--dir DOSSIER] FICHE.FIC --pdf SORTIE.pdf\n"
     "                        [--sheet fabrication|debit|quincaillerie|prix|coupe]\n"
-    "        cadraxis-export [--dir REPERTOIRE] FICHE.FIC --csv REPERTOIRE_CSV\n"
-    "                        [--csv-format fr|en] [--sheet fabrication|debit|quincaillerie|prix|coupe]\n";
+    "        cadraxis-export [--dir DOSSIER] FICHE.FIC --csv REPERTOIRE_CSV\n"
+    "                        [--csv-format fr|en] [--sheet fabrication|debit|quincaillerie|prix|coupe]\n"
+    "        DOSSIER : le dossier des fiches et des paramètres (Config/) ; par défaut la variable\n"
+    "        CADRAXIS_DOSSIER, sinon ~/.local/share/cadraxis, comme pour le programme.\n";
 
 std::optional<Feuille> feuilleNommee(std::string_view nom)
 {
@@ -137,14 +143,6 @@ Resultat<Options> lireArguments(int argc, char* argv[])
     if (o.formatCsvDonne && !o.repertoireCsv) return Erreur{"L'option --csv-format va avec --csv."};
     if (o.sortiePdf && *o.sortiePdf == "-") return Erreur{"Le PDF s'écrit dans un fichier, pas sur la sortie standard."};
     return o;
-}
-
-std::filesystem::path repertoireExecutable(const char* argv0)
-{
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) return exe.parent_path();
-    return std::filesystem::absolute(argv0, ec).parent_path();
 }
 
 // ---------------------------------------------------------------- JSON text
@@ -484,7 +482,7 @@ Resultat<std::string> documentJson(Etat& etat)
     // error.
     ParamBarres barres;
     std::optional<PlanCoupe> plan;
-    if (LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres))
+    if (LitParamBarres(cheminParamBarres(etat.dossierUtilisateur), barres))
         plan = CalculPlanCoupe(etat, barres);
     else
         std::cerr << MessageBarresInvalide << '\n';
@@ -520,7 +518,7 @@ Statut exporterCsv(Etat& etat, const Options& o)
                   : std::vector<Feuille>{Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix,
                                          Feuille::PlanCoupe};
     ParamBarres barres;
-    const bool sansPlan = !o.feuille && !LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres);
+    const bool sansPlan = !o.feuille && !LitParamBarres(cheminParamBarres(etat.dossierUtilisateur), barres);
     if (sansPlan) feuilles.pop_back();
     std::vector<std::pair<std::filesystem::path, std::string>> fichiers;
     for (Feuille f : feuilles) {
@@ -547,7 +545,8 @@ int main(int argc, char* argv[])
     }
 
     Etat etat;
-    etat.repertoireApplication = options->repertoireApp.value_or(repertoireExecutable(argv[0]));
+    etat.dossierUtilisateur =
+        dossiersDuProgramme(options->repertoireApp, emplacementDonneesUtilisateur(), repertoireExecutable()).utilisateur;
     if (!LitFiche(options->fiche, etat.fiche)) {
         std::cerr << "Format de fiche non valide !\n";
         return 1;
@@ -591,7 +590,7 @@ int main(int argc, char* argv[])
         // Without a valid bars file the four sheets still go out, without the
         // plan; the plan asked alone fails with the file's message.
         ParamBarres barres;
-        if (!options->feuille && !LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres)) {
+        if (!options->feuille && !LitParamBarres(cheminParamBarres(etat.dossierUtilisateur), barres)) {
             // A calculation that fails is reported first, as the sheets come
             // before the plan.
             Etat essai = etat;

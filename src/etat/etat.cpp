@@ -27,8 +27,8 @@ std::filesystem::path cheminParamBarres(const std::filesystem::path& app)
 
 Statut lireParametres(Etat& etat)
 {
-    if (!LitParamFab(cheminParamFab(etat.repertoireApplication), etat.paramFab)) return Erreur{MessageErreurCalcul};
-    if (!LitParamPrix(cheminParamPrix(etat.repertoireApplication), etat.paramPrix)) return Erreur{MessageErreurCalcul};
+    if (!LitParamFab(cheminParamFab(etat.dossierUtilisateur), etat.paramFab)) return Erreur{MessageErreurCalcul};
+    if (!LitParamPrix(cheminParamPrix(etat.dossierUtilisateur), etat.paramPrix)) return Erreur{MessageErreurCalcul};
     return {};
 }
 

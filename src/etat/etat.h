@@ -17,7 +17,8 @@
 namespace cadraxis {
 
 struct Etat {
-    std::filesystem::path repertoireApplication;  // holds Fiches and Config
+    std::filesystem::path dossierUtilisateur;  // the user's files: Fiches and Config
+    std::filesystem::path dossierDefauts;      // the shipped defaults, read only: the demonstration sheet
     Fiche fiche;
     ParamFab paramFab;
     ParamPrix paramPrix;
@@ -32,14 +33,15 @@ struct Etat {
 inline constexpr const char* MessageErreurCalcul = "Fichiers paramètres configuration non valide !";
 inline constexpr const char* TitreErreurCalcul = "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !";
 
-// Reads both parameter files of the application directory into the state,
+// Reads both parameter files of the user's folder into the state,
 // as every calculation of a sheet needs them afresh. On failure the error
 // carries MessageErreurCalcul; the items read before the bad one keep their
 // new values.
 Statut lireParametres(Etat& etat);
 
-// Paths under the application directory; names are matched without regard to
-// case, so "Demo01.fic" is found as "DEMO01.FIC" too.
+// Paths under the user's folder (or the defaults' folder, which has the same
+// layout); names are matched without regard to case, so "Demo01.fic" is
+// found as "DEMO01.FIC" too.
 std::filesystem::path repertoireFiches(const std::filesystem::path& app);
 std::filesystem::path repertoireConfig(const std::filesystem::path& app);
 std::filesystem::path cheminDemo(const std::filesystem::path& app);

@@ -32,7 +32,7 @@ Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal)
         // bars read afresh; a calculation that fails is told first.
         if (Statut s = CalculDebit(etat); !s) return s;
         ParamBarres barres;
-        if (!LitParamBarres(cheminParamBarres(etat.repertoireApplication), barres))
+        if (!LitParamBarres(cheminParamBarres(etat.dossierUtilisateur), barres))
             return Erreur{MessageBarresInvalide};
         etat.paramBarres = std::move(barres);
         etat.planCoupe = CalculPlanCoupe(etat, etat.paramBarres);

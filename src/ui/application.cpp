@@ -8,8 +8,9 @@
 #include "ui/fenetres.h"
 #include "ui/ouverture.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace cadraxis {
@@ -91,6 +92,48 @@ void Application::fermer(Fenetre fenetre)
     // The window may be the one whose handler is running: it is destroyed
     // once that handler has returned.
     w.release()->deleteLater();
+}
+
+void Application::demandeExterieure(const std::string& fichier)
+{
+    mettreAuPremierPlan();
+    if (fichier.empty()) return;
+    fichierEnAttente_ = fichier;
+    ouvrirFichierEnAttente();
+}
+
+void Application::mettreAuPremierPlan()
+{
+    // The dialog the user is answering, else the window of the work in hand
+    // (the entry grid, a sheet), else the home window.
+    QWidget* w = QApplication::activeModalWidget();
+    for (Fenetre f : {Fenetre::CreerFiche, Fenetre::PlanCoupe, Fenetre::Fabrication, Fenetre::Debit,
+                      Fenetre::Quincaillerie, Fenetre::Prix, Fenetre::Config, Fenetre::ConfigPrix, Fenetre::Barres,
+                      Fenetre::APropos, Fenetre::Accueil})
+        if (!w) w = fenetre(f);
+    if (!w) return;
+    if (w->isMinimized()) w->showNormal();
+    w->raise();
+    w->activateWindow();
+}
+
+void Application::ouvrirFichierEnAttente()
+{
+    if (!fichierEnAttente_ || termine_) return;
+    // A dialog is open: the command that opened it runs to its end first.
+    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) {
+        if (!attenteProgrammee_) {
+            attenteProgrammee_ = true;
+            QTimer::singleShot(200, this, [this] {
+                attenteProgrammee_ = false;
+                ouvrirFichierEnAttente();
+            });
+        }
+        return;
+    }
+    const std::filesystem::path chemin = std::move(*fichierEnAttente_);
+    fichierEnAttente_.reset();
+    ouvrirFicheDonnee(*this, chemin);
 }
 
 Accueil* Application::accueil() const { return static_cast<Accueil*>(fenetre(Fenetre::Accueil)); }

@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace cadraxis {
 
@@ -33,6 +35,12 @@ public:
     void Nouveau() override;
     void fin() override;
 
+    // A later start of the program asked to be shown, with a sheet to open
+    // (a readable file) or none (empty). The program comes to the front at
+    // once; the sheet is opened as « Ouvrir une fiche » opens one, unsaved
+    // changes asked about first, once no dialog is open any more.
+    void demandeExterieure(const std::string& fichier);
+
     // The home window, or nullptr when it is not open.
     Accueil* accueil() const;
     // True once the program has ended.
@@ -53,6 +61,8 @@ private:
     // Ends the program at once: every window closes.
     void terminer();
     bool seuleFenetreOuverte(const QObject* fenetre) const;
+    void mettreAuPremierPlan();
+    void ouvrirFichierEnAttente();
 
     Etat& etat_;
     Dialogues& dialogues_;
@@ -61,6 +71,9 @@ private:
     std::array<std::unique_ptr<QWidget>, 11> fenetres_;
     bool termine_ = false;
     std::function<void()> actionFin_;
+    // The sheet a later start handed over, waiting for a dialog to close.
+    std::optional<std::string> fichierEnAttente_;
+    bool attenteProgrammee_ = false;
 };
 
 }  // namespace cadraxis

@@ -206,7 +206,7 @@ void Config::ouvrir()
     colorerFond(*centralWidget());
 
     Etat& etat = navigation_.etat();
-    const auto chemin = cheminParamFab(etat.repertoireApplication);
+    const auto chemin = cheminParamFab(etat.dossierUtilisateur);
     const auto lecture = lireCeQuiPeutLEtre(chemin);
     // As the other readers do, the fields read replace those in memory.
     for (std::size_t i = 0; i < ChampsParamFab.size(); ++i) {
@@ -314,7 +314,7 @@ bool Config::sauvegarder()
         }
     }
 
-    const auto chemin = cheminParamFab(etat.repertoireApplication);
+    const auto chemin = cheminParamFab(etat.dossierUtilisateur);
     if (auto ecrit = EcritParamFab(chemin, p); !ecrit) {
         signalerEcriture("Les paramètres de fabrication n'ont pas pu être enregistrés", ecrit, TitreMessages);
         return false;

@@ -90,7 +90,7 @@ void ConfigBarres::ouvrir()
 {
     colorerFond(*centralWidget());
     ParamBarres p;
-    if (Statut s = LitParamBarres(cheminParamBarres(navigation_.etat().repertoireApplication), p); !s)
+    if (Statut s = LitParamBarres(cheminParamBarres(navigation_.etat().dossierUtilisateur), p); !s)
         navigation_.dialogues().message(s.erreur().message, TitreBarres);
     else
         remplir(p);
@@ -159,7 +159,7 @@ bool ConfigBarres::sauvegarder()
         navigation_.dialogues().message(p.erreur().message, TitreBarres);
         return false;
     }
-    if (Statut s = EcritParamBarres(cheminParamBarres(navigation_.etat().repertoireApplication), *p); !s) {
+    if (Statut s = EcritParamBarres(cheminParamBarres(navigation_.etat().dossierUtilisateur), *p); !s) {
         signalerEcriture("Les barres n'ont pas pu être enregistrées", s, TitreBarres);
         return false;
     }

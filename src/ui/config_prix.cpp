@@ -196,7 +196,7 @@ void ConfigPrix::ouvrir()
     colorerFond(*centralWidget());
 
     Etat& etat = navigation_.etat();
-    const auto chemin = cheminParamPrix(etat.repertoireApplication);
+    const auto chemin = cheminParamPrix(etat.dossierUtilisateur);
     const auto lecture = lireCeQuiPeutLEtre(chemin);
     for (std::size_t i = 0; i < ChampsParamPrix.size(); ++i)
         if (lecture.lu[i]) etat.paramPrix.*ChampsParamPrix[i].champ = lecture.valeurs.*ChampsParamPrix[i].champ;
@@ -234,7 +234,7 @@ bool ConfigPrix::sauvegarder()
         etat.paramPrix.*c.champ = *v;
     }
     // A file that cannot be written is not a typing fault: say what happened.
-    if (auto ecrit = EcritParamPrix(cheminParamPrix(etat.repertoireApplication), etat.paramPrix); !ecrit) {
+    if (auto ecrit = EcritParamPrix(cheminParamPrix(etat.dossierUtilisateur), etat.paramPrix); !ecrit) {
         signalerEcriture("Les tarifs n'ont pas pu être enregistrés", ecrit, TitreMessages);
         return false;
     }

@@ -319,7 +319,7 @@ void CreerFiche::ouvrir()
     Etat& e = etat();
     // The default section widths of new lines are the current parameters.
     ParamFab lus = e.paramFab;
-    if (LitParamFab(cheminParamFab(e.repertoireApplication), lus))
+    if (LitParamFab(cheminParamFab(e.dossierUtilisateur), lus))
         e.paramFab = lus;
     else
         navigation_.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);

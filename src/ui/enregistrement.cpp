@@ -23,7 +23,7 @@ bool enregistrerFiche(Navigation& nav, Destination destination)
         nom = e.fiche.FichierEnCours;
     } else {
         const auto choix = dialogues.enregistrerFichier(TitreEnregistrerFiche, FiltreFiches,
-                                                        repertoireFiches(e.repertoireApplication).string());
+                                                        repertoireFiches(e.dossierUtilisateur).string());
         if (!choix) return false;
         chemin = choix->chemin;
         nom = choix->titre.empty() ? std::filesystem::path(choix->chemin).filename().string() : choix->titre;

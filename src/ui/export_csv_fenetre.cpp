@@ -10,7 +10,7 @@ namespace cadraxis {
 void exporterCsvFenetre(Feuille feuille, const Etat& etat, Dialogues& dialogues, char separateurDecimal)
 {
     const auto choix =
-        dialogues.enregistrerFichier(TitreExportCsv, FiltreCsv, repertoireFiches(etat.repertoireApplication).string());
+        dialogues.enregistrerFichier(TitreExportCsv, FiltreCsv, repertoireFiches(etat.dossierUtilisateur).string());
     if (!choix) return;
 
     const FormatCsv format = separateurDecimal == ',' ? FormatCsv::francais() : FormatCsv::anglais();

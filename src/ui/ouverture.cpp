@@ -16,7 +16,7 @@ enum class Commande { Ouvrir, Modifier };
 // sheet in memory replaced only when the whole file has been read: a
 // cancelled dialog (silently) or a bad file (with the box) leaves the sheet,
 // typed or read, and the windows showing it, exactly as they were.
-bool lire(Navigation& nav, Commande commande)
+bool lire(Navigation& nav, Commande commande, const std::filesystem::path& donne = {})
 {
     Etat& etat = nav.etat();
     Fiche& fiche = etat.fiche;
@@ -24,13 +24,16 @@ bool lire(Navigation& nav, Commande commande)
 
     std::filesystem::path chemin;
     std::string nom;
-    const bool demo = commande == Commande::Ouvrir && fiche.OuvrirDemo == 1;
-    if (demo) {
-        chemin = cheminDemo(etat.repertoireApplication);
+    const bool demo = donne.empty() && commande == Commande::Ouvrir && fiche.OuvrirDemo == 1;
+    if (!donne.empty()) {
+        chemin = donne;
+        nom = donne.filename().string();
+    } else if (demo) {
+        chemin = cheminDemo(etat.dossierDefauts);
         nom = chemin.filename().string();
     } else {
         const auto choisi = nav.dialogues().ouvrirFichier(titre, FiltreFiches,
-                                                          repertoireFiches(etat.repertoireApplication).string());
+                                                          repertoireFiches(etat.dossierUtilisateur).string());
         // Cancelled: the user changed their mind, nothing to report.
         if (!choisi) return false;
         chemin = choisi->chemin;
@@ -70,6 +73,12 @@ void ouvrirFicheDemo(Navigation& nav)
     if (!confirmerAbandonFiche(nav)) return;
     nav.etat().fiche.OuvrirDemo = 1;
     if (lire(nav, Commande::Ouvrir)) nav.afficher(Fenetre::Fabrication);
+}
+
+void ouvrirFicheDonnee(Navigation& nav, const std::filesystem::path& chemin)
+{
+    if (!confirmerAbandonFiche(nav)) return;
+    if (lire(nav, Commande::Ouvrir, chemin)) nav.afficher(Fenetre::Fabrication);
 }
 
 void ouvrirFichePourModification(Navigation& nav)

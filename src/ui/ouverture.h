@@ -4,6 +4,8 @@
 
 #include "ui/navigation.h"
 
+#include <filesystem>
+
 namespace cadraxis {
 
 inline constexpr const char* FiltreFiches = "Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|";
@@ -21,6 +23,11 @@ void ouvrirFiche(Navigation& navigation);
 
 // Sets OuvrirDemo, then as ouvrirFiche.
 void ouvrirFicheDemo(Navigation& navigation);
+
+// As ouvrirFiche, with the file given instead of chosen (the command line,
+// a file handed over by a later start): always that file, whatever the
+// demonstration flag holds.
+void ouvrirFicheDonnee(Navigation& navigation, const std::filesystem::path& chemin);
 
 // As ouvrirFiche, always with the dialog, then shows the entry window.
 void ouvrirFichePourModification(Navigation& navigation);

@@ -1,18 +1,26 @@
 #include "ui/programme.h"
 
 #include "platform/qt_dialogues.h"
+#include "platform/qt_dossiers.h"
 #include "platform/qt_ecran.h"
+#include "platform/qt_instance.h"
 #include "platform/qt_locale.h"
 #include "ui/application.h"
+#include "ui/ligne_commande.h"
+#include "ui/ouverture.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace cadraxis {
 
-Programme::Programme()
+Programme::Programme(const DossiersProgramme& dossiers)
 {
     const char separateur = appliquerLocaleUtilisateur();
-    etat_.repertoireApplication = QCoreApplication::applicationDirPath().toStdString();
+    etat_.dossierUtilisateur = dossiers.utilisateur;
+    etat_.dossierDefauts = dossiers.defauts;
     // The usable screen area, measured once for the whole run.
     metriques_ = mesurerEcran();
     dialogues_ = std::make_unique<DialoguesQt>(metriques_.twipsParPixelX, metriques_.twipsParPixelY);
@@ -24,6 +32,74 @@ Programme::~Programme() = default;
 QWidget* Programme::afficherAccueil()
 {
     return application_->afficher(Fenetre::Accueil);
+}
+
+Dialogues& Programme::dialogues() { return *dialogues_; }
+
+std::string messageAncienneDisposition(const DossiersProgramme& dossiers)
+{
+    return "Les fiches et les paramètres de la version précédente (dossier « " +
+           dossiers.ancienneDisposition.string() + " ») ont été copiés dans « " + dossiers.utilisateur.string() +
+           " », où CADRAXIS les garde désormais. Les fichiers d'origine n'ont pas été modifiés.";
+}
+
+int demarrer(int argc, char* argv[], const std::function<void(QWidget&)>& accueilAffiche)
+{
+    const LigneCommande ligne = lireLigneCommande(std::vector<std::string>(argv + 1, argv + argc));
+    switch (ligne.action) {
+    case LigneCommande::Action::Aide:
+        std::fputs(texteAide().c_str(), stdout);
+        return 0;
+    case LigneCommande::Action::Version:
+        std::fputs(texteVersion().c_str(), stdout);
+        return 0;
+    case LigneCommande::Action::Erreur:
+        std::fputs(("cadraxis : " + ligne.erreur + "\nPour l'aide : cadraxis --help\n").c_str(), stderr);
+        return 2;
+    case LigneCommande::Action::Lancer:
+        break;
+    }
+
+    const DossiersProgramme dossiers =
+        dossiersDuProgramme(ligne.dossier, emplacementDonneesUtilisateur(), repertoireExecutable());
+    InstanceUnique instance(dossiers.utilisateur);
+    if (!instance.premiere()) {
+        std::string erreur;
+        if (instance.transmettre(ligne.fichier ? ligne.fichier->string() : std::string(), erreur)) return 0;
+        std::fputs(("cadraxis : " + erreur + "\n").c_str(), stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.cadraxis.Cadraxis"));
+    // The program ends through its own commands, whatever window is left.
+    app.setQuitOnLastWindowClosed(false);
+    if (std::string erreur; !instance.ecouter(erreur)) std::fputs(("cadraxis : " + erreur + "\n").c_str(), stderr);
+
+    const Resultat<PreparationDossier> preparation =
+        preparerDossierUtilisateur(dossiers.utilisateur, dossiers.defauts, dossiers.ancienneDisposition);
+    int code = 0;
+    {
+        Programme programme(dossiers);
+        Application& application = programme.application();
+        QObject::connect(&instance, &InstanceUnique::demande, &application,
+                         [&application](const QString& fichier) { application.demandeExterieure(fichier.toStdString()); });
+        QWidget* accueil = programme.afficherAccueil();
+        // What the start has to say, then the sheet given, once the home
+        // window is on the screen.
+        QTimer::singleShot(0, &application, [&programme, &application, &dossiers, &preparation, &ligne] {
+            if (!preparation)
+                programme.dialogues().message(preparation.erreur().message, TitreDossierUtilisateur);
+            else if (preparation->ancienneDispositionCopiee)
+                programme.dialogues().message(messageAncienneDisposition(dossiers), TitreDossierUtilisateur);
+            if (ligne.fichier) ouvrirFicheDonnee(application, *ligne.fichier);
+        });
+        if (accueil != nullptr && accueilAffiche) accueilAffiche(*accueil);
+        code = app.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    instance.fermer();
+    return code;
 }
 
 }  // namespace cadraxis

@@ -62,7 +62,8 @@ struct Banc {
         fs::create_directories(appli);
         for (const char* d : {"Config", "Fiches"})
             fs::copy(fs::path(CADRAXIS_DATA_DIR) / d, appli / d, fs::copy_options::recursive);
-        etat.repertoireApplication = appli;
+        etat.dossierUtilisateur = appli;
+        etat.dossierDefauts = CADRAXIS_DATA_DIR;
         application.setActionFin([] {});
     }
 

@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     Banc banc("cadraxis_apercu_parametres", argc, argv);
     Application& application = banc.application;
-    const fs::path appli = banc.etat.repertoireApplication;
+    const fs::path appli = banc.etat.dossierUtilisateur;
 
     QWidget* accueil = application.afficher(Fenetre::Accueil);
     photo("01_accueil");

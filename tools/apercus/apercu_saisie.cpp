@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     Banc banc("cadraxis_apercu_saisie", argc, argv);
     Application& application = banc.application;
-    const fs::path appli = banc.etat.repertoireApplication;
+    const fs::path appli = banc.etat.dossierUtilisateur;
     application.afficher(Fenetre::Accueil);
 
     auto* w = qobject_cast<CreerFiche*>(application.afficher(Fenetre::CreerFiche));
