@@ -296,6 +296,7 @@ TEST(Modifications, QuitterDepuisChaqueFenetreDemandeDAbord)
         {"Ctrl+Q dans CONFIG", [](Banc& b) { appuyerCtrlQ(b.ouverte(Fenetre::Config)); }},
         {"Ctrl+Q dans CONFIGPRIX", [](Banc& b) { appuyerCtrlQ(b.application->afficher(Fenetre::ConfigPrix)); }},
         {"Ctrl+Q dans BARRES", [](Banc& b) { appuyerCtrlQ(b.application->afficher(Fenetre::Barres)); }},
+        {"Ctrl+Q dans A propos", [](Banc& b) { appuyerCtrlQ(b.application->afficher(Fenetre::APropos)); }},
         {"CmdSortir d'une feuille",
          [](Banc& b) { b.cliquer(b.application->afficher(Fenetre::Debit), "CmdSortir"); }},
         {"fermeture de la dernière fenêtre",
@@ -389,6 +390,14 @@ TEST(APropos, OpensCentredOnTheHomeWindow)
     // Within the few pixels of the window frame, unknown before it is shown.
     EXPECT_LE(std::abs(ecart.x()), 4) << ecart.x();
     EXPECT_LE(std::abs(ecart.y()), 4) << ecart.y();
+
+    // Escape closes it, as OK does.
+    apropos->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(apropos));
+    QTest::keyClick(apropos, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(b.ouverte(Fenetre::APropos), nullptr);
+    EXPECT_FALSE(b.application->termine());
 }
 
 TEST(Ouverture, BadFileLeavesTheSheetInMemory)

@@ -3,13 +3,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -78,12 +78,6 @@ InstanceUnique::~InstanceUnique()
     if (verrou_ >= 0) ::close(verrou_);
 }
 
-void InstanceUnique::fermer()
-{
-    delete serveur_;
-    serveur_ = nullptr;
-}
-
 bool InstanceUnique::transmettre(const std::string& fichier, std::string& erreur) const
 {
     sockaddr_un adresse{};
@@ -120,55 +114,105 @@ bool InstanceUnique::transmettre(const std::string& fichier, std::string& erreur
 
 bool InstanceUnique::ecouter(std::string& erreur)
 {
-    serveur_ = new QLocalServer(this);
-    serveur_->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString nom = QString::fromStdString(socket_);
-    // A socket file left by a program that was killed: this start holds the
-    // lock, so nobody listens there any more.
-    QLocalServer::removeServer(nom);
-    if (!serveur_->listen(nom)) {
-        erreur = "Les lancements suivants ne pourront pas confier leur fiche à ce programme : " +
-                 serveur_->errorString().toStdString();
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    if (socket_.size() >= sizeof adresse.sun_path) {
+        erreur = "Le chemin du dossier d'exécution est trop long : " + socket_;
         return false;
     }
-    connect(serveur_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* connexion = serveur_->nextPendingConnection()) {
-            connect(connexion, &QLocalSocket::disconnected, connexion, &QObject::deleteLater);
-            // Only the same user may hand a file over.
-            ucred pair{};
-            socklen_t taille = sizeof pair;
-            if (::getsockopt(static_cast<int>(connexion->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &pair,
-                             &taille) != 0 ||
-                pair.uid != ::getuid()) {
-                connexion->abort();
-                continue;
-            }
-            connect(connexion, &QLocalSocket::readyRead, this, [this, connexion] { lire(connexion); });
-            lire(connexion);
-        }
-    });
+    std::memcpy(adresse.sun_path, socket_.c_str(), socket_.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        erreur = std::string("Socket impossible : ") + std::strerror(errno);
+        return false;
+    }
+    // A socket file left by a program that was killed: this start holds the
+    // lock, so nobody listens there any more. The socket is made readable and
+    // writable by its user only.
+    ::unlink(socket_.c_str());
+    const mode_t masque = ::umask(0177);
+    const bool lie = ::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+    ::umask(masque);
+    if (!lie || ::listen(fd, 8) != 0) {
+        erreur = "Les lancements suivants ne pourront pas confier leur fiche à ce programme : " +
+                 std::string(std::strerror(errno));
+        ::close(fd);
+        return false;
+    }
+    serveur_ = fd;
+    attente_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(attente_, &QSocketNotifier::activated, this, &InstanceUnique::accepter);
     return true;
 }
 
-void InstanceUnique::lire(QLocalSocket* connexion)
+void InstanceUnique::fermer()
 {
-    if (connexion->property("lu").toBool()) return;
-    if (!connexion->canReadLine()) {
-        if (connexion->bytesAvailable() > TailleMaxMessage) connexion->abort();
-        return;
+    for (auto& [fd, c] : connexions_) {
+        delete c.notification;
+        ::close(fd);
     }
-    connexion->setProperty("lu", true);
-    const QByteArray ligne = connexion->readLine(TailleMaxMessage + 1);
-    connexion->disconnectFromServer();
-    if (!ligne.endsWith('\n')) return;
-    const QByteArray octets = ligne.chopped(1);
-    if (octets.isEmpty()) {
+    connexions_.clear();
+    delete attente_;
+    attente_ = nullptr;
+    if (serveur_ >= 0) {
+        ::close(serveur_);
+        ::unlink(socket_.c_str());
+        serveur_ = -1;
+    }
+}
+
+void InstanceUnique::accepter()
+{
+    while (true) {
+        const int fd = ::accept4(serveur_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) return;
+        // Only the same user may hand a file over.
+        ucred pair{};
+        socklen_t taille = sizeof pair;
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &pair, &taille) != 0 || pair.uid != ::getuid()) {
+            ::close(fd);
+            continue;
+        }
+        auto* notification = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connexions_[fd] = Connexion{notification, {}};
+        connect(notification, &QSocketNotifier::activated, this, [this, fd] { lire(fd); });
+    }
+}
+
+void InstanceUnique::fermerConnexion(int fd)
+{
+    const auto it = connexions_.find(fd);
+    if (it == connexions_.end()) return;
+    // The notifier may be the one whose signal is running.
+    it->second.notification->setEnabled(false);
+    it->second.notification->deleteLater();
+    ::close(fd);
+    connexions_.erase(it);
+}
+
+void InstanceUnique::lire(int fd)
+{
+    const auto it = connexions_.find(fd);
+    if (it == connexions_.end()) return;
+    QByteArray& recu = it->second.recu;
+    char tampon[1024];
+    ssize_t n;
+    while ((n = ::read(fd, tampon, sizeof tampon)) > 0) recu.append(tampon, n);
+    const qsizetype fin = recu.indexOf('\n');
+    const bool ferme = n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+    if (fin < 0 && recu.size() <= TailleMaxMessage && !ferme) return;
+    // A message is complete, too long, or cut short.
+    const QByteArray message = fin >= 0 && fin <= TailleMaxMessage ? recu.left(fin) : QByteArray();
+    const bool valable = fin >= 0 && fin <= TailleMaxMessage;
+    fermerConnexion(fd);
+    if (!valable) return;
+    if (message.isEmpty()) {
         emit demande(QString());
         return;
     }
     // Anything but the absolute path of a readable file is ignored.
-    const QString chemin = QString::fromUtf8(octets);
-    if (chemin.toUtf8() != octets || chemin.contains(QChar(0))) return;
+    const QString chemin = QString::fromUtf8(message);
+    if (chemin.toUtf8() != message || chemin.contains(QChar(0))) return;
     const QFileInfo info(chemin);
     if (!info.isAbsolute() || !info.isFile() || !info.isReadable()) return;
     emit demande(chemin);

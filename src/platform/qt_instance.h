@@ -5,18 +5,23 @@
 // kernel's (flock), so a program killed leaves nothing that stops the next
 // start, and of two starts at the same moment exactly one takes it. The
 // runtime folder is the user's alone, the socket is made for the user alone,
-// and the peer's user is checked on each connection.
+// and the peer's user is checked on each connection. The socket is the
+// system's own, watched by the event loop: the toolkit's network library
+// would load, at every start, libraries (Kerberos, proxies) that cost more
+// than a tenth of the program's start-up memory.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
+#include <QByteArray>
+
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace cadraxis {
 
@@ -54,12 +59,22 @@ signals:
     void demande(const QString& fichier);
 
 private:
-    void lire(QLocalSocket* connexion);
+    void accepter();
+    // Reads what a connection has sent; at its line end (or at an error)
+    // acts on the message and closes it.
+    void lire(int connexion);
+    void fermerConnexion(int connexion);
 
     std::string socket_;
     int verrou_ = -1;
     bool premiere_ = true;
-    QLocalServer* serveur_ = nullptr;
+    int serveur_ = -1;
+    QSocketNotifier* attente_ = nullptr;
+    struct Connexion {
+        QSocketNotifier* notification;
+        QByteArray recu;
+    };
+    std::map<int, Connexion> connexions_;
 };
 
 }  // namespace cadraxis

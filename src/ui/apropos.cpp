@@ -2,6 +2,7 @@
 
 #include "model/version.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -42,6 +43,17 @@ APropos::APropos(Navigation& navigation)
     ok->setObjectName("CmdOK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [&navigation] { navigation.fermer(Fenetre::APropos); });
+    // Escape closes it as OK does; Ctrl+Q quits, as from every window.
+    auto* fermer = new QAction(this);
+    fermer->setObjectName("RaccourciFermer");
+    fermer->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(fermer);
+    connect(fermer, &QAction::triggered, this, [&navigation] { navigation.fermer(Fenetre::APropos); });
+    auto* quitter = new QAction(QStringLiteral("Quitter"), this);
+    quitter->setObjectName("RaccourciQuitter");
+    quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addAction(quitter);
+    connect(quitter, &QAction::triggered, this, [&navigation] { navigation.fin(); });
 
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(nom);
