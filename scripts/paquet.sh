@@ -61,6 +61,9 @@ chmod 0755 "$arbre"/usr/bin/*
 install -d -m 0755 "$arbre/DEBIAN"
 printf 'Source: cadraxis\n\nPackage: cadraxis\nArchitecture: any\n' >"$travail/debian/control"
 dependances=$(cd "$travail" && dpkg-shlibdeps -O debian/cadraxis/usr/bin/* | sed -n 's/^shlibs:Depends=//p')
+# Beside the libraries: the toolkit's French texts (dialog buttons), and the
+# metric twin of the sheets' Times New Roman, on which their layout rests.
+dependances="$dependances, qt6-translations-l10n, fonts-liberation"
 
 # Installed-Size as dpkg counts it: KiB rounded up per file, 1 per directory.
 taille=$(find "$arbre" -path "$arbre/DEBIAN" -prune -o \( -type f -printf '%s\n' \) -o \( -type d -printf '1024\n' \) |
