@@ -306,6 +306,20 @@ Statut ecrireFichierAtomique(const std::filesystem::path& chemin, std::string_vi
     return {};
 }
 
+Statut ecrireFichierRelu(const std::filesystem::path& chemin, const std::string& octets,
+                         const std::function<Statut(const std::string&)>& relire)
+{
+    if (Statut relu = relire(octets); !relu)
+        return Erreur{"Relu, le fichier « " + chemin.string() + " » ne redonnerait pas ce qui doit être enregistré : " +
+                      relu.erreur().message};
+    return ecrireFichierAtomique(chemin, octets);
+}
+
+Erreur differenceRelue(const std::string& champ, const std::string& voulu, const std::string& relu)
+{
+    return Erreur{champ + " : « " + voulu + " » serait relu « " + relu + " »."};
+}
+
 std::filesystem::path trouverSansCasse(const std::filesystem::path& repertoire, const std::string& nom)
 {
     auto minuscules = [](std::string s) {

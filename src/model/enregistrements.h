@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,18 @@ Resultat<std::string> lireFichier(const std::filesystem::path& chemin);
 // and only then renames it over the target: a failure at any step leaves the
 // previous file as it was.
 Statut ecrireFichierAtomique(const std::filesystem::path& chemin, std::string_view octets);
+
+// Replaces `chemin` with `octets`, as ecrireFichierAtomique does, only once
+// `relire` has read them back with the file's own reader and found what is
+// meant to be stored. Its error (the reading's, or the first field that
+// would come back different, see differenceRelue) stops the save before
+// the file is touched.
+Statut ecrireFichierRelu(const std::filesystem::path& chemin, const std::string& octets,
+                         const std::function<Statut(const std::string&)>& relire);
+
+// The error of a field that would be read back other than it is meant to
+// be stored: its name, the value meant, the value read.
+Erreur differenceRelue(const std::string& champ, const std::string& voulu, const std::string& relu);
 
 // The entry of `repertoire` whose name equals `nom` without regard to case
 // (the name exactly as written when it exists), or `repertoire / nom` when

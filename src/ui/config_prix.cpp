@@ -231,7 +231,9 @@ bool ConfigPrix::sauvegarder()
             refuser(b, std::string(MessageDecimales) + "\nCase refusée : " + nomLisible(c.nom), TitreApplication);
             return false;
         }
-        etat.paramPrix.*c.champ = *v;
+        // The file holds 15 significant digits: the price is the one it will
+        // give back, which the box shows once saved.
+        etat.paramPrix.*c.champ = lireReelPoint(formaterReel(*v)).value_or(*v);
     }
     // A file that cannot be written is not a typing fault: say what happened.
     if (auto ecrit = EcritParamPrix(cheminParamPrix(etat.dossierUtilisateur), etat.paramPrix); !ecrit) {
