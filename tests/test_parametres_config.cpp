@@ -195,8 +195,8 @@ TEST_F(FenetreConfig, CaseFautiveNommeeEtFichierIntact)
         {"epaisw", "-32769", "« EPAISSEUR  DORMANT/ OUVRANT FINI et BRUT (FINI) » contient une valeur hors limites"},
         {"NbTOpfw", "32767,5", "hors limites"},  // rounds to 32768
         {"Bat_TrO_serrurew", "1e9", "hors limites"},
-        {"Entreprisew", "MENUISERIE \"LE CHENE\"", "« NOM DE L'ENTREPRISE » ne peut pas contenir de guillemet"},
-        {"Telw", "☎ 03 85", "« TELEPHONE » ne peut pas être enregistrée"},
+        {"Entreprisew", "MENUISERIE \"LE CHENE\"", "« NOM DE L'ENTREPRISE » contient un guillemet"},
+        {"Telw", "☎ 03 85", "« TELEPHONE » contient le caractère « ☎ »"},
     };
     for (const auto& c : cas) {
         QWidget* f = ouvrir();

@@ -59,6 +59,12 @@ TEST(LectureGrille, LigneComplete)
     EXPECT_TRUE(l->TypeOuv.empty());
 }
 
+TextesLigne avecTexte(TextesLigne t, Colonne c, std::string texte)
+{
+    t[indice(c)] = std::move(texte);
+    return t;
+}
+
 // A box that cannot be read must name its line and its column, since the
 // user has to find it among fifty rows.
 TEST(LectureGrille, BoiteIllisibleNommeeParLigneEtColonne)
@@ -68,6 +74,12 @@ TEST(LectureGrille, BoiteIllisibleNommeeParLigneEtColonne)
         const char* debut;
         const char* raison;
     } cas[] = {
+        // The two texts go to the sheet file as typed: one it could not give
+        // back is refused here, before anything is saved.
+        {avecTexte(rangee("2", "2150", "900", "0"), Colonne::Rem, "Bureau;\"X\""), "Ligne 7, colonne REMARQUES : ",
+         "le texte contient un guillemet"},
+        {avecTexte(rangee("2", "2150", "900", "0"), Colonne::Desig, "PF \xF0\x9F\x9A\xAA"), "Ligne 7, colonne DESIG : ",
+         "le caractère « \xF0\x9F\x9A\xAA »"},
         {rangee("2", "", "900", "0"), "Ligne 7, colonne HAUTEUR : ", "vide"},
         {rangee("", "2150", "900", "0"), "Ligne 7, colonne QU : ", "vide"},
         {rangee("2", "2150", "9OO", "0"), "Ligne 7, colonne LARGEUR : ", "« 9OO » n'est pas un nombre"},
@@ -81,6 +93,13 @@ TEST(LectureGrille, BoiteIllisibleNommeeParLigneEtColonne)
         ASSERT_FALSE(l.ok()) << c.debut;
         EXPECT_EQ(l.erreur().message.rfind(c.debut, 0), 0u) << l.erreur().message;
         EXPECT_NE(l.erreur().message.find(c.raison), std::string::npos) << l.erreur().message;
+        // The window gives the focus to the box the message names.
+        const std::vector<TextesLigne> rangees{rangee("1", "2150", "900", "0"), c.textes};
+        const auto fautive = premiereCaseIllisible(rangees, ',');
+        ASSERT_TRUE(fautive.has_value()) << c.debut;
+        EXPECT_EQ(fautive->ligne, 2);
+        EXPECT_EQ(", colonne " + std::string(enteteColonne(fautive->colonne)) + " : ",
+                  std::string(c.debut).substr(std::string("Ligne 7").size()));
     }
 }
 

@@ -99,6 +99,27 @@ Resultat<std::string> versWindows1252(std::string_view utf8)
     return r;
 }
 
+Statut texteEnregistrable(std::string_view utf8)
+{
+    if (utf8.find('"') != std::string_view::npos)
+        return Erreur{"contient un guillemet (\"), qui ne peut pas être enregistré"};
+    if (utf8.find_first_of("\r\n") != std::string_view::npos)
+        return Erreur{"contient un retour à la ligne, qui ne peut pas être enregistré"};
+    if (versWindows1252(utf8)) return {};
+    // Named character by character: the first one the code page lacks.
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char o = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = o < 0x80 ? 1 : (o & 0xE0) == 0xC0 ? 2 : (o & 0xF0) == 0xE0 ? 3 : 4;
+        const std::string_view caractere = utf8.substr(i, n);
+        if (!versWindows1252(caractere))
+            return Erreur{"contient le caractère « " + std::string(caractere) +
+                          " », qui ne peut pas être enregistré (il n'existe pas dans le jeu de caractères "
+                          "Windows-1252)"};
+        i += n;
+    }
+    return Erreur{"est mal codé (UTF-8 invalide)"};
+}
+
 // ---------------------------------------------------------------- reader
 
 LecteurEnregistrements::LecteurEnregistrements(std::string octets) : octets_(std::move(octets)) {}

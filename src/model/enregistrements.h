@@ -22,6 +22,13 @@ std::string depuisWindows1252(std::string_view octets);
 // on invalid UTF-8.
 Resultat<std::string> versWindows1252(std::string_view utf8);
 
+// Whether `utf8` can be stored as a text item and read back unchanged: a
+// double quote would end the item early, a line end would split its record
+// and a character outside Windows-1252 has no byte. The error ends a
+// sentence that names the text: "contient un guillemet (\"), qui ne peut
+// pas être enregistré".
+Statut texteEnregistrable(std::string_view utf8);
+
 // Reads items one after the other, whatever their spread over lines. Each
 // read fails (returns an error) on a missing item, on a non-number where a
 // number is due and on a number that does not fit its field.

@@ -1,5 +1,6 @@
 #include "saisie/saisie_lignes.h"
 
+#include "model/enregistrements.h"
 #include "model/nombres.h"
 
 #include <cstdint>
@@ -72,6 +73,14 @@ namespace {
 Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur, Colonne* fautive)
 {
     LigneFiche l;
+    // The two texts are stored as typed, so they must be texts the sheet
+    // file gives back unchanged.
+    for (Colonne c : {Colonne::Desig, Colonne::Rem}) {
+        if (Statut st = texteEnregistrable(t[indice(c)]); !st) {
+            if (fautive) *fautive = c;
+            return Erreur{prefixeErreur(numero, c) + "le texte " + st.erreur().message + "."};
+        }
+    }
     l.Desig = t[indice(Colonne::Desig)];
     l.Rem = t[indice(Colonne::Rem)];
     for (std::size_t i = 0; i < NbColonnes; ++i) {

@@ -42,7 +42,8 @@ TextesLigne textesLigne(const LigneFiche& ligne, int numero);
 void sectionsParDefaut(TextesLigne& textes, const ParamFab& p, bool oscilloBattant);
 
 // Reads the texts of one row as a sheet line: designation and remark as
-// typed, every other box read as a number in the user's locale and rounded
+// typed (refused when the sheet file could not give them back unchanged,
+// see texteEnregistrable), every other box read as a number in the user's locale and rounded
 // to the nearest 16-bit integer, ties to even; an empty furring box counts
 // as 0. TypeOuv is left empty. The error names the line and the column.
 Resultat<LigneFiche> lireLigneGrille(const TextesLigne& textes, int numero, char separateur);

@@ -297,17 +297,9 @@ bool Config::sauvegarder()
             }
             p.*(*e) = *entier;
         } else {
-            // A double quote or a line end would end the text early on the
-            // next reading and shift every item after it.
-            if (saisi.find_first_of("\"\r\n") != std::string::npos) {
-                refuserCase(b, "La case " + nomLisible(c.nom) +
-                               " ne peut pas contenir de guillemet (\") : le fichier des paramètres ne pourrait "
-                               "pas être relu.");
-                return false;
-            }
-            if (auto code = versWindows1252(saisi); !code) {
-                refuserCase(b, "La case " + nomLisible(c.nom) + " ne peut pas être enregistrée : " +
-                               code.erreur().message);
+            // Stored as typed: only a text the file gives back unchanged.
+            if (const Statut st = texteEnregistrable(saisi); !st) {
+                refuserCase(b, "La case " + nomLisible(c.nom) + " " + st.erreur().message + ".");
                 return false;
             }
             p.*std::get<std::string ParamFab::*>(c.champ) = saisi;
