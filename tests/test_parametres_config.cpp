@@ -325,6 +325,8 @@ TEST_F(FenetreConfig, RetourAuMenuSansSauvegarder)
         boite(f, "sw3")->setText("99");
         nav.affichees.clear();
         nav.fermees.clear();
+        nav.dialogues_.questions.clear();
+        nav.dialogues_.reponsesQuestion = {Dialogues::Reponse::Non};  // the edit is dropped
         if (QString(par) == "Mnu_Accueil") declencher(f, par);
         else QTest::mouseClick(controle<QPushButton>(f, par), Qt::LeftButton);
         // Home shown first, then this window closed.
@@ -332,6 +334,7 @@ TEST_F(FenetreConfig, RetourAuMenuSansSauvegarder)
         EXPECT_EQ(nav.fermees, std::vector<Fenetre>{Fenetre::Config}) << par;
         EXPECT_EQ(nav.fenetre(Fenetre::Config), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(nav.dialogues_.questions.size(), 1u) << par;
         EXPECT_EQ(octets(fichier), avant);
         EXPECT_EQ(nav.etat_.paramFab, lu);
     }

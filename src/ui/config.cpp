@@ -250,6 +250,7 @@ void Config::ouvrir()
     const int hauteur = std::max(1, listBois_->height() - 2 * listBois_->frameWidth());
     for (int i = 0; i < listBois_->count(); ++i) listBois_->item(i)->setSizeHint(QSize(0, hauteur));
     listBois_->scrollToItem(listBois_->item(rang), QAbstractItemView::PositionAtTop);
+    retenirTextes();
 }
 
 void Config::choisirEssence(const QListWidgetItem* item)
@@ -269,7 +270,7 @@ void Config::refuserCase(QLineEdit* b, const std::string& texteMessage)
     FenetreParametres::refuser(b, texteMessage + "\nLes paramètres n'ont pas été enregistrés.", TitreMessages);
 }
 
-bool Config::sauvegarder()
+bool Config::ecrireParametres()
 {
     Etat& etat = navigation_.etat();
     const char separateur = navigation_.separateurDecimal();

@@ -216,9 +216,10 @@ void ConfigPrix::ouvrir()
     signalerLecture("des prix", chemin, lecture.ouvert, lecture.statut, "les prix", TitreMessages);
 
     ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Parametres);
+    retenirTextes();
 }
 
-bool ConfigPrix::sauvegarder()
+bool ConfigPrix::ecrireParametres()
 {
     Etat& etat = navigation_.etat();
     const char separateur = navigation_.separateurDecimal();
