@@ -2,6 +2,7 @@
 
 #include "platform/dialogues.h"
 #include "ui/ajustement.h"
+#include "ui/enregistrement.h"
 #include "ui/navigation.h"
 #include "ui/style_parametres.h"
 
@@ -71,15 +72,8 @@ bool FenetreParametres::sauvegarder()
 bool FenetreParametres::confirmerAbandon()
 {
     if (!modifiee()) return true;
-    switch (navigation_.dialogues().question(QuestionParametresModifies, description_.titre)) {
-    case Dialogues::Reponse::Non:
-        return true;
-    case Dialogues::Reponse::Annuler:
-        return false;
-    case Dialogues::Reponse::Oui:
-        break;
-    }
-    return sauvegarder();
+    return demanderAvantAbandon(navigation_, QuestionParametresModifies, description_.titre,
+                                [this] { return sauvegarder(); });
 }
 
 QLineEdit* FenetreParametres::boite(std::string_view nom) const
