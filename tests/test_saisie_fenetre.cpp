@@ -739,6 +739,8 @@ TEST_F(FenetreSaisie, CaseIllisibleArreteLEnregistrementAvantLeDialogue)
         {1, Colonne::Qu, "a", "Ligne 1, colonne QU"},
         {2, Colonne::LgTDB, "40000", "Ligne 2, colonne TB"},
         {1, Colonne::Larg, "9.5", "Ligne 1, colonne LARGEUR"},
+        {1, Colonne::Qu, "0", "Ligne 1, colonne QU : « 0 » est en dehors des limites 1 à 32767."},
+        {2, Colonne::LgEMB, "0", "Ligne 2, colonne EM : « 0 » est en dehors des limites 1 à 32767."},
     };
     for (const auto& c : cas) {
         const QString avant = texte(w, c.ligne, c.colonne);
