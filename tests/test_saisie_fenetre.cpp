@@ -151,6 +151,25 @@ protected:
         taper(w.boite(i, Colonne::Four), four);
         taper(w.boite(i, Colonne::Rem), QString::fromUtf8(rem));
     }
+    // Saves into `chemin`, expecting the box `b` to stop it: one message
+    // beginning with `debut` that says nothing was saved, no save dialog,
+    // no file, and the cursor in `b` with its text selected.
+    void enregistrementRefuse(CreerFiche& w, QLineEdit* b, const std::string& debut, const fs::path& chemin)
+    {
+        nav.dialogues_.messages.clear();
+        nav.dialogues_.demandesEnregistrer.clear();
+        nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), chemin.filename().string()}};
+        cliquer(w, "Command4");
+        ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << debut;
+        const auto& m = nav.dialogues_.messages[0];
+        EXPECT_EQ(m.texte.rfind(debut, 0), 0u) << m.texte;
+        EXPECT_NE(m.texte.find("La fiche n'a pas été enregistrée."), std::string::npos) << m.texte;
+        EXPECT_EQ(m.titre, "DONNEE NON VALIDE !");
+        EXPECT_TRUE(nav.dialogues_.demandesEnregistrer.empty()) << "stopped before the dialog";
+        EXPECT_FALSE(fs::exists(chemin));
+        EXPECT_EQ(w.focusWidget(), b) << "the box at fault gets the focus";
+        EXPECT_EQ(b->selectedText(), b->text());
+    }
     static QColor fond(QLineEdit* b) { return b->palette().color(QPalette::Base); }
     static QColor gris() { return QColor(192, 192, 192); }
     static QColor jaune() { return QColor(255, 255, 128); }
@@ -745,19 +764,9 @@ TEST_F(FenetreSaisie, CaseIllisibleArreteLEnregistrementAvantLeDialogue)
     for (const auto& c : cas) {
         const QString avant = texte(w, c.ligne, c.colonne);
         taper(w.boite(c.ligne, c.colonne), c.texte);
-        nav.dialogues_.messages.clear();
-        nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{(app / "Fiches" / "X.FIC").string(), "X.FIC"}};
-        cliquer(w, "Command4");
-        ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << c.attendu;
-        const auto& m = nav.dialogues_.messages[0];
-        EXPECT_EQ(m.texte.rfind(c.attendu, 0), 0u) << m.texte;
-        EXPECT_NE(m.texte.find("La fiche n'a pas été enregistrée."), std::string::npos) << m.texte;
-        EXPECT_TRUE(nav.dialogues_.demandesEnregistrer.empty()) << "stopped before the dialog";
-        EXPECT_FALSE(fs::exists(app / "Fiches" / "X.FIC"));
+        enregistrementRefuse(w, w.boite(c.ligne, c.colonne), c.attendu, app / "Fiches" / "X.FIC");
         EXPECT_EQ(fiche().Clients, "") << "nothing reached the sheet";
         EXPECT_EQ(fiche().Lignes[1].Haut, 0);
-        EXPECT_EQ(w.focusWidget(), w.boite(c.ligne, c.colonne)) << "the box at fault gets the focus";
-        EXPECT_EQ(w.boite(c.ligne, c.colonne)->selectedText(), texte(w, c.ligne, c.colonne));
         taper(w.boite(c.ligne, c.colonne), avant);
     }
     // Once mended the save goes through.
@@ -833,19 +842,8 @@ TEST_F(FenetreSaisie, CeQuiEstTapeEstCeQuiEstEnregistre)
             }
 
             const fs::path chemin = app / "Fiches" / ("T" + std::to_string(++n) + ".FIC");
-            nav.dialogues_.messages.clear();
-            nav.dialogues_.demandesEnregistrer.clear();
-            nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), chemin.filename().string()}};
-            cliquer(w, "Command4");
             if (t.refus) {
-                ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-                const std::string& m = nav.dialogues_.messages[0].texte;
-                EXPECT_EQ(m.rfind(std::string(b.debutMessage) + t.refus, 0), 0u) << m;
-                EXPECT_NE(m.find("La fiche n'a pas été enregistrée."), std::string::npos) << m;
-                EXPECT_EQ(nav.dialogues_.messages[0].titre, "DONNEE NON VALIDE !");
-                EXPECT_TRUE(nav.dialogues_.demandesEnregistrer.empty()) << "stopped before the dialog";
-                EXPECT_FALSE(fs::exists(chemin));
-                EXPECT_EQ(w.focusWidget(), boite) << "the box at fault gets the focus";
+                enregistrementRefuse(w, boite, std::string(b.debutMessage) + t.refus, chemin);
 
                 nav.dialogues_.messages.clear();
                 cliquer(w, "Command5");
@@ -853,9 +851,12 @@ TEST_F(FenetreSaisie, CeQuiEstTapeEstCeQuiEstEnregistre)
                 EXPECT_EQ(nav.dialogues_.messages[0].texte.rfind(std::string(b.debutMessage) + t.refus, 0), 0u);
                 EXPECT_NE(nav.dialogues_.messages[0].texte.find("Les lignes n'ont pas été reclassées."),
                           std::string::npos);
-                EXPECT_EQ(designations(w), (QStringList{"CR - 2V", boite == w.boite(2, Colonne::Desig) ? tape : QStringLiteral("PF-1V D")}))
-                    << "nothing moved";
+                const QString designation2 = boite == w.boite(2, Colonne::Desig) ? tape : QStringLiteral("PF-1V D");
+                EXPECT_EQ(designations(w), (QStringList{"CR - 2V", designation2})) << "nothing moved";
             } else {
+                nav.dialogues_.messages.clear();
+                nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "T.FIC"}};
+                cliquer(w, "Command4");
                 ASSERT_TRUE(nav.dialogues_.messages.empty()) << nav.dialogues_.messages[0].texte;
                 Fiche relue;
                 ASSERT_TRUE(LitFiche(chemin, relue).ok());
