@@ -106,6 +106,47 @@ TEST(Ecrivain, TexteHorsWindows1252EstUneErreur)
     EXPECT_FALSE(e.octets());
 }
 
+// The check a window makes before it stores a typed text: every text it
+// accepts comes back unchanged from a record; a double quote (which ends
+// the item), a line end (which splits the record) and a character outside
+// Windows-1252 are refused, the reason naming what is wrong.
+TEST(TexteEnregistrable, CeQuiEstAccepteRevientTelQuel)
+{
+    struct Cas {
+        const char* texte;
+        const char* raison;  // nullptr: accepted
+    };
+    const Cas cas[] = {
+        {"", nullptr},
+        {"Noël & Zoé; Brest, 29", nullptr},
+        {"  blancs autour\t", nullptr},
+        {"20 € – œuvre Œ Ÿ ‰", nullptr},
+        {"Bureau;\"X\"", "contient un guillemet"},
+        {"\"", "contient un guillemet"},
+        {"deux\r\nlignes", "contient un retour à la ligne"},
+        {"fin\n", "contient un retour à la ligne"},
+        {"Łódź", "contient le caractère « Ł »"},
+        {"porte \xF0\x9F\x9A\xAA", "contient le caractère « \xF0\x9F\x9A\xAA »"},
+    };
+    for (const auto& c : cas) {
+        const Statut st = texteEnregistrable(c.texte);
+        ASSERT_EQ(st.ok(), c.raison == nullptr) << c.texte;
+        if (c.raison) {
+            EXPECT_EQ(st.erreur().message.rfind(c.raison, 0), 0u) << st.erreur().message;
+            continue;
+        }
+        EcrivainEnregistrements e;
+        e.texte(c.texte);
+        e.entier(7);
+        e.finEnregistrement();
+        const auto o = e.octets();
+        ASSERT_TRUE(o) << c.texte;
+        LecteurEnregistrements l(*o);
+        EXPECT_EQ(*l.lireTexte(), c.texte);
+        EXPECT_EQ(*l.lireEntier16(), 7) << "the next item is still in its place";
+    }
+}
+
 TEST(EcritureAtomique, RemplaceLeFichierComplet)
 {
     auto d = repertoireTemporaire("atomique");

@@ -6,6 +6,7 @@
 #include "model/enregistrements.h"
 #include "etat/etat.h"
 #include "model/fichier_fiche.h"
+#include "model/nombres.h"
 #include "params/param_fab.h"
 #include "params/param_prix.h"
 
@@ -77,7 +78,9 @@ ParamPrix autresParamPrix()
 {
     ParamPrix p;
     LitParamPrix(fs::path(CADRAXIS_DATA_DIR) / "Config" / "PrixQVM.cfg", p);
-    for (const auto& c : ChampsParamPrix) p.*c.champ += 0.123456789012;  // 15 digits each
+    // 15 significant digits each, as the file holds them (the sum itself
+    // may need more, and the writer refuses a price it cannot give back).
+    for (const auto& c : ChampsParamPrix) p.*c.champ = *lireReelPoint(formaterReel(p.*c.champ + 0.123456789012));
     return p;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace cadraxis;
 
@@ -23,6 +24,12 @@ LigneFiche ligne(const char* desig, const char* code, int qu, int haut, int larg
     l.LgBAT = l.LgMD = l.LgTDH = l.LgTDB = l.LgTO = 68;
     l.LgEMB = 40;
     return l;
+}
+
+std::string contenuDe(const std::filesystem::path& p)
+{
+    auto o = lireFichier(p);
+    return o ? *o : std::string("<illisible>");
 }
 
 const char* kUneLigne =
@@ -243,4 +250,49 @@ TEST(FichierFiche, EchecsEtEtatLaisse)
     EXPECT_EQ(g.NbLignes, 4);
 
     EXPECT_FALSE(LitFiche("/nonexistent/dir/x.FIC", g));
+}
+
+// A sheet is written only when its bytes, read back, give it again: the
+// customer of the first row would have made a file that never opens again,
+// the remark of the second would have come back cut. Nothing is written
+// then, and the previous file stays byte for byte.
+TEST(FichierFiche, EcritureRefuseCeQuiNeSeRelitPas)
+{
+    namespace fs = std::filesystem;
+    const auto d = fs::temp_directory_path() / ("cadraxis_relue_" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    Fiche f;
+    f.NbLignes = 2;
+    f.Clients = "Noël & Zoé; Brest, 29";
+    f.Lignes[1] = ligne("PF-1V D", "PF1V", 1, 2150, 900, 0, "séjour");
+    f.Lignes[2] = ligne("CR - 2V", "CR2V", 2, 1250, 1200, 1, "Bureau");
+    const fs::path chemin = d / "essai.FIC";
+    ASSERT_TRUE(EcritFiche(chemin, f));
+    const std::string avant = contenuDe(chemin);
+
+    struct Cas {
+        const char* quoi;
+        std::function<void(Fiche&)> changer;
+        const char* dansLeMessage;
+    };
+    const Cas cas[] = {
+        {"guillemets dans le client", [](Fiche& g) { g.Clients = "Noël & Zoé \"Le Gall\"; Brest, 29"; },
+         "ne redonnerait pas ce qui doit être enregistré"},
+        {"guillemet suivi de texte dans la remarque", [](Fiche& g) { g.Lignes[2].Rem = "Bureau;\"X\""; },
+         "Rem de la ligne 2 : « Bureau;\"X\" » serait relu « Bureau; »."},
+        {"guillemet en fin de date", [](Fiche& g) { g.DateFab = "13/12\""; }, "DateFab : « 13/12\" »"},
+        {"caractère hors Windows-1252", [](Fiche& g) { g.Lignes[1].Desig = "Łódź"; }, "« Ł »"},
+        {"plus de 50 lignes", [](Fiche& g) { g.NbLignes = MaxLignes + 1; }, "hors limites"},
+    };
+    for (const auto& c : cas) {
+        Fiche g = f;
+        c.changer(g);
+        const Statut st = EcritFiche(chemin, g);
+        ASSERT_FALSE(st) << c.quoi;
+        EXPECT_NE(st.erreur().message.find(c.dansLeMessage), std::string::npos) << st.erreur().message;
+        EXPECT_EQ(contenuDe(chemin), avant) << c.quoi;
+        EXPECT_EQ(std::distance(fs::directory_iterator(d), fs::directory_iterator()), 1) << "no file left beside it";
+    }
+    fs::remove_all(d);
 }

@@ -195,8 +195,8 @@ TEST_F(FenetreConfig, CaseFautiveNommeeEtFichierIntact)
         {"epaisw", "-32769", "« EPAISSEUR  DORMANT/ OUVRANT FINI et BRUT (FINI) » contient une valeur hors limites"},
         {"NbTOpfw", "32767,5", "hors limites"},  // rounds to 32768
         {"Bat_TrO_serrurew", "1e9", "hors limites"},
-        {"Entreprisew", "MENUISERIE \"LE CHENE\"", "« NOM DE L'ENTREPRISE » ne peut pas contenir de guillemet"},
-        {"Telw", "☎ 03 85", "« TELEPHONE » ne peut pas être enregistrée"},
+        {"Entreprisew", "MENUISERIE \"LE CHENE\"", "« NOM DE L'ENTREPRISE » contient un guillemet"},
+        {"Telw", "☎ 03 85", "« TELEPHONE » contient le caractère « ☎ »"},
     };
     for (const auto& c : cas) {
         QWidget* f = ouvrir();
@@ -325,6 +325,8 @@ TEST_F(FenetreConfig, RetourAuMenuSansSauvegarder)
         boite(f, "sw3")->setText("99");
         nav.affichees.clear();
         nav.fermees.clear();
+        nav.dialogues_.questions.clear();
+        nav.dialogues_.reponsesQuestion = {Dialogues::Reponse::Non};  // the edit is dropped
         if (QString(par) == "Mnu_Accueil") declencher(f, par);
         else QTest::mouseClick(controle<QPushButton>(f, par), Qt::LeftButton);
         // Home shown first, then this window closed.
@@ -332,6 +334,7 @@ TEST_F(FenetreConfig, RetourAuMenuSansSauvegarder)
         EXPECT_EQ(nav.fermees, std::vector<Fenetre>{Fenetre::Config}) << par;
         EXPECT_EQ(nav.fenetre(Fenetre::Config), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(nav.dialogues_.questions.size(), 1u) << par;
         EXPECT_EQ(octets(fichier), avant);
         EXPECT_EQ(nav.etat_.paramFab, lu);
     }

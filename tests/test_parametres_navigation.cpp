@@ -118,7 +118,9 @@ TEST_F(Programme, UneEssenceCliqueeChangeLaFicheDesCouts)
     liste->scrollToItem(chene);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(chene).center());
     // Left without saving.
+    dialogues.reponsesQuestion = {Dialogues::Reponse::Non};
     cliquer(config, "CmdRetourMenu");
+    EXPECT_EQ(application->fenetre(Fenetre::Config), nullptr);
 
     // The cost sheet prices the wood as oak (1500 per m³, 15 % loss).
     ASSERT_NE(application->afficher(Fenetre::Prix), nullptr);

@@ -244,11 +244,14 @@ TEST_F(FenetrePrix, RetourAuMenuSansSauvegarder)
         boite(f, "PXcr98w")->setText("99");
         nav.affichees.clear();
         nav.fermees.clear();
+        nav.dialogues_.questions.clear();
+        nav.dialogues_.reponsesQuestion = {Dialogues::Reponse::Non};  // the edit is dropped
         if (QString(par) == "Mnuaccueil") declencher(f, par);
         else QTest::mouseClick(controle<QPushButton>(f, par), Qt::LeftButton);
         EXPECT_EQ(nav.affichees, std::vector<Fenetre>{Fenetre::Accueil}) << par;
         EXPECT_EQ(nav.fermees, std::vector<Fenetre>{Fenetre::ConfigPrix}) << par;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(nav.dialogues_.questions.size(), 1u) << par;
         EXPECT_EQ(octets(fichier), avant);
         EXPECT_EQ(nav.etat_.paramPrix.PXcr98w, 30);
     }

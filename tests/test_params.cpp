@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 using namespace cadraxis;
 
@@ -246,5 +248,59 @@ TEST(ParamBarres, EcritureRefuseUnEnregistrementIllisible)
     p.Chutes.assign(501, {"MD", 500, 1});
     EXPECT_FALSE(EcritParamBarres(d / "Barres.cfg", p));
     EXPECT_EQ(*lireFichier(d / "Barres.cfg"), avant);
+    std::filesystem::remove_all(d);
+}
+
+// A parameter file is written only when its bytes, read back, give every
+// field again; otherwise nothing is written and the previous file stays
+// byte for byte (a price that is not a number used to be written as "NaN",
+// a file no reader takes).
+TEST(EcritureParametres, RefuseCeQuiNeSeRelitPas)
+{
+    const auto d = repertoire();
+    ParamFab fab = exempleFab();
+    fab.Entreprisew = "Menuiserie Léa, père & fils";
+    ASSERT_TRUE(EcritParamFab(d / "ParamQVM.cfg", fab));
+    ASSERT_TRUE(EcritParamPrix(d / "PrixQVM.cfg", exemplePrix()));
+    const auto avantFab = *lireFichier(d / "ParamQVM.cfg");
+    const auto avantPrix = *lireFichier(d / "PrixQVM.cfg");
+
+    struct Cas {
+        const char* quoi;
+        std::function<Statut()> ecrire;
+        const char* dansLeMessage;
+    };
+    auto fabAvec = [&](std::function<void(ParamFab&)> changer) {
+        return [=, &d] {
+            ParamFab p = fab;
+            changer(p);
+            return EcritParamFab(d / "ParamQVM.cfg", p);
+        };
+    };
+    auto prixAvec = [&](std::function<void(ParamPrix&)> changer) {
+        return [=, &d] {
+            ParamPrix p = exemplePrix();
+            changer(p);
+            return EcritParamPrix(d / "PrixQVM.cfg", p);
+        };
+    };
+    const Cas cas[] = {
+        {"guillemets au milieu du nom", fabAvec([](ParamFab& p) { p.Entreprisew = "Menuiserie \"Le Chêne\", Brest"; }),
+         "ne redonnerait pas ce qui doit être enregistré"},
+        {"guillemets en fin d'enregistrement", fabAvec([](ParamFab& p) { p.essencew = "CHÊNE \"massif\""; }),
+         "essencew : « CHÊNE \"massif\" » serait relu « CHÊNE  »."},
+        {"prix qui n'est pas un nombre", prixAvec([](ParamPrix& p) { p.PXchenew = std::numeric_limits<double>::quiet_NaN(); }),
+         "« NaN »"},
+        {"prix infini", prixAvec([](ParamPrix& p) { p.PXsipow = std::numeric_limits<double>::infinity(); }), "Infini"},
+        {"prix de plus de 15 chiffres", prixAvec([](ParamPrix& p) { p.PEvit484w = 0.1 + 0.2; }),
+         "PEvit484w : « 0.30000000000000004 » serait relu « 0.3 »."},
+    };
+    for (const auto& c : cas) {
+        const Statut st = c.ecrire();
+        ASSERT_FALSE(st) << c.quoi;
+        EXPECT_NE(st.erreur().message.find(c.dansLeMessage), std::string::npos) << st.erreur().message;
+        EXPECT_EQ(*lireFichier(d / "ParamQVM.cfg"), avantFab) << c.quoi;
+        EXPECT_EQ(*lireFichier(d / "PrixQVM.cfg"), avantPrix) << c.quoi;
+    }
     std::filesystem::remove_all(d);
 }

@@ -151,6 +151,25 @@ protected:
         taper(w.boite(i, Colonne::Four), four);
         taper(w.boite(i, Colonne::Rem), QString::fromUtf8(rem));
     }
+    // Saves into `chemin`, expecting the box `b` to stop it: one message
+    // beginning with `debut` that says nothing was saved, no save dialog,
+    // no file, and the cursor in `b` with its text selected.
+    void enregistrementRefuse(CreerFiche& w, QLineEdit* b, const std::string& debut, const fs::path& chemin)
+    {
+        nav.dialogues_.messages.clear();
+        nav.dialogues_.demandesEnregistrer.clear();
+        nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), chemin.filename().string()}};
+        cliquer(w, "Command4");
+        ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << debut;
+        const auto& m = nav.dialogues_.messages[0];
+        EXPECT_EQ(m.texte.rfind(debut, 0), 0u) << m.texte;
+        EXPECT_NE(m.texte.find("La fiche n'a pas été enregistrée."), std::string::npos) << m.texte;
+        EXPECT_EQ(m.titre, "DONNEE NON VALIDE !");
+        EXPECT_TRUE(nav.dialogues_.demandesEnregistrer.empty()) << "stopped before the dialog";
+        EXPECT_FALSE(fs::exists(chemin));
+        EXPECT_EQ(w.focusWidget(), b) << "the box at fault gets the focus";
+        EXPECT_EQ(b->selectedText(), b->text());
+    }
     static QColor fond(QLineEdit* b) { return b->palette().color(QPalette::Base); }
     static QColor gris() { return QColor(192, 192, 192); }
     static QColor jaune() { return QColor(255, 255, 128); }
@@ -739,23 +758,15 @@ TEST_F(FenetreSaisie, CaseIllisibleArreteLEnregistrementAvantLeDialogue)
         {1, Colonne::Qu, "a", "Ligne 1, colonne QU"},
         {2, Colonne::LgTDB, "40000", "Ligne 2, colonne TB"},
         {1, Colonne::Larg, "9.5", "Ligne 1, colonne LARGEUR"},
+        {1, Colonne::Qu, "0", "Ligne 1, colonne QU : « 0 » est en dehors des limites 1 à 32767."},
+        {2, Colonne::LgEMB, "0", "Ligne 2, colonne EM : « 0 » est en dehors des limites 1 à 32767."},
     };
     for (const auto& c : cas) {
         const QString avant = texte(w, c.ligne, c.colonne);
         taper(w.boite(c.ligne, c.colonne), c.texte);
-        nav.dialogues_.messages.clear();
-        nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{(app / "Fiches" / "X.FIC").string(), "X.FIC"}};
-        cliquer(w, "Command4");
-        ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << c.attendu;
-        const auto& m = nav.dialogues_.messages[0];
-        EXPECT_EQ(m.texte.rfind(c.attendu, 0), 0u) << m.texte;
-        EXPECT_NE(m.texte.find("La fiche n'a pas été enregistrée."), std::string::npos) << m.texte;
-        EXPECT_TRUE(nav.dialogues_.demandesEnregistrer.empty()) << "stopped before the dialog";
-        EXPECT_FALSE(fs::exists(app / "Fiches" / "X.FIC"));
+        enregistrementRefuse(w, w.boite(c.ligne, c.colonne), c.attendu, app / "Fiches" / "X.FIC");
         EXPECT_EQ(fiche().Clients, "") << "nothing reached the sheet";
         EXPECT_EQ(fiche().Lignes[1].Haut, 0);
-        EXPECT_EQ(w.focusWidget(), w.boite(c.ligne, c.colonne)) << "the box at fault gets the focus";
-        EXPECT_EQ(w.boite(c.ligne, c.colonne)->selectedText(), texte(w, c.ligne, c.colonne));
         taper(w.boite(c.ligne, c.colonne), avant);
     }
     // Once mended the save goes through.
@@ -763,6 +774,106 @@ TEST_F(FenetreSaisie, CaseIllisibleArreteLEnregistrementAvantLeDialogue)
     cliquer(w, "Command4");
     EXPECT_TRUE(nav.dialogues_.messages.empty());
     EXPECT_TRUE(fs::exists(app / "Fiches" / "X.FIC"));
+}
+
+// What is typed is what is stored. Every text a box takes comes back the
+// same from the saved file and shows again in a grid built from it; every
+// text the file could not give back is refused at the save and at the
+// reorder, with its box named and given the focus, and nothing is written
+// or moved. (A customer with double quotes used to make a file that never
+// opened again; a quote followed by text came back cut.)
+TEST_F(FenetreSaisie, CeQuiEstTapeEstCeQuiEstEnregistre)
+{
+    CreerFiche& w = ouvrir();
+    // In the order the reorder would reverse.
+    cliquer(w, "Cmd_CR2V");
+    saisirLigne(w, 1, "2", "1250", "1200");
+    cliquer(w, "Cmd_PF1Vdr");
+    saisirLigne(w, 2, "1", "2150", "900");
+
+    struct Boite {
+        const char* nom;
+        std::function<QLineEdit*(CreerFiche&)> trouver;
+        const char* debutMessage;
+        std::function<std::string(const Fiche&)> champ;
+        bool relueALOuverture;  // the date is today's in a window that opens
+    };
+    const Boite boites[] = {
+        {"client", [](CreerFiche& f) { return f.findChild<QLineEdit*>("ClientsTxt"); },
+         "Case NOM DU OU DES CLIENTS : ", [](const Fiche& f) { return f.Clients; }, true},
+        {"date", [](CreerFiche& f) { return f.findChild<QLineEdit*>("DateTxt"); }, "Case DATE : ",
+         [](const Fiche& f) { return f.DateFab; }, false},
+        {"essence", [](CreerFiche& f) { return f.findChild<QLineEdit*>("BoisTxt"); },
+         "Case ESSENCES DES BOIS UTILISES : ", [](const Fiche& f) { return f.Essence; }, true},
+        {"désignation", [](CreerFiche& f) { return f.boite(2, Colonne::Desig); }, "Ligne 2, colonne DESIG : ",
+         [](const Fiche& f) { return f.Lignes[2].Desig; }, true},
+        {"remarque", [](CreerFiche& f) { return f.boite(2, Colonne::Rem); }, "Ligne 2, colonne REMARQUES : ",
+         [](const Fiche& f) { return f.Lignes[2].Rem; }, true},
+    };
+    struct Texte {
+        const char* quoi;
+        QString texte;       // null: the longest text the box takes
+        const char* refus;   // nullptr: accepted
+    };
+    const Texte textes[] = {
+        {"guillemets", QString::fromUtf8("Noël & Zoé \"Le Gall\"; Brest, 29"), "le texte contient un guillemet (\")"},
+        {"guillemet suivi de texte", "Bureau;\"X\"", "le texte contient un guillemet (\")"},
+        {"virgule", QString::fromUtf8("Dupont, Léa"), nullptr},
+        {"point-virgule", "Bureau;X", nullptr},
+        {"retour à la ligne", "deux\nlignes", "le texte contient un retour à la ligne"},
+        {"tabulation", "a\tb", nullptr},
+        {"euro", QString::fromUtf8("20 €"), nullptr},
+        {"e dans l'o", QString::fromUtf8("œuvre Œ"), nullptr},
+        {"hors Windows-1252", QString::fromUtf8("Łódź"), "le texte contient le caractère « Ł »"},
+        {"emoji", QString::fromUtf8("porte \xF0\x9F\x9A\xAA"), "le texte contient le caractère « \xF0\x9F\x9A\xAA »"},
+        {"le plus long", QString(), nullptr},
+    };
+    int n = 0;
+    for (const Boite& b : boites) {
+        for (const Texte& t : textes) {
+            SCOPED_TRACE(std::string(b.nom) + ", " + t.quoi);
+            QLineEdit* boite = b.trouver(w);
+            const QString avant = boite->text();
+            const QString essai = t.texte.isNull() ? QString(boite->maxLength(), QChar(0x0152)) : t.texte;
+            boite->setText(essai);  // as a paste puts it
+            const QString tape = boite->text();
+            if (essai.size() <= boite->maxLength()) {
+                EXPECT_EQ(tape, essai) << "the box holds it whole";
+            }
+
+            const fs::path chemin = app / "Fiches" / ("T" + std::to_string(++n) + ".FIC");
+            if (t.refus) {
+                enregistrementRefuse(w, boite, std::string(b.debutMessage) + t.refus, chemin);
+
+                nav.dialogues_.messages.clear();
+                cliquer(w, "Command5");
+                ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
+                EXPECT_EQ(nav.dialogues_.messages[0].texte.rfind(std::string(b.debutMessage) + t.refus, 0), 0u);
+                EXPECT_NE(nav.dialogues_.messages[0].texte.find("Les lignes n'ont pas été reclassées."),
+                          std::string::npos);
+                const QString designation2 = boite == w.boite(2, Colonne::Desig) ? tape : QStringLiteral("PF-1V D");
+                EXPECT_EQ(designations(w), (QStringList{"CR - 2V", designation2})) << "nothing moved";
+            } else {
+                nav.dialogues_.messages.clear();
+                nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "T.FIC"}};
+                cliquer(w, "Command4");
+                ASSERT_TRUE(nav.dialogues_.messages.empty()) << nav.dialogues_.messages[0].texte;
+                Fiche relue;
+                ASSERT_TRUE(LitFiche(chemin, relue).ok());
+                EXPECT_EQ(QString::fromStdString(b.champ(relue)), tape);
+                if (b.relueALOuverture) {
+                    // Opened for modification in a new entry window.
+                    NavigationEssai autre;
+                    autre.etat_.dossierUtilisateur = app;
+                    autre.etat_.fiche = relue;
+                    autre.etat_.fiche.FicheChargee = 1;
+                    CreerFiche* rouverte = static_cast<CreerFiche*>(autre.afficher(Fenetre::CreerFiche));
+                    EXPECT_EQ(b.trouver(*rouverte)->text(), tape);
+                }
+            }
+            boite->setText(avant);
+        }
+    }
 }
 
 TEST_F(FenetreSaisie, EchecDEcritureSignale)

@@ -35,10 +35,11 @@ TEST(LectureGrille, NombresLusDansLaLangueDeLUtilisateurEtArrondisAuPair)
     } cas[] = {
         {"2", 2}, {"2,5", 2}, {"3,5", 4}, {" 12 ", 12}, {"-3", -3}, {"0,4", 0}, {"32767", 32767}, {"-32768", -32768},
     };
+    // Read in the furring box, the one whose every 16-bit value is taken.
     for (const auto& c : cas) {
-        auto l = lireLigneGrille(rangee(c.texte, "2150", "900", "1"), 1, ',');
+        auto l = lireLigneGrille(rangee("1", "2150", "900", c.texte), 1, ',');
         ASSERT_TRUE(l.ok()) << c.texte << " : " << l.erreur().message;
-        EXPECT_EQ(l->Qu, c.attendu) << c.texte;
+        EXPECT_EQ(l->Four, c.attendu) << c.texte;
     }
     // "." is no decimal separator in the French setting.
     EXPECT_FALSE(lireLigneGrille(rangee("2.5", "2150", "900", "1"), 1, ',').ok());
@@ -59,6 +60,12 @@ TEST(LectureGrille, LigneComplete)
     EXPECT_TRUE(l->TypeOuv.empty());
 }
 
+TextesLigne avecTexte(TextesLigne t, Colonne c, std::string texte)
+{
+    t[indice(c)] = std::move(texte);
+    return t;
+}
+
 // A box that cannot be read must name its line and its column, since the
 // user has to find it among fifty rows.
 TEST(LectureGrille, BoiteIllisibleNommeeParLigneEtColonne)
@@ -68,19 +75,67 @@ TEST(LectureGrille, BoiteIllisibleNommeeParLigneEtColonne)
         const char* debut;
         const char* raison;
     } cas[] = {
+        // The two texts go to the sheet file as typed: one it could not give
+        // back is refused here, before anything is saved.
+        {avecTexte(rangee("2", "2150", "900", "0"), Colonne::Rem, "Bureau;\"X\""), "Ligne 7, colonne REMARQUES : ",
+         "le texte contient un guillemet"},
+        {avecTexte(rangee("2", "2150", "900", "0"), Colonne::Desig, "PF \xF0\x9F\x9A\xAA"), "Ligne 7, colonne DESIG : ",
+         "le caractère « \xF0\x9F\x9A\xAA »"},
         {rangee("2", "", "900", "0"), "Ligne 7, colonne HAUTEUR : ", "vide"},
         {rangee("", "2150", "900", "0"), "Ligne 7, colonne QU : ", "vide"},
         {rangee("2", "2150", "9OO", "0"), "Ligne 7, colonne LARGEUR : ", "« 9OO » n'est pas un nombre"},
         {rangee("2", "2150", "900", "x"), "Ligne 7, colonne FOUR : ", "n'est pas un nombre"},
-        {rangee("2", "2150", "900", "0", "40000"), "Ligne 7, colonne BA : ", "-32768 à 32767"},
-        {rangee("2", "2150", "900", "0", "32767,5"), "Ligne 7, colonne BA : ", "-32768 à 32767"},
-        {rangee("2", "2150", "900", "0", "-32769"), "Ligne 7, colonne BA : ", "-32768 à 32767"},
+        {rangee("2", "2150", "900", "0", "40000"), "Ligne 7, colonne BA : ", "1 à 32767"},
+        {rangee("2", "2150", "900", "0", "32767,5"), "Ligne 7, colonne BA : ", "1 à 32767"},
+        {rangee("2", "2150", "900", "0", "-32769"), "Ligne 7, colonne BA : ", "1 à 32767"},
+        {rangee("2", "2150", "900", "40000"), "Ligne 7, colonne FOUR : ", "-32768 à 32767"},
     };
     for (const auto& c : cas) {
         auto l = lireLigneGrille(c.textes, 7, ',');
         ASSERT_FALSE(l.ok()) << c.debut;
         EXPECT_EQ(l.erreur().message.rfind(c.debut, 0), 0u) << l.erreur().message;
         EXPECT_NE(l.erreur().message.find(c.raison), std::string::npos) << l.erreur().message;
+        // The window gives the focus to the box the message names.
+        const std::vector<TextesLigne> rangees{rangee("1", "2150", "900", "0"), c.textes};
+        const auto fautive = premiereCaseIllisible(rangees, ',');
+        ASSERT_TRUE(fautive.has_value()) << c.debut;
+        EXPECT_EQ(fautive->ligne, 2);
+        EXPECT_EQ(", colonne " + std::string(enteteColonne(fautive->colonne)) + " : ",
+                  std::string(c.debut).substr(std::string("Ligne 7").size()));
+    }
+}
+
+// A quantity, a height, a width or a section width below 1 makes no
+// opening: refused where it is typed, as a value out of bounds, after
+// rounding (0,5 is 0). The furring may be 0.
+TEST(LectureGrille, ValeursSansSensRefusees)
+{
+    struct Cas {
+        Colonne colonne;
+        const char* texte;
+        bool accepte;
+    } cas[] = {
+        {Colonne::Qu, "0", false},     {Colonne::Qu, "-2", false},    {Colonne::Qu, "0,5", false},
+        {Colonne::Qu, "0,6", true},    {Colonne::Qu, "1", true},      {Colonne::Haut, "0", false},
+        {Colonne::Haut, "-2150", false}, {Colonne::Haut, "1", true},  {Colonne::Larg, "0", false},
+        {Colonne::Larg, "1,4", true},  {Colonne::LgBAT, "0", false},  {Colonne::LgMD, "-58", false},
+        {Colonne::LgTDH, "0,4", false}, {Colonne::LgTDB, "1", true},  {Colonne::LgTO, "0", false},
+        {Colonne::LgEMB, "0", false},  {Colonne::Four, "0", true},
+    };
+    for (const auto& c : cas) {
+        TextesLigne t = rangee("2", "2150", "900", "0");
+        t[indice(c.colonne)] = c.texte;
+        const auto l = lireLigneGrille(t, 3, ',');
+        const std::string quoi = std::string(enteteColonne(c.colonne)) + " " + c.texte;
+        ASSERT_EQ(l.ok(), c.accepte) << quoi;
+        if (!c.accepte) {
+            EXPECT_EQ(l.erreur().message, "Ligne 3, colonne " + std::string(enteteColonne(c.colonne)) + " : « " +
+                                              c.texte + " » est en dehors des limites 1 à 32767.");
+            const std::vector<TextesLigne> rangees{t};
+            const auto fautive = premiereCaseIllisible(rangees, ',');
+            ASSERT_TRUE(fautive.has_value()) << quoi;
+            EXPECT_EQ(fautive->colonne, c.colonne) << quoi;
+        }
     }
 }
 

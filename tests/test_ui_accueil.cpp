@@ -272,6 +272,12 @@ void ouvrirPuisChangerEssence(Banc& b, const std::string& nom = "COPIE.FIC")
     liste->scrollToItem(chene);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(chene).center());
     ASSERT_TRUE(b.etat.fiche.Modifiee);
+    // The window is left without saving the parameters: only the sheet
+    // holds a change.
+    b.dialogues.reponsesQuestion = {Dialogues::Reponse::Non};
+    b.cliquer(config, "CmdRetourMenu");
+    ASSERT_EQ(b.dialogues.questions.size(), 1u);
+    b.dialogues.questions.clear();
 }
 
 void appuyerCtrlQ(QWidget* fenetre)
@@ -293,7 +299,7 @@ TEST(Modifications, QuitterDepuisChaqueFenetreDemandeDAbord)
         {"CmdSortir de l'accueil", [](Banc& b) { b.cliquer(&b.accueil(), "CmdSortir"); }},
         {"&Quitter de l'accueil", [](Banc& b) { b.choisir(&b.accueil(), "Mnu_quitter"); }},
         {"Ctrl+Q dans l'accueil", [](Banc& b) { appuyerCtrlQ(&b.accueil()); }},
-        {"Ctrl+Q dans CONFIG", [](Banc& b) { appuyerCtrlQ(b.ouverte(Fenetre::Config)); }},
+        {"Ctrl+Q dans CONFIG", [](Banc& b) { appuyerCtrlQ(b.application->afficher(Fenetre::Config)); }},
         {"Ctrl+Q dans CONFIGPRIX", [](Banc& b) { appuyerCtrlQ(b.application->afficher(Fenetre::ConfigPrix)); }},
         {"Ctrl+Q dans BARRES", [](Banc& b) { appuyerCtrlQ(b.application->afficher(Fenetre::Barres)); }},
         {"Ctrl+Q dans A propos", [](Banc& b) { appuyerCtrlQ(b.application->afficher(Fenetre::APropos)); }},

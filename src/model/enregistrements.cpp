@@ -99,6 +99,27 @@ Resultat<std::string> versWindows1252(std::string_view utf8)
     return r;
 }
 
+Statut texteEnregistrable(std::string_view utf8)
+{
+    if (utf8.find('"') != std::string_view::npos)
+        return Erreur{"contient un guillemet (\"), qui ne peut pas être enregistré"};
+    if (utf8.find_first_of("\r\n") != std::string_view::npos)
+        return Erreur{"contient un retour à la ligne, qui ne peut pas être enregistré"};
+    if (versWindows1252(utf8)) return {};
+    // Named character by character: the first one the code page lacks.
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char o = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = o < 0x80 ? 1 : (o & 0xE0) == 0xC0 ? 2 : (o & 0xF0) == 0xE0 ? 3 : 4;
+        const std::string_view caractere = utf8.substr(i, n);
+        if (!versWindows1252(caractere))
+            return Erreur{"contient le caractère « " + std::string(caractere) +
+                          " », qui ne peut pas être enregistré (il n'existe pas dans le jeu de caractères "
+                          "Windows-1252)"};
+        i += n;
+    }
+    return Erreur{"est mal codé (UTF-8 invalide)"};
+}
+
 // ---------------------------------------------------------------- reader
 
 LecteurEnregistrements::LecteurEnregistrements(std::string octets) : octets_(std::move(octets)) {}
@@ -304,6 +325,20 @@ Statut ecrireFichierAtomique(const std::filesystem::path& chemin, std::string_vi
         return Erreur{"Impossible de remplacer le fichier « " + nom + " » (" + std::strerror(e) + ")."};
     }
     return {};
+}
+
+Statut ecrireFichierRelu(const std::filesystem::path& chemin, const std::string& octets,
+                         const std::function<Statut(const std::string&)>& relire)
+{
+    if (Statut relu = relire(octets); !relu)
+        return Erreur{"Relu, le fichier « " + chemin.string() + " » ne redonnerait pas ce qui doit être enregistré : " +
+                      relu.erreur().message};
+    return ecrireFichierAtomique(chemin, octets);
+}
+
+Erreur differenceRelue(const std::string& champ, const std::string& voulu, const std::string& relu)
+{
+    return Erreur{champ + " : « " + voulu + " » serait relu « " + relu + " »."};
 }
 
 std::filesystem::path trouverSansCasse(const std::filesystem::path& repertoire, const std::string& nom)

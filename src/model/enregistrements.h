@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ std::string depuisWindows1252(std::string_view octets);
 // UTF-8 to Windows-1252; fails on a character the code page cannot hold or
 // on invalid UTF-8.
 Resultat<std::string> versWindows1252(std::string_view utf8);
+
+// Whether `utf8` can be stored as a text item and read back unchanged: a
+// double quote would end the item early, a line end would split its record
+// and a character outside Windows-1252 has no byte. The error ends a
+// sentence that names the text: "contient un guillemet (\"), qui ne peut
+// pas être enregistré".
+Statut texteEnregistrable(std::string_view utf8);
 
 // Reads items one after the other, whatever their spread over lines. Each
 // read fails (returns an error) on a missing item, on a non-number where a
@@ -74,6 +82,18 @@ Resultat<std::string> lireFichier(const std::filesystem::path& chemin);
 // and only then renames it over the target: a failure at any step leaves the
 // previous file as it was.
 Statut ecrireFichierAtomique(const std::filesystem::path& chemin, std::string_view octets);
+
+// Replaces `chemin` with `octets`, as ecrireFichierAtomique does, only once
+// `relire` has read them back with the file's own reader and found what is
+// meant to be stored. Its error (the reading's, or the first field that
+// would come back different, see differenceRelue) stops the save before
+// the file is touched.
+Statut ecrireFichierRelu(const std::filesystem::path& chemin, const std::string& octets,
+                         const std::function<Statut(const std::string&)>& relire);
+
+// The error of a field that would be read back other than it is meant to
+// be stored: its name, the value meant, the value read.
+Erreur differenceRelue(const std::string& champ, const std::string& voulu, const std::string& relu);
 
 // The entry of `repertoire` whose name equals `nom` without regard to case
 // (the name exactly as written when it exists), or `repertoire / nom` when

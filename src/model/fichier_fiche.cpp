@@ -1,6 +1,7 @@
 #include "model/fichier_fiche.h"
 
 #include "model/enregistrements.h"
+#include "model/nombres.h"
 
 namespace cadraxis {
 
@@ -85,11 +86,43 @@ Resultat<std::string> octetsFiche(const Fiche& fiche)
     return e.octets();
 }
 
+namespace {
+
+// Reads `octets` back and names the first item, in file order, that does
+// not give `fiche` again.
+Statut relireFiche(const std::string& octets, const Fiche& fiche)
+{
+    Fiche relue;
+    if (Statut lu = LitFicheOctets(octets, relue); !lu) return lu;
+    if (relue.NbLignes != fiche.NbLignes)
+        return differenceRelue("Nombre de lignes", formaterEntier(fiche.NbLignes), formaterEntier(relue.NbLignes));
+    const std::pair<const char*, std::string Fiche::*> entete[] = {
+        {"Clients", &Fiche::Clients}, {"Essence", &Fiche::Essence}, {"DateFab", &Fiche::DateFab}};
+    for (const auto& [nom, champ] : entete)
+        if (relue.*champ != fiche.*champ) return differenceRelue(nom, fiche.*champ, relue.*champ);
+    for (int i = 1; i <= fiche.NbLignes; ++i) {
+        for (const auto& c : ChampsLigneFiche) {
+            const std::string nom = std::string(c.nom) + " de la ligne " + formaterEntier(i);
+            if (auto entier = std::get_if<std::int16_t LigneFiche::*>(&c.champ)) {
+                const std::int16_t voulu = fiche.Lignes[i].*(*entier), lu = relue.Lignes[i].*(*entier);
+                if (lu != voulu) return differenceRelue(nom, formaterEntier(voulu), formaterEntier(lu));
+            } else {
+                const auto texte = std::get<std::string LigneFiche::*>(c.champ);
+                if (relue.Lignes[i].*texte != fiche.Lignes[i].*texte)
+                    return differenceRelue(nom, fiche.Lignes[i].*texte, relue.Lignes[i].*texte);
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 Statut EcritFiche(const std::filesystem::path& chemin, const Fiche& fiche)
 {
     auto octets = octetsFiche(fiche);
     if (!octets) return octets.erreur();
-    return ecrireFichierAtomique(chemin, *octets);
+    return ecrireFichierRelu(chemin, *octets, [&](const std::string& o) { return relireFiche(o, fiche); });
 }
 
 }  // namespace cadraxis

@@ -19,7 +19,9 @@ Statut LitFicheOctets(const std::string& octets, Fiche& fiche);
 // The bytes of the header and lines 1..NbLignes.
 Resultat<std::string> octetsFiche(const Fiche& fiche);
 
-// Creates or replaces the file; the previous file stays intact on failure.
+// Creates or replaces the file, once its bytes have been read back and give
+// the sheet again (a text with a double quote, for one, would not); the
+// previous file stays intact on failure.
 Statut EcritFiche(const std::filesystem::path& chemin, const Fiche& fiche);
 
 }  // namespace cadraxis

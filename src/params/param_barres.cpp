@@ -112,7 +112,13 @@ Statut EcritParamBarres(const std::filesystem::path& fichier, const ParamBarres&
 {
     auto octets = octetsParamBarres(p);
     if (!octets) return octets.erreur();
-    return ecrireFichierAtomique(fichier, *octets);
+    // Read back, the record must come back whole.
+    return ecrireFichierRelu(fichier, *octets, [&p](const std::string& o) -> Statut {
+        ParamBarres relu;
+        if (Statut lu = LitParamBarresOctets(o, relu); !lu) return lu;
+        if (!(relu == p)) return Erreur{"les barres relues ne sont pas celles à enregistrer."};
+        return {};
+    });
 }
 
 }  // namespace cadraxis

@@ -60,6 +60,8 @@ Statut LitParamBarresOctets(const std::string& octets, ParamBarres& p);
 // Fails with the message of VerifieParamBarres on a record that could not
 // be read back.
 Resultat<std::string> octetsParamBarres(const ParamBarres& p);
+// Replaces the file once its bytes have been read back and give `p` again;
+// on failure the previous file stays as it was.
 Statut EcritParamBarres(const std::filesystem::path& fichier, const ParamBarres& p);
 
 }  // namespace cadraxis

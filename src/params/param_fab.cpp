@@ -1,6 +1,7 @@
 #include "params/param_fab.h"
 
 #include "model/enregistrements.h"
+#include "model/nombres.h"
 
 namespace cadraxis {
 
@@ -64,7 +65,21 @@ Statut EcritParamFab(const std::filesystem::path& fichier, const ParamFab& p)
 {
     auto octets = octetsParamFab(p);
     if (!octets) return octets.erreur();
-    return ecrireFichierAtomique(fichier, *octets);
+    // Read back, each field must come back as it is meant to be stored.
+    return ecrireFichierRelu(fichier, *octets, [&p](const std::string& o) -> Statut {
+        ParamFab relu;
+        if (Statut lu = LitParamFabOctets(o, relu); !lu) return lu;
+        for (const auto& c : ChampsParamFab) {
+            const std::string nom(c.nom);
+            if (auto entier = std::get_if<std::int16_t ParamFab::*>(&c.champ)) {
+                if (relu.*(*entier) != p.*(*entier))
+                    return differenceRelue(nom, formaterEntier(p.*(*entier)), formaterEntier(relu.*(*entier)));
+            } else if (auto texte = std::get<std::string ParamFab::*>(c.champ); relu.*texte != p.*texte) {
+                return differenceRelue(nom, p.*texte, relu.*texte);
+            }
+        }
+        return {};
+    });
 }
 
 }  // namespace cadraxis

@@ -64,6 +64,9 @@ Statut LitParamFab(const std::filesystem::path& fichier, ParamFab& p);
 Statut LitParamFabOctets(const std::string& octets, ParamFab& p);
 
 Resultat<std::string> octetsParamFab(const ParamFab& p);
+// Replaces the file once its bytes have been read back and give `p` again
+// (a text holding a double quote would not); on failure the previous file
+// stays as it was.
 Statut EcritParamFab(const std::filesystem::path& fichier, const ParamFab& p);
 
 }  // namespace cadraxis

@@ -1,6 +1,9 @@
 #include "params/param_prix.h"
 
 #include "model/enregistrements.h"
+#include "model/nombres.h"
+
+#include <charconv>
 
 namespace cadraxis {
 
@@ -57,7 +60,20 @@ Statut EcritParamPrix(const std::filesystem::path& fichier, const ParamPrix& p)
 {
     auto octets = octetsParamPrix(p);
     if (!octets) return octets.erreur();
-    return ecrireFichierAtomique(fichier, *octets);
+    // Read back, each price must come back to the same double: one that
+    // needs more than 15 digits, or is not a number, would not.
+    return ecrireFichierRelu(fichier, *octets, [&p](const std::string& o) -> Statut {
+        ParamPrix relu;
+        if (Statut lu = LitParamPrixOctets(o, relu); !lu) return lu;
+        for (const auto& c : ChampsParamPrix) {
+            if (relu.*c.champ == p.*c.champ) continue;
+            // Every digit of the value meant, so that it shows how it differs.
+            char chiffres[32];
+            const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, p.*c.champ).ptr;
+            return differenceRelue(std::string(c.nom), std::string(chiffres, fin), formaterReel(relu.*c.champ));
+        }
+        return {};
+    });
 }
 
 }  // namespace cadraxis

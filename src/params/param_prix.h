@@ -50,6 +50,9 @@ Statut LitParamPrix(const std::filesystem::path& fichier, ParamPrix& p);
 Statut LitParamPrixOctets(const std::string& octets, ParamPrix& p);
 
 Resultat<std::string> octetsParamPrix(const ParamPrix& p);
+// Replaces the file once its bytes have been read back and give every
+// price again (not so a value that needs more than 15 digits, or is not a
+// number); on failure the previous file stays as it was.
 Statut EcritParamPrix(const std::filesystem::path& fichier, const ParamPrix& p);
 
 }  // namespace cadraxis

@@ -1,5 +1,6 @@
 #include "saisie/saisie_lignes.h"
 
+#include "model/enregistrements.h"
 #include "model/nombres.h"
 
 #include <cstdint>
@@ -13,22 +14,25 @@ struct InfoColonne {
     std::string_view nom;
     std::string_view entete;
     std::int16_t LigneFiche::*champ;  // nullptr for the number and the two texts
+    // The least value that makes sense: no opening is made zero times, nor
+    // with a size or a section width of zero.
+    std::int16_t minimum = -32768;
 };
 
 const std::array<InfoColonne, NbColonnes> InfosColonnes = {{
     {"NumTxt", "N°", nullptr},
     {"DesigTxt", "DESIG", nullptr},
-    {"Qu", "QU", &LigneFiche::Qu},
-    {"HautTxt", "HAUTEUR", &LigneFiche::Haut},
-    {"LargTxt", "LARGEUR", &LigneFiche::Larg},
+    {"Qu", "QU", &LigneFiche::Qu, 1},
+    {"HautTxt", "HAUTEUR", &LigneFiche::Haut, 1},
+    {"LargTxt", "LARGEUR", &LigneFiche::Larg, 1},
     {"FourTxt", "FOUR", &LigneFiche::Four},
     {"RemTxt", "REMARQUES", nullptr},
-    {"LgBATtxt", "BA", &LigneFiche::LgBAT},
-    {"LgMDtxt", "MD", &LigneFiche::LgMD},
-    {"LgTDHtxt", "TH", &LigneFiche::LgTDH},
-    {"LgTDBtxt", "TB", &LigneFiche::LgTDB},
-    {"LgTOtxt", "TO", &LigneFiche::LgTO},
-    {"LgEMBtxt", "EM", &LigneFiche::LgEMB},
+    {"LgBATtxt", "BA", &LigneFiche::LgBAT, 1},
+    {"LgMDtxt", "MD", &LigneFiche::LgMD, 1},
+    {"LgTDHtxt", "TH", &LigneFiche::LgTDH, 1},
+    {"LgTDBtxt", "TB", &LigneFiche::LgTDB, 1},
+    {"LgTOtxt", "TO", &LigneFiche::LgTO, 1},
+    {"LgEMBtxt", "EM", &LigneFiche::LgEMB, 1},
 }};
 
 std::string prefixeErreur(int numero, Colonne c)
@@ -72,6 +76,14 @@ namespace {
 Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur, Colonne* fautive)
 {
     LigneFiche l;
+    // The two texts are stored as typed, so they must be texts the sheet
+    // file gives back unchanged.
+    for (Colonne c : {Colonne::Desig, Colonne::Rem}) {
+        if (Statut st = texteEnregistrable(t[indice(c)]); !st) {
+            if (fautive) *fautive = c;
+            return Erreur{prefixeErreur(numero, c) + "le texte " + st.erreur().message + "."};
+        }
+    }
     l.Desig = t[indice(Colonne::Desig)];
     l.Rem = t[indice(Colonne::Rem)];
     for (std::size_t i = 0; i < NbColonnes; ++i) {
@@ -94,10 +106,10 @@ Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur
             return Erreur{prefixeErreur(numero, c) + "« " + std::string(texte) + " » n'est pas un nombre."};
         }
         const auto entier = versEntier16(*reel);
-        if (!entier) {
+        if (!entier || *entier < info.minimum) {
             if (fautive) *fautive = c;
-            return Erreur{prefixeErreur(numero, c) + "« " + std::string(texte) +
-                          " » est en dehors des limites -32768 à 32767."};
+            return Erreur{prefixeErreur(numero, c) + "« " + std::string(texte) + " » est en dehors des limites " +
+                          formaterEntier(info.minimum) + " à 32767."};
         }
         l.*info.champ = *entier;
     }

@@ -42,9 +42,12 @@ TextesLigne textesLigne(const LigneFiche& ligne, int numero);
 void sectionsParDefaut(TextesLigne& textes, const ParamFab& p, bool oscilloBattant);
 
 // Reads the texts of one row as a sheet line: designation and remark as
-// typed, every other box read as a number in the user's locale and rounded
-// to the nearest 16-bit integer, ties to even; an empty furring box counts
-// as 0. TypeOuv is left empty. The error names the line and the column.
+// typed (refused when the sheet file could not give them back unchanged,
+// see texteEnregistrable), every other box read as a number in the user's
+// locale and rounded to the nearest 16-bit integer, ties to even; an empty
+// furring box counts as 0. A quantity, height, width or section width below
+// 1 is refused. TypeOuv is left empty. The error names the line and the
+// column.
 Resultat<LigneFiche> lireLigneGrille(const TextesLigne& textes, int numero, char separateur);
 
 // The first box of the rows that cannot be read as lireLigneGrille reads

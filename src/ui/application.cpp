@@ -5,6 +5,7 @@
 #include "ui/apropos.h"
 #include "ui/enregistrement.h"
 #include "ui/fenetre_feuille.h"
+#include "ui/fenetre_parametres.h"
 #include "ui/fenetres.h"
 #include "ui/ouverture.h"
 
@@ -154,8 +155,11 @@ void Application::Nouveau()
 
 void Application::fin()
 {
-    // Unsaved changes are saved or dropped at the user's word; "Annuler"
-    // leaves the program running as it was.
+    // Unsaved changes, those of each open parameter window and then the
+    // sheet's, are saved or dropped at the user's word; "Annuler" to any
+    // question leaves the program running as it was.
+    for (Fenetre f : {Fenetre::Config, Fenetre::ConfigPrix, Fenetre::Barres})
+        if (auto* p = qobject_cast<FenetreParametres*>(fenetre(f)); p && !p->confirmerAbandon()) return;
     if (!confirmerAbandonFiche(*this)) return;
     terminer();
 }
@@ -193,10 +197,13 @@ bool Application::eventFilter(QObject* objet, QEvent* evenement)
             return true;
         }
         if (seuleFenetreOuverte(objet)) {
-            // The last window: the program ends, after the question.
+            // The last window: the program ends, after the questions.
             fin();
             return true;
         }
+        // A parameter window's edits are saved or dropped at the user's
+        // word; "Annuler" keeps it open.
+        if (auto* p = qobject_cast<FenetreParametres*>(objet); p && !p->confirmerAbandon()) return true;
         fermer(f);
         return true;
     }

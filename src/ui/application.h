@@ -52,8 +52,9 @@ public:
 protected:
     // Closing a window through its title bar closes that window only; the
     // entry window so closed is left as with "Sortir sans sauvegarder",
-    // after the question about unsaved changes. Closing the last open
-    // window quits, through the same question.
+    // after the question about unsaved changes, and a parameter window after
+    // the question about its edits. Closing the last open window quits,
+    // through the same questions.
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:

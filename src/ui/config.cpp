@@ -250,6 +250,7 @@ void Config::ouvrir()
     const int hauteur = std::max(1, listBois_->height() - 2 * listBois_->frameWidth());
     for (int i = 0; i < listBois_->count(); ++i) listBois_->item(i)->setSizeHint(QSize(0, hauteur));
     listBois_->scrollToItem(listBois_->item(rang), QAbstractItemView::PositionAtTop);
+    retenirTextes();
 }
 
 void Config::choisirEssence(const QListWidgetItem* item)
@@ -269,7 +270,7 @@ void Config::refuserCase(QLineEdit* b, const std::string& texteMessage)
     FenetreParametres::refuser(b, texteMessage + "\nLes paramètres n'ont pas été enregistrés.", TitreMessages);
 }
 
-bool Config::sauvegarder()
+bool Config::ecrireParametres()
 {
     Etat& etat = navigation_.etat();
     const char separateur = navigation_.separateurDecimal();
@@ -297,17 +298,9 @@ bool Config::sauvegarder()
             }
             p.*(*e) = *entier;
         } else {
-            // A double quote or a line end would end the text early on the
-            // next reading and shift every item after it.
-            if (saisi.find_first_of("\"\r\n") != std::string::npos) {
-                refuserCase(b, "La case " + nomLisible(c.nom) +
-                               " ne peut pas contenir de guillemet (\") : le fichier des paramètres ne pourrait "
-                               "pas être relu.");
-                return false;
-            }
-            if (auto code = versWindows1252(saisi); !code) {
-                refuserCase(b, "La case " + nomLisible(c.nom) + " ne peut pas être enregistrée : " +
-                               code.erreur().message);
+            // Stored as typed: only a text the file gives back unchanged.
+            if (const Statut st = texteEnregistrable(saisi); !st) {
+                refuserCase(b, "La case " + nomLisible(c.nom) + " " + st.erreur().message + ".");
                 return false;
             }
             p.*std::get<std::string ParamFab::*>(c.champ) = saisi;

@@ -18,11 +18,12 @@ public:
     // fills the boxes and the species list, fits the window to the screen.
     explicit Config(Navigation& navigation, QWidget* parent = nullptr);
 
+protected:
     // "&Sauvegarde des paramètres de fabrication": converts every box, and
     // only when all are valid writes the file and updates ParamFab. A box at
     // fault or a file that cannot be written is reported by a message; the
     // file and ParamFab are then left as they were. True when saved.
-    bool sauvegarder() override;
+    bool ecrireParametres() override;
 
 private:
     void ouvrir();

@@ -71,6 +71,7 @@ ConfigBarres::ConfigBarres(Navigation& navigation, QWidget* parent)
         creerLibelle(*fond, "Lb" + texte(CategoriesBarres[c].code), texte(CategoriesBarres[c].titre) + " :", 240, y,
                      2400, 300);
         longueurs_[c] = creerBoite(*fond, "Longueurs" + texte(CategoriesBarres[c].code), 2760, y, 5280, 300);
+        suivre(longueurs_[c]);
         y += 360;
     }
 
@@ -81,6 +82,7 @@ ConfigBarres::ConfigBarres(Navigation& navigation, QWidget* parent)
     chutes_->setObjectName("Chutes");
     chutes_->setFont(policeParametres());
     placerTwips(*chutes_, 2760, y + 480, 5280, 2400);
+    suivre(chutes_);
 
     ajouterCommandes();
     ouvrir();
@@ -95,6 +97,7 @@ void ConfigBarres::ouvrir()
     else
         remplir(p);
     ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Parametres);
+    retenirTextes();
 }
 
 void ConfigBarres::remplir(const ParamBarres& p)
@@ -152,7 +155,7 @@ Resultat<ParamBarres> ConfigBarres::lireBoites() const
     return p;
 }
 
-bool ConfigBarres::sauvegarder()
+bool ConfigBarres::ecrireParametres()
 {
     const auto p = lireBoites();
     if (!p) {

@@ -23,13 +23,14 @@ public:
     // the boxes then stay empty) and fits the window to the screen.
     explicit ConfigBarres(Navigation& navigation, QWidget* parent = nullptr);
 
+    // The record the boxes hold, or the French reason they hold none.
+    Resultat<ParamBarres> lireBoites() const;
+
+protected:
     // "&Sauvegarde des barres": reads every box; the first fault (a box that
     // is not a whole number, a check of the record) is told in a message and
     // stops it before the file is opened. True when saved.
-    bool sauvegarder() override;
-
-    // The record the boxes hold, or the French reason they hold none.
-    Resultat<ParamBarres> lireBoites() const;
+    bool ecrireParametres() override;
 
 private:
     void ouvrir();

@@ -216,9 +216,10 @@ void ConfigPrix::ouvrir()
     signalerLecture("des prix", chemin, lecture.ouvert, lecture.statut, "les prix", TitreMessages);
 
     ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Parametres);
+    retenirTextes();
 }
 
-bool ConfigPrix::sauvegarder()
+bool ConfigPrix::ecrireParametres()
 {
     Etat& etat = navigation_.etat();
     const char separateur = navigation_.separateurDecimal();
@@ -231,7 +232,9 @@ bool ConfigPrix::sauvegarder()
             refuser(b, std::string(MessageDecimales) + "\nCase refusée : " + nomLisible(c.nom), TitreApplication);
             return false;
         }
-        etat.paramPrix.*c.champ = *v;
+        // The file holds 15 significant digits: the price is the one it will
+        // give back, which the box shows once saved.
+        etat.paramPrix.*c.champ = lireReelPoint(formaterReel(*v)).value_or(*v);
     }
     // A file that cannot be written is not a typing fault: say what happened.
     if (auto ecrit = EcritParamPrix(cheminParamPrix(etat.dossierUtilisateur), etat.paramPrix); !ecrit) {

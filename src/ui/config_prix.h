@@ -22,10 +22,11 @@ public:
     // sets the currency, fills the 48 boxes, fits the window to the screen.
     explicit ConfigPrix(Navigation& navigation, QWidget* parent = nullptr);
 
+protected:
     // "&Sauvegarde des prix": converts the boxes in file order, each stored in
     // ParamPrix at once, then writes the file. The first box that is not a
     // number stops it before the file is opened. True when saved.
-    bool sauvegarder() override;
+    bool ecrireParametres() override;
 
 private:
     void ouvrir();

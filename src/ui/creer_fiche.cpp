@@ -1,6 +1,7 @@
 #include "ui/creer_fiche.h"
 
 #include "calc/calcul_fabrication.h"
+#include "model/enregistrements.h"
 #include "model/fichier_fiche.h"
 #include "model/nombres.h"
 #include "params/param_fab.h"
@@ -505,18 +506,32 @@ Statut CreerFiche::LitGrille()
 
 bool CreerFiche::lireGrilleOuSignaler(const std::string& consequence)
 {
-    const Statut st = LitGrille();
-    if (st) return true;
-    navigation_.dialogues().message(st.erreur().message + "\n\n" + consequence, TitreDonneeNonValide);
-    // The box at fault gets the focus, scrolled into view, its text selected.
-    std::vector<TextesLigne> lignes;
-    for (int i = 1; i <= etat().fiche.NbLignes; ++i) lignes.push_back(textesRangee(i));
-    if (const auto fautive = premiereCaseIllisible(lignes, navigation_.separateurDecimal())) {
-        QLineEdit* b = boite(fautive->ligne, fautive->colonne);
+    // The message, then the box at fault gets the focus, scrolled into view,
+    // its text selected.
+    auto signaler = [&](const std::string& message, QLineEdit* b) {
+        navigation_.dialogues().message(message + "\n\n" + consequence, TitreDonneeNonValide);
+        if (!b) return;
         grille_->ensureWidgetVisible(b);
         b->setFocus(Qt::OtherFocusReason);
         b->selectAll();
+    };
+    // The header's texts are saved as typed: each must be one that the
+    // sheet file gives back unchanged. Checked first, so that a refused
+    // header leaves the sheet as it was.
+    const std::pair<QLineEdit*, const char*> entete[] = {
+        {ClientsTxt_, "NOM DU OU DES CLIENTS"}, {DateTxt_, "DATE"}, {BoisTxt_, "ESSENCES DES BOIS UTILISES"}};
+    for (const auto& [b, nom] : entete) {
+        if (const Statut st = texteEnregistrable(s(b->text())); !st) {
+            signaler(std::string("Case ") + nom + " : le texte " + st.erreur().message + ".", b);
+            return false;
+        }
     }
+    const Statut st = LitGrille();
+    if (st) return true;
+    std::vector<TextesLigne> lignes;
+    for (int i = 1; i <= etat().fiche.NbLignes; ++i) lignes.push_back(textesRangee(i));
+    const auto fautive = premiereCaseIllisible(lignes, navigation_.separateurDecimal());
+    signaler(st.erreur().message, fautive ? boite(fautive->ligne, fautive->colonne) : nullptr);
     return false;
 }
 

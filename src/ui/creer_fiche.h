@@ -100,8 +100,8 @@ private:
     void remplirRangee(Rangee& rangee, const TextesLigne& textes);
     void afficherRangee(Rangee& rangee, bool visible);
     TextesLigne textesRangee(int i) const;
-    // LitGrille, telling the user which box is wrong and what did not happen;
-    // that box gets the focus.
+    // The header's texts checked, then LitGrille, telling the user which box
+    // is wrong and what did not happen; that box gets the focus.
     bool lireGrilleOuSignaler(const std::string& consequence);
     // The sheet in memory now differs from its file.
     void marquerModifiee();

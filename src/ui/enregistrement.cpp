@@ -43,10 +43,10 @@ bool enregistrerFiche(Navigation& nav, Destination destination)
     return true;
 }
 
-bool confirmerAbandonFiche(Navigation& nav)
+bool demanderAvantAbandon(Navigation& nav, const std::string& question, const std::string& titre,
+                          const std::function<bool()>& enregistrer)
 {
-    if (!nav.etat().fiche.Modifiee) return true;
-    switch (nav.dialogues().question(QuestionFicheModifiee, TitreQuestionFiche)) {
+    switch (nav.dialogues().question(question, titre)) {
     case Dialogues::Reponse::Non:
         return true;
     case Dialogues::Reponse::Annuler:
@@ -54,9 +54,17 @@ bool confirmerAbandonFiche(Navigation& nav)
     case Dialogues::Reponse::Oui:
         break;
     }
-    if (auto* saisie = qobject_cast<CreerFiche*>(nav.fenetre(Fenetre::CreerFiche)))
-        return saisie->enregistrer(Destination::FichierConnu);
-    return enregistrerFiche(nav, Destination::FichierConnu);
+    return enregistrer();
+}
+
+bool confirmerAbandonFiche(Navigation& nav)
+{
+    if (!nav.etat().fiche.Modifiee) return true;
+    return demanderAvantAbandon(nav, QuestionFicheModifiee, TitreQuestionFiche, [&nav] {
+        if (auto* saisie = qobject_cast<CreerFiche*>(nav.fenetre(Fenetre::CreerFiche)))
+            return saisie->enregistrer(Destination::FichierConnu);
+        return enregistrerFiche(nav, Destination::FichierConnu);
+    });
 }
 
 }  // namespace cadraxis

@@ -6,6 +6,9 @@
 
 #include "ui/navigation.h"
 
+#include <functional>
+#include <string>
+
 namespace cadraxis {
 
 inline constexpr const char* TitreEnregistrerFiche = "Enregistrer une fiche de débit";
@@ -23,6 +26,12 @@ enum class Destination {
 // refreshed. False when the dialog was cancelled or the file could not be
 // written (then said by a message); nothing changes then.
 bool enregistrerFiche(Navigation& navigation, Destination destination);
+
+// The question before changes not saved are dropped: "Oui" runs
+// `enregistrer`, "Non" goes on without it, "Annuler" stops. True when the
+// caller may go on: "Non", or "Oui" and saved.
+bool demanderAvantAbandon(Navigation& navigation, const std::string& question, const std::string& titre,
+                          const std::function<bool()>& enregistrer);
 
 // Asked before changes that are not saved are dropped: "Oui" saves them
 // (through the entry window when it is open, so that its grid is saved),

@@ -2,12 +2,15 @@
 
 #include "platform/dialogues.h"
 #include "ui/ajustement.h"
+#include "ui/enregistrement.h"
 #include "ui/navigation.h"
 #include "ui/style_parametres.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace cadraxis {
@@ -27,7 +30,50 @@ QLineEdit* FenetreParametres::ajouterBoite(std::string_view nom, double x, doubl
     QLineEdit* b = creerBoite(fond(), QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size())), x, y, largeur,
                               hauteur);
     boites_.emplace_back(nom, b);
+    suivre(b);
     return b;
+}
+
+void FenetreParametres::suivre(QWidget* b)
+{
+    suivies_.push_back(b);
+    // The line telling of the last save goes at the next edit.
+    auto effacer = [this] {
+        if (enregistre_) enregistre_->clear();
+    };
+    if (auto* ligne = qobject_cast<QLineEdit*>(b)) connect(ligne, &QLineEdit::textChanged, this, effacer);
+    else if (auto* texte = qobject_cast<QPlainTextEdit*>(b)) connect(texte, &QPlainTextEdit::textChanged, this, effacer);
+}
+
+QStringList FenetreParametres::textes() const
+{
+    QStringList t;
+    for (const QWidget* b : suivies_) {
+        if (auto* ligne = qobject_cast<const QLineEdit*>(b)) t << ligne->text();
+        else if (auto* texte = qobject_cast<const QPlainTextEdit*>(b)) t << texte->toPlainText();
+    }
+    return t;
+}
+
+void FenetreParametres::retenirTextes() { retenus_ = textes(); }
+
+bool FenetreParametres::modifiee() const { return textes() != retenus_; }
+
+bool FenetreParametres::sauvegarder()
+{
+    if (enregistre_) enregistre_->clear();
+    if (!ecrireParametres()) return false;
+    // The boxes now show what the file holds: that is the new reference.
+    retenirTextes();
+    if (enregistre_) enregistre_->setText(QString::fromUtf8(TexteParametresEnregistres));
+    return true;
+}
+
+bool FenetreParametres::confirmerAbandon()
+{
+    if (!modifiee()) return true;
+    return demanderAvantAbandon(navigation_, QuestionParametresModifies, description_.titre,
+                                [this] { return sauvegarder(); });
 }
 
 QLineEdit* FenetreParametres::boite(std::string_view nom) const
@@ -53,7 +99,19 @@ void FenetreParametres::ajouterCommandes()
     QMenu* enregistrement = menuBar()->addMenu("&Enregistrement");
     QAction* sauvegarde = enregistrement->addAction(QString::fromUtf8(d.menuSauvegarde));
     sauvegarde->setObjectName(d.nomMenuSauvegarde);
+    sauvegarde->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(sauvegarde, &QAction::triggered, this, [this] { sauvegarder(); });
+    // Under the return button: says that the last save happened, without a
+    // box to click away.
+    enregistre_ = new QLabel(&fond());
+    enregistre_->setObjectName("LbEnregistre");
+    enregistre_->setFont(policeParametres());
+    enregistre_->setAlignment(Qt::AlignCenter);
+    enregistre_->setTextFormat(Qt::PlainText);
+    QPalette p = enregistre_->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    enregistre_->setPalette(p);
+    placerTwips(*enregistre_, d.xRetour, d.yRetour + 540, d.largeurRetour, 300);
     // Ctrl+Q quits, as from every window.
     auto* quitter = new QAction(QString::fromUtf8("Quitter"), this);
     quitter->setObjectName("RaccourciQuitter");
@@ -90,6 +148,7 @@ void FenetreParametres::signalerEcriture(const std::string& quoi, const Statut& 
 
 void FenetreParametres::retourMenu()
 {
+    if (!confirmerAbandon()) return;
     Navigation& navigation = navigation_;
     const Fenetre moi = description_.fenetre;
     navigation.afficher(Fenetre::Accueil);

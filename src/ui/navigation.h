@@ -38,9 +38,10 @@ public:
     // Resets the sheet and the home window, asking nothing (the reset
     // commands ask first, see confirmerAbandonFiche).
     virtual void Nouveau() = 0;
-    // Quits (the quit commands of every window): when the sheet has unsaved
-    // changes, asks whether to save them first; "Annuler" leaves everything
-    // as it was. Then every window closes and the program ends.
+    // Quits (the quit commands of every window): each open parameter window
+    // holding edits not saved, then the sheet when it has unsaved changes,
+    // asks whether to save them first; "Annuler" leaves everything as it
+    // was. Then every window closes and the program ends.
     virtual void fin() = 0;
 };
 
