@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <filesystem>
@@ -543,6 +544,65 @@ TEST(FenetreFeuille, PagesTurnWithButtonsAndKeysAndKeepTheView)
     EXPECT_EQ(f->page(), 2);
     // The view is the window's, whatever the page.
     EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), 500);
+}
+
+TEST(VueFenetre, ScrollingStaysOnThePageAndComesBackToIt)
+{
+    VueFenetre v(1, 600);
+    v.defiler(-500);
+    EXPECT_DOUBLE_EQ(v.ScaleTop(), 0);  // not above the top
+    for (int i = 0; i < 20; ++i) v.defiler(500);
+    EXPECT_DOUBLE_EQ(v.ScaleTop(), v.hautDuBas());  // not past the foot
+    EXPECT_DOUBLE_EQ(v.hautDuBas(), 4500);           // where "Tout en bas" shows it
+    // Beyond the top through the buttons: the wheel down comes back, up stays.
+    v.setScaleTop(-1000);
+    v.defiler(-500);
+    EXPECT_DOUBLE_EQ(v.ScaleTop(), -1000);
+    v.defiler(500);
+    EXPECT_DOUBLE_EQ(v.ScaleTop(), -500);
+    // A view taller than the page does not scroll.
+    VueFenetre reduite(1, 600);
+    reduite.appliquer(BoutonVue::Reduite);
+    ASSERT_TRUE(reduite.setScaleHeight(17000));
+    reduite.defiler(500);
+    EXPECT_DOUBLE_EQ(reduite.ScaleTop(), 0);
+}
+
+TEST(FenetreFeuille, WheelAndKeysScrollAsInADocumentViewer)
+{
+    Banc b;
+    chargerFicheLongue(b.etat, 50);
+    auto* f = dynamic_cast<FenetreFeuille*>(b.application->afficher(Fenetre::Fabrication));
+    ASSERT_NE(f, nullptr);
+    ASSERT_GT(f->nombrePages(), 1);
+    QWidget* zone = f->findChild<QWidget*>("ZoneFeuille");
+    ASSERT_NE(zone, nullptr);
+    auto molette = [zone](int crans) {
+        QWheelEvent e(QPointF(50, 50), zone->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, crans * 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(zone, &e);
+    };
+    const int dessins = f->dessinsEcran();
+    molette(-2);  // towards the user: down the page
+    EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), 1000);
+    EXPECT_EQ(f->dessinsEcran(), dessins + 1);
+    molette(1);
+    EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), 500);
+
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTest::keyClick(f, Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), 1000);
+    QTest::keyClick(f, Qt::Key_Up);
+    QTest::keyClick(f, Qt::Key_Up);
+    QTest::keyClick(f, Qt::Key_Up);  // the top already
+    EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), 0);
+    QTest::keyClick(f, Qt::Key_End);
+    EXPECT_EQ(f->page(), f->nombrePages());
+    EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), f->vue().hautDuBas());
+    QTest::keyClick(f, Qt::Key_Home);
+    EXPECT_EQ(f->page(), 1);
+    EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), 0);
 }
 
 TEST(FenetreFeuille, PrintSendsEveryPageInOneJob)

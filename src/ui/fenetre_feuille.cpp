@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
@@ -209,6 +210,9 @@ QIcon iconeVue(BoutonVue b)
 
 }  // namespace
 
+// What a notch of the wheel or an arrow key scrolls, in sheet units.
+constexpr double PasDefilement = 500;
+
 // The client area: shows the retained image of the page, white elsewhere.
 class FenetreFeuille::ZoneFeuille : public QWidget {
 public:
@@ -229,6 +233,14 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
         p.drawImage(0, 0, fenetre_.image_);
+    }
+    // A notch of the wheel scrolls as the "Monter" and "Descendre" buttons do.
+    void wheelEvent(QWheelEvent* evenement) override
+    {
+        const int crans = evenement->angleDelta().y();
+        if (crans == 0) return QWidget::wheelEvent(evenement);
+        fenetre_.defiler(-crans / 120.0 * PasDefilement);
+        evenement->accept();
     }
 
 private:
@@ -407,6 +419,37 @@ void FenetreFeuille::construirePages()
     connect(suivante, &QShortcut::activated, this, [this] { allerPage(page_ + 1); });
     auto* quitter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quitter, &QShortcut::activated, this, [this] { nav_.fin(); });
+    // As in a document viewer: the arrows scroll, Home and End go to the
+    // top of the sheet and to its foot.
+    auto* haut = new QShortcut(QKeySequence(Qt::Key_Up), this);
+    connect(haut, &QShortcut::activated, this, [this] { defiler(-PasDefilement); });
+    auto* bas = new QShortcut(QKeySequence(Qt::Key_Down), this);
+    connect(bas, &QShortcut::activated, this, [this] { defiler(PasDefilement); });
+    auto* debut = new QShortcut(QKeySequence(Qt::Key_Home), this);
+    connect(debut, &QShortcut::activated, this, [this] { allerAuDebut(); });
+    auto* fin = new QShortcut(QKeySequence(Qt::Key_End), this);
+    connect(fin, &QShortcut::activated, this, [this] { allerALaFin(); });
+}
+
+void FenetreFeuille::defiler(double delta)
+{
+    const double avant = vue_->ScaleTop();
+    vue_->defiler(delta);
+    if (vue_->ScaleTop() != avant) dessinerEcran();
+}
+
+void FenetreFeuille::allerAuDebut()
+{
+    vue_->setScaleTop(0);
+    if (page_ != 1) allerPage(1);
+    else dessinerEcran();
+}
+
+void FenetreFeuille::allerALaFin()
+{
+    vue_->setScaleTop(vue_->hautDuBas());
+    if (page_ != pages_) allerPage(pages_);
+    else dessinerEcran();
 }
 
 void FenetreFeuille::actualiserPages()

@@ -53,6 +53,12 @@ public:
     // page beside the button panel allows.
     double scaleLeft() const { return scaleLeft_; }
 
+    // The mouse wheel and the arrow keys: scrolls the page shown by `delta`
+    // sheet units, then draws it again. Home and End: the top of the first
+    // page, the foot of the last.
+    void defiler(double delta);
+    void allerAuDebut();
+    void allerALaFin();
     // A view button: changes the view, then clears and draws the page again.
     void appliquerVue(BoutonVue bouton);
     // The print menu item: print dialog, the page on the printer, end of the

@@ -1,5 +1,7 @@
 #include "ui/vue_fenetre.h"
 
+#include <algorithm>
+
 namespace cadraxis {
 
 VueFenetre::VueFenetre(double echelleY, double hauteurClientPixels)
@@ -21,6 +23,20 @@ void VueFenetre::redimensionner(double hauteurClientPixels)
     if (hauteurClientPixels < 1) hauteurClientPixels = 1;
     hauteurClient_ = hauteurClientPixels;
     scaleHeight_ = hauteurClient_ / pixelsParUnite_;
+}
+
+// The foot of the page in sheet units: "Tout en bas" shows it at the bottom
+// of the normal view.
+namespace {
+constexpr double PiedDePage = 4500 + 12000;
+}
+
+double VueFenetre::hautDuBas() const { return std::max(0.0, PiedDePage * echelleY_ - scaleHeight_); }
+
+void VueFenetre::defiler(double delta)
+{
+    if (delta < 0) scaleTop_ = std::max(scaleTop_ + delta, std::min(scaleTop_, 0.0));
+    else if (delta > 0) scaleTop_ = std::min(scaleTop_ + delta, std::max(scaleTop_, hautDuBas()));
 }
 
 bool VueFenetre::appliquer(BoutonVue bouton)

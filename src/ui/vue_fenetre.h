@@ -32,6 +32,13 @@ public:
     // would bring ScaleHeight to zero or below): the view is unchanged.
     bool appliquer(BoutonVue bouton);
 
+    // Scrolls by `delta` sheet units (negative: up), as a document viewer
+    // does: not above the page's top nor past its foot (a view already
+    // beyond either, through the buttons, only comes back towards the page).
+    void defiler(double delta);
+    // The top that shows the foot of the page at the bottom of the area.
+    double hautDuBas() const;
+
     // Client pixel row at which the sheet y is shown.
     double versPixels(double y) const { return (y - scaleTop_) * pixelsParUnite_; }
 
