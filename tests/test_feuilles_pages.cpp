@@ -133,22 +133,16 @@ void chaqueLigneUneFoisFabrication(const SurfaceEnregistree& s, const Etat& e)
 
 void chaqueEntreeUneFoisDebit(const SurfaceEnregistree& s, const Etat& e)
 {
-    using R = ResultatLigne;
-    using Champ = std::int16_t R::*;
-    const std::tuple<Champ, Champ, double> categories[] = {
-        {&R::NbMD, &R::DebMD, 1240},   {&R::NbBAT, &R::DebBAT, 3240}, {&R::NbEMB, &R::DebEMB, 5240},
-        {&R::NbTD, &R::DebTD, 7240},   {&R::NbPA, &R::DebPA, 9240},   {&R::NbTO, &R::DebTO, 1240},
-        {&R::NbPIL, &R::DebPIL, 3240}, {&R::NbFM, &R::DebFM, 5240},   {&R::NbFH, &R::DebFH, 7240},
-        {&R::NbFB, &R::DebFB, 9240}};
     // The two blocks share their columns: the expected entries of a column
     // gather both blocks' categories.
     std::map<double, std::multiset<std::string>> attendues;
-    for (const auto& [nb, lg, x] : categories)
-        for (int i = 1; i <= e.fiche.NbLignes; ++i) {
-            const R& r = e.resultats[i];
-            if (r.*nb > 0)
-                attendues[x].insert(std::to_string(r.*nb) + " DE " + std::to_string(r.*lg) + " ");
-        }
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        const double x = 1240 + 2000.0 * (c % CategoriesParBloc);
+        const ListeDebit& l = e.debit.categories[c];
+        for (int i = 1; i <= e.fiche.NbLignes; ++i)
+            if (l.compagnon[i] > 0)
+                attendues[x].insert(std::to_string(l.compagnon[i]) + " DE " + std::to_string(l.cle[i]) + " ");
+    }
     std::size_t total = 0;
     for (const auto& [x, entrees] : attendues) {
         total += entrees.size();
@@ -157,9 +151,10 @@ void chaqueEntreeUneFoisDebit(const SurfaceEnregistree& s, const Etat& e)
     EXPECT_GT(total, 0u);
 
     std::multiset<std::string> panneaux;
+    const ListeDebit& pan = e.debit.panneaux;
     for (int i = 1; i <= e.fiche.NbLignes; ++i)
-        if (e.resultats[i].NbPAN >= 1)
-            panneaux.insert(std::to_string(e.resultats[i].NbPAN) + " de " + std::to_string(e.resultats[i].DebPAN));
+        if (pan.compagnon[i] >= 1)
+            panneaux.insert(std::to_string(pan.compagnon[i]) + " de " + std::to_string(pan.cle[i]));
     std::multiset<std::string> ecrits;
     for (const auto& t : s.textes)
         if (t.texte.find(" de ") != std::string::npos && t.y < HautBlocInformation) ecrits.insert(t.texte);
@@ -177,10 +172,11 @@ void chaqueLigneUneFoisQuincaillerie(const SurfaceEnregistree& s, const Etat& e)
     std::multiset<std::string> cremones;
     for (int i = 1; i <= e.fiche.NbLignes; ++i) {
         attendues.insert(e.fiche.Lignes[i].Desig);
-        const ResultatLigne& r = e.resultats[i];
-        if (r.HtOuvrant > 0) hauteurs.insert(r.HtOuvrant);
-        if (r.NbCrem != 0 && r.CremGroupe != 0)
-            cremones.insert(std::to_string(r.NbCrem) + " DE " + std::to_string(r.CremGroupe));
+        const std::int16_t h = e.debit.hauteurs.cle[i];
+        if (h > 0) hauteurs.insert(h);
+        const ListeDebit& crem = e.debit.cremones;
+        if (crem.compagnon[i] != 0 && crem.cle[i] != 0)
+            cremones.insert(std::to_string(crem.compagnon[i]) + " DE " + std::to_string(crem.cle[i]));
     }
     EXPECT_EQ(colonne(s, {410}), attendues);
     std::multiset<std::string> battants;

@@ -297,8 +297,10 @@ TEST(FenetreFeuille, QuitEndsTheProgramFromEverySheet)
     }
 }
 
-TEST(FenetreFeuille, ReturnFromTheCuttingSheetRecomputesPerLineValues)
+TEST(FenetreFeuille, TheCuttingAndHardwareSheetsLeaveThePerLineValues)
 {
+    // The grouping writes its own lists: after either sheet and back home
+    // the per-line results are still those of the fabrication calculation.
     Banc b;
     b.ouvrir(Fenetre::Fabrication);
     const TableResultats parLigne = b.etat.resultats;
@@ -309,17 +311,23 @@ TEST(FenetreFeuille, ReturnFromTheCuttingSheetRecomputesPerLineValues)
                 return false;
         return true;
     };
+    auto groupes = [&] {
+        for (int i = 1; i <= n; ++i)
+            if (b.etat.debit.categories[*indexCategorieBarres("BAT")].cle[i] != parLigne[i].DebBAT) return true;
+        return false;
+    };
 
-    // The hardware sheet's grouping is left as it is when going home...
     b.cliquer(b.feuille(Fenetre::Fabrication), "CmdFicheQuincail");
-    ASSERT_FALSE(memes()) << "the demonstration sheet must have lengths to group";
+    EXPECT_TRUE(memes());
+    ASSERT_TRUE(groupes()) << "the demonstration sheet must have lengths to group";
     b.cliquer(b.feuille(Fenetre::Quincaillerie), "CmdRetourMenu");
-    EXPECT_FALSE(memes());
+    EXPECT_TRUE(memes());
 
-    // ...the cutting sheet's is undone before the home window shows.
     b.application->afficher(Fenetre::Debit);
+    EXPECT_TRUE(memes());
     b.cliquer(b.feuille(Fenetre::Debit), "CmdRetourMenu");
     EXPECT_TRUE(memes());
+    EXPECT_TRUE(b.dialogues.messages.empty());
     EXPECT_EQ(b.application->fenetre(Fenetre::Debit), nullptr);
 }
 

@@ -299,14 +299,6 @@ constexpr ChampEntier FabEntiersQuincaillerie[] = {
     ENTIER(HtCrem), ENTIER(Crem),       ENTIER(Prol),     ENTIER(CremGroupe), ENTIER(ProlGroupe), ENTIER(NbCrem),
     ENTIER(NbProl), ENTIER(NbTravParc), ENTIER(NbBATFab), ENTIER(NbMDFab),    ENTIER(NbTOFab),    ENTIER(NbPILFab)};
 
-// The fields the grouping rearranges into lists.
-constexpr ChampEntier DebitListes[] = {
-    ENTIER(DebMD), ENTIER(NbMD),   ENTIER(DebTD),     ENTIER(NbTD),   ENTIER(DebBAT),     ENTIER(NbBAT),
-    ENTIER(DebEMB), ENTIER(NbEMB), ENTIER(DebPA),     ENTIER(NbPA),   ENTIER(DebTO),      ENTIER(NbTO),
-    ENTIER(DebFM), ENTIER(NbFM),   ENTIER(DebFH),     ENTIER(NbFH),   ENTIER(DebFB),      ENTIER(NbFB),
-    ENTIER(HtOuvrant), ENTIER(LongMD), ENTIER(CremGroupe), ENTIER(NbCrem), ENTIER(ProlGroupe), ENTIER(NbProl),
-    ENTIER(DebPIL), ENTIER(NbPIL), ENTIER(DebPAN),    ENTIER(NbPAN)};
-
 constexpr ChampMontant PrixMontants[] = {
     MONTANT(PxBois),  MONTANT(PxVitre), MONTANT(PxCrem),  MONTANT(PxProl),  MONTANT(PxFiches),
     MONTANT(PxSeuil), MONTANT(PxQuinc), MONTANT(PxJoints), MONTANT(PxTotMP), MONTANT(PxFabr),
@@ -380,16 +372,37 @@ void ecrireFabrication(Json& j, const Etat& etat)
     j.finObjet();
 }
 
-// Each list over positions 0..NbLignes, position 0 included.
+// Each grouped list over positions 0..NbLignes, position 0 included, in
+// the lists' order; a category's keys are named after its code.
 void ecrireDebit(Json& j, const Etat& etat)
 {
+    struct Liste {
+        std::string cle, compagnon;
+        const ListeDebit* valeurs;
+    };
+    const ResultatsDebit& d = etat.debit;
+    std::array<Liste, NbListesDebit> listes;
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        const std::string code(CategoriesBarres[c].code);
+        listes[CategoriesBarres[c].rangListe] = {"Deb" + code, "Nb" + code, &d.categories[c]};
+    }
+    listes[RangListeHauteurs] = {"HtOuvrant", "LongMD", &d.hauteurs};
+    listes[RangListeCremones] = {"CremGroupe", "NbCrem", &d.cremones};
+    listes[RangListeProlongateurs] = {"ProlGroupe", "NbProl", &d.prolongateurs};
+    listes[RangListePanneaux] = {"DebPAN", "NbPAN", &d.panneaux};
+
     j.cle("debit");
     j.debutObjet();
-    for (const ChampEntier& c : DebitListes) {
-        std::vector<std::int64_t> v;
-        for (int i = 0; i <= etat.fiche.NbLignes; ++i) v.push_back(etat.resultats[i].*c.champ);
-        j.cle(c.nom);
-        j.entiers(v);
+    for (const Liste& l : listes) {
+        std::vector<std::int64_t> cles, compagnons;
+        for (int i = 0; i <= etat.fiche.NbLignes; ++i) {
+            cles.push_back(l.valeurs->cle[i]);
+            compagnons.push_back(l.valeurs->compagnon[i]);
+        }
+        j.cle(l.cle);
+        j.entiers(cles);
+        j.cle(l.compagnon);
+        j.entiers(compagnons);
     }
     j.finObjet();
 }

@@ -1,5 +1,6 @@
 #include "params/param_fab.h"
 
+#include "model/categories_barres.h"
 #include "model/enregistrements.h"
 
 namespace cadraxis {
@@ -65,6 +66,17 @@ Statut EcritParamFab(const std::filesystem::path& fichier, const ParamFab& p)
     auto octets = octetsParamFab(p);
     if (!octets) return octets.erreur();
     return ecrireFichierAtomique(fichier, *octets);
+}
+
+SectionBarres sectionCategorie(const ParamFab& p, int categorie)
+{
+    // Frame and leaf pieces are of the frames' thickness, the furrings of
+    // their own.
+    using P = ParamFab;
+    constexpr std::int16_t P::*Largeurs[NbCategoriesBarres] = {&P::sw2, &P::sw3, &P::sw5,  &P::sw1,  &P::lpaw,
+                                                               &P::sw4, &P::sw8, &P::lfdw, &P::lfdw, &P::lfdw};
+    const bool fourrure = CategoriesBarres[categorie].code.front() == 'F';
+    return {p.*Largeurs[categorie], fourrure ? p.EPfw : p.epaisw};
 }
 
 }  // namespace cadraxis

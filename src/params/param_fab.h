@@ -64,6 +64,14 @@ Statut LitParamFab(const std::filesystem::path& fichier, ParamFab& p);
 Statut LitParamFabOctets(const std::string& octets, ParamFab& p);
 
 Resultat<std::string> octetsParamFab(const ParamFab& p);
+
+// Default section of the pieces of a category of bars (its index in
+// CategoriesBarres), as the cutting sheet, the plan and the CSV give it: mm.
+struct SectionBarres {
+    std::int16_t largeur = 0;
+    std::int16_t epaisseur = 0;  // finished thickness
+};
+SectionBarres sectionCategorie(const ParamFab& p, int categorie);
 Statut EcritParamFab(const std::filesystem::path& fichier, const ParamFab& p);
 
 }  // namespace cadraxis

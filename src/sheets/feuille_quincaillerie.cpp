@@ -72,8 +72,9 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
     // grouping left the heights in ascending order).
     enteteFiches();
     double y = Haut + 760;
+    const ListeDebit& hauteurs = etat.debit.hauteurs;
     for (int i : lignesParHauteurDOuvrant(etat)) {
-        const std::int16_t h = res[i].HtOuvrant;
+        const std::int16_t h = hauteurs.cle[i];
         if (!tientSurLaPage(y, 300)) {
             pages.suivante();
             enteteFiches();
@@ -83,7 +84,7 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
         c.boite(740, y, 9740, y + 300);
         c.separateurs({2240, 3740, 5240, 6740, 8240}, y, y + 300);
         auto valeur = [&](double x, std::int16_t v) { c.entier(x + decale(v < 1000), y + 50, v); };
-        valeur(1290, res[i].LongMD);
+        valeur(1290, hauteurs.compagnon[i]);
         valeur(2790, h);
         valeur(4290, fiches[0]);
         valeur(5790, fiches[1]);
@@ -169,17 +170,18 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
     // Grouped cremones and extension rods, largest size first; an entry
     // with a count uses a row even when it writes nothing.
     std::vector<RangeeGroupee> groupes;
+    const ListeDebit& crem = etat.debit.cremones;
+    const ListeDebit& prol = etat.debit.prolongateurs;
     for (int i = n; i >= 1; --i) {
-        const ResultatLigne& r = res[i];
-        if (r.NbCrem == 0 && r.NbProl == 0) continue;
+        if (crem.compagnon[i] == 0 && prol.compagnon[i] == 0) continue;
         RangeeGroupee g;
-        if (r.NbCrem != 0 && r.CremGroupe != 0) {
-            g.cremone = formaterEntier(r.NbCrem) + " DE " + formaterEntier(r.CremGroupe);
-            g.decaleCremone = decale(r.NbCrem <= 9);
+        if (crem.compagnon[i] != 0 && crem.cle[i] != 0) {
+            g.cremone = formaterEntier(crem.compagnon[i]) + " DE " + formaterEntier(crem.cle[i]);
+            g.decaleCremone = decale(crem.compagnon[i] <= 9);
         }
-        if (r.NbProl != 0 && r.ProlGroupe != 0) {
-            g.prolongateur = formaterEntier(r.NbProl) + " DE " + formaterEntier(r.ProlGroupe);
-            g.decaleProlongateur = decale(r.NbProl <= 9);
+        if (prol.compagnon[i] != 0 && prol.cle[i] != 0) {
+            g.prolongateur = formaterEntier(prol.compagnon[i]) + " DE " + formaterEntier(prol.cle[i]);
+            g.decaleProlongateur = decale(prol.compagnon[i] <= 9);
         }
         groupes.push_back(std::move(g));
     }

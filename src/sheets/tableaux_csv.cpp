@@ -140,81 +140,53 @@ void fabrication(EcrivainCsv& e, const Etat& etat)
 
 // ------------------------------------------------------------ cutting list
 
-using ChampEntier = std::int16_t ResultatLigne::*;
-
-struct Categorie {
-    const char* titre;
-    ChampEntier nombre;
-    ChampEntier longueur;
-    std::int16_t largeur;
-    std::int16_t epaisseur;
-};
-
-// The ten columns of the cutting sheet, block 1 then block 2: the order of
-// the categories of the stock bars too.
-std::array<Categorie, NbCategoriesBarres> categoriesDebit(const ParamFab& pf)
-{
-    using R = ResultatLigne;
-    return {{
-        {"MONTANTS DORM", &R::NbMD, &R::DebMD, pf.sw2, pf.epaisw},
-        {"BATTANTS", &R::NbBAT, &R::DebBAT, pf.sw3, pf.epaisw},
-        {"EMBREVES", &R::NbEMB, &R::DebEMB, pf.sw5, pf.epaisw},
-        {"TRAVERSES DORM", &R::NbTD, &R::DebTD, pf.sw1, pf.epaisw},
-        {"PIECES D'APPUI", &R::NbPA, &R::DebPA, pf.lpaw, pf.epaisw},
-        {"TRAVERSES OUV", &R::NbTO, &R::DebTO, pf.sw4, pf.epaisw},
-        {"PILETTES", &R::NbPIL, &R::DebPIL, pf.sw8, pf.epaisw},
-        {"FOURRURE MONT", &R::NbFM, &R::DebFM, pf.lfdw, pf.EPfw},
-        {"FOURRURE HAUT", &R::NbFH, &R::DebFH, pf.lfdw, pf.EPfw},
-        {"FOURRURE BAS", &R::NbFB, &R::DebFB, pf.lfdw, pf.EPfw},
-    }};
-}
-
 void debit(EcrivainCsv& e, const Etat& etat)
 {
     const ParamFab& pf = etat.paramFab;
     const int n = lignesDessinables(etat.fiche);
-    const auto categories = categoriesDebit(pf);
+    const ResultatsDebit& d = etat.debit;
 
     // The grouping leaves each category in ascending length: walking down
-    // lists the longest pieces first, as the sheet does.
+    // lists the longest pieces first, as the sheet does. The categories
+    // come in the sheet's order, block 1 then block 2.
     Tableau t(e, "DEBIT",
               {"CATEGORIE", "SECTION LARGEUR (mm)", "SECTION EPAISSEUR (mm)", "NOMBRE", "LONGUEUR (cm)",
                "LONGUEUR (mm)"});
-    for (const Categorie& c : categories) {
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        const ListeDebit& l = d.categories[c];
+        const SectionBarres sec = sectionCategorie(pf, c);
         for (int i = n; i >= 1; --i) {
-            const ResultatLigne& r = etat.resultats[i];
-            if (r.*c.nombre <= 0) continue;
+            if (l.compagnon[i] <= 0) continue;
             t.ligne();
-            e.texte(c.titre);
-            e.entier(c.largeur);
-            e.entier(c.epaisseur);
-            e.entier(r.*c.nombre);
-            e.entier(r.*c.longueur);
+            e.texte(std::string(CategoriesBarres[c].titre));
+            e.entier(sec.largeur);
+            e.entier(sec.epaisseur);
+            e.entier(l.compagnon[i]);
+            e.entier(l.cle[i]);
             e.vide();
             e.finLigne();
         }
     }
     // French-door panels, in index order; their length is in millimetres.
     for (int i = 1; i <= n; ++i) {
-        const ResultatLigne& r = etat.resultats[i];
-        if (r.NbPAN < 1) continue;
+        if (d.panneaux.compagnon[i] < 1) continue;
         t.ligne();
         e.texte("PANNEAUX PF");
         e.entier(pf.lppfw);
         e.vide();
-        e.entier(r.NbPAN);
+        e.entier(d.panneaux.compagnon[i]);
         e.vide();
-        e.entier(r.DebPAN);
+        e.entier(d.panneaux.cle[i]);
         e.finLigne();
     }
 
     // The sheet's "TOTAL:" of each category, over every index.
     Tableau totaux(e, "TOTAUX", {"CATEGORIE", "TOTAL"});
-    for (const Categorie& c : categories) {
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
         std::int64_t total = 0;
-        for (int i = 1; i <= n; ++i) total += etat.resultats[i].*c.nombre;
+        for (int i = 1; i <= n; ++i) total += d.categories[c].compagnon[i];
         totaux.ligne();
-        e.texte(c.titre);
+        e.texte(std::string(CategoriesBarres[c].titre));
         e.entier(total);
         e.finLigne();
     }
@@ -230,10 +202,11 @@ void quincaillerie(EcrivainCsv& e, const Etat& etat)
 
     // One record per distinct positive leaf height, largest first.
     Tableau fiches(e, "FICHES ANUBA", {"HAUTEUR", "BATTANT", "FICHE 2", "FICHE 3", "FICHE 4", "FICHE 5"});
+    const ListeDebit& hauteurs = etat.debit.hauteurs;
     for (int i : lignesParHauteurDOuvrant(etat)) {
-        const std::int16_t h = res[i].HtOuvrant;
+        const std::int16_t h = hauteurs.cle[i];
         fiches.ligne();
-        e.entier(res[i].LongMD);
+        e.entier(hauteurs.compagnon[i]);
         e.entier(h);
         for (std::int16_t v : fichesAnuba(h)) e.entier(v);
         e.finLigne();
@@ -275,22 +248,23 @@ void quincaillerie(EcrivainCsv& e, const Etat& etat)
     // sheet leaves blank gives no record.
     Tableau groupes(e, "CREMONES ET PROLONGS",
                     {"CREMONES NOMBRE", "CREMONES TAILLE", "PROLONGS NOMBRE", "PROLONGS TAILLE"});
+    const ListeDebit& crem = etat.debit.cremones;
+    const ListeDebit& prol = etat.debit.prolongateurs;
     for (int i = n; i >= 1; --i) {
-        const ResultatLigne& r = res[i];
-        const bool cremone = r.NbCrem != 0 && r.CremGroupe != 0;
-        const bool prolong = r.NbProl != 0 && r.ProlGroupe != 0;
+        const bool cremone = crem.compagnon[i] != 0 && crem.cle[i] != 0;
+        const bool prolong = prol.compagnon[i] != 0 && prol.cle[i] != 0;
         if (!cremone && !prolong) continue;
         groupes.ligne();
         if (cremone) {
-            e.entier(r.NbCrem);
-            e.entier(r.CremGroupe);
+            e.entier(crem.compagnon[i]);
+            e.entier(crem.cle[i]);
         } else {
             e.vide();
             e.vide();
         }
         if (prolong) {
-            e.entier(r.NbProl);
-            e.entier(r.ProlGroupe);
+            e.entier(prol.compagnon[i]);
+            e.entier(prol.cle[i]);
         } else {
             e.vide();
             e.vide();
@@ -362,7 +336,7 @@ void prix(EcrivainCsv& e, const Etat& etat)
 void planCoupe(EcrivainCsv& e, const Etat& etat)
 {
     const PlanCoupe& plan = etat.planCoupe;
-    const auto categories = categoriesDebit(etat.paramFab);
+    auto titre = [](int k) { return std::string(CategoriesBarres[k].titre); };
     auto metres = [&](std::int64_t mm) { e.reel(static_cast<double>(mm) / 1000.0); };
 
     Tableau parametres(e, "PARAMETRES", {"TRAIT DE SCIE (mm)", "AFFRANCHISSEMENT (mm)", "CHUTE MINI (mm)"});
@@ -384,13 +358,13 @@ void planCoupe(EcrivainCsv& e, const Etat& etat)
     for (std::size_t k = 1; k <= plusDePieces; ++k) colonnes.push_back("PIECE " + std::to_string(k) + " (mm)");
     Tableau barres(e, "BARRES", colonnes);
     for (int k = 0; k < NbCategoriesBarres; ++k) {
-        const Categorie& c = categories[k];
+        const SectionBarres section = sectionCategorie(etat.paramFab, k);
         for (const MotifBarres& m : motifsBarres(plan.categories[k])) {
             const BarreCoupe& b = *m.barre;
             barres.ligne();
-            e.texte(c.titre);
-            e.entier(c.largeur);
-            e.entier(c.epaisseur);
+            e.texte(titre(k));
+            e.entier(section.largeur);
+            e.entier(section.epaisseur);
             e.entier(m.nombre);
             e.entier(b.longueur);
             e.texte(b.stock ? "chute du stock" : "barre neuve");
@@ -410,7 +384,7 @@ void planCoupe(EcrivainCsv& e, const Etat& etat)
         for (int l : plan.categories[k].nonPlacees) ++lots[l];
         for (const auto& [l, n] : lots) {
             nonPlacees.ligne();
-            e.texte(categories[k].titre);
+            e.texte(titre(k));
             e.entier(n);
             e.entier(l);
             e.finLigne();
@@ -424,7 +398,7 @@ void planCoupe(EcrivainCsv& e, const Etat& etat)
         totaux[k] = totauxPlanCategorie(plan.categories[k]);
         for (const auto& [l, n] : totaux[k].achats) {
             achats.ligne();
-            e.texte(categories[k].titre);
+            e.texte(titre(k));
             e.entier(n);
             e.entier(l);
             e.finLigne();
@@ -437,7 +411,7 @@ void planCoupe(EcrivainCsv& e, const Etat& etat)
     for (int k = 0; k < NbCategoriesBarres; ++k) {
         const PlanCategorie& cat = plan.categories[k];
         t.ligne();
-        e.texte(categories[k].titre);
+        e.texte(titre(k));
         metres(cat.longueurAchetee);
         metres(totaux[k].pieces);
         e.reel(totaux[k].perte);

@@ -1,6 +1,5 @@
 #include "ui/fenetre_feuille.h"
 
-#include "calc/calcul_fabrication.h"
 #include "params/param_barres.h"
 #include "platform/qt_surface.h"
 #include "sheets/preparation.h"
@@ -465,11 +464,6 @@ void FenetreFeuille::construireMenus()
     }
 }
 
-void FenetreFeuille::signalerErreurCalcul(const Statut& statut)
-{
-    if (!statut.ok()) nav_.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
-}
-
 void FenetreFeuille::dessinerEcran()
 {
     // The retained image covers at least the usable screen, so that the
@@ -542,14 +536,6 @@ void FenetreFeuille::aller(Fenetre cible)
 
 void FenetreFeuille::retourMenu()
 {
-    // The cutting sheet's grouping (the plan's too) left the per-line results regrouped: the
-    // fabrication calculation makes them per-line again.
-    if (feuille_ == Feuille::Debit || feuille_ == Feuille::PlanCoupe) {
-        Etat& etat = nav_.etat();
-        Statut s = lireParametres(etat);
-        if (s) s = CalculFabrication(etat);
-        signalerErreurCalcul(s);
-    }
     aller(Fenetre::Accueil);
 }
 
