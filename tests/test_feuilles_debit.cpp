@@ -3,6 +3,8 @@
 // spacing before block 2 and the panel row.
 #include "feuilles_aide.h"
 
+#include <algorithm>
+
 namespace cadraxis {
 namespace {
 
@@ -149,6 +151,35 @@ TEST(FicheDebit, EspacementSelonLeNombreDeLignes)
         EXPECT_TRUE(aBoite(s, 240, p, 10240, p + 300));
         attendu(s, "PANNEAUX PF 0 mm =>", 740, p + 50);
     }
+}
+
+// Forty frame-jamb lengths fill block 1 down to 13440: its totals row, 80
+// below the last row, would reach the information block, so it goes to the
+// next page under the block's heading, never alone.
+TEST(FicheDebit, TotauxSurLaPageSuivanteSousLEnTete)
+{
+    Etat e;
+    e.fiche.NbLignes = 40;
+    for (int i = 1; i <= 40; ++i) paire(e.debit.categories[0], i, 1, static_cast<std::int16_t>(100 + i));
+    auto s = dessiner(Feuille::Debit, e);
+
+    const auto derniere = tous(s, "1 DE 101 ");
+    ASSERT_EQ(derniere.size(), 1u);
+    EXPECT_EQ(derniere[0].page, 1);
+    EXPECT_EQ(derniere[0].y, py(1740 + 39 * 300 + 50));
+
+    const auto total = tous(s, "TOTAL: 40");
+    ASSERT_EQ(total.size(), 1u);
+    EXPECT_EQ(total[0].page, 2);
+    EXPECT_EQ(total[0].y, py(1270 + 470 + 80 + 50));
+    const auto titres = tous(s, "MONTANTS DORM");
+    ASSERT_EQ(titres.size(), 2u);
+    EXPECT_EQ(titres[1].page, 2);
+    EXPECT_EQ(titres[1].y, py(1270 + 40));
+    EXPECT_TRUE(titres[1].police.gras);
+    EXPECT_TRUE(std::any_of(s.traits.begin(), s.traits.end(), [](const auto& t) {
+        return t.page == 2 && t.boite && t.x1 == px(240) && t.y1 == py(1270) && t.x2 == px(10240) && t.y2 == py(1660);
+    }));
 }
 
 TEST(FicheDebit, PanneauxDansLOrdreDesIndicesSeptParRangee)

@@ -6,6 +6,7 @@
 #include "sheets/pagination.h"
 #include "sheets/preparation.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -249,6 +250,34 @@ TEST(FeuillesLongues, Table2ContinueSousSonEntete)
     for (const auto& t : s.traits)
         separations += t.largeur == TraitEpais && !estCadre(t) && t.x1 == px(0) && t.x2 == px(10480);
     EXPECT_EQ(separations, 1);
+}
+
+// The cost sheet of 50 lines: 36 price rows fill page 1 (from 3140 down to
+// 13940); page 2 opens with the table's column titles again, then line 37.
+TEST(FeuillesLongues, PrixRepeteSesTitresDeColonnes)
+{
+    Etat e = ficheDe(50);
+    const SurfaceEnregistree s = dessinerPrepare(Feuille::Prix, e);
+    ASSERT_EQ(s.pages, 2);
+    for (const char* titre : {"TYPE", "DIM", "BOIS", "VITRE", "QUINC", "JOINTS", "TOT M-P", "FABR", "VENTE", "PV FOUR",
+                              "PV STAD"}) {
+        SCOPED_TRACE(titre);
+        const auto t = tous(s, titre);
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_EQ(t[0].page, 1);
+        EXPECT_EQ(t[1].page, 2);
+        EXPECT_EQ(t[1].y, py(1040 + 70));
+        EXPECT_TRUE(t[1].police.gras);
+    }
+    EXPECT_TRUE(std::any_of(s.traits.begin(), s.traits.end(), [](const auto& t) {
+        return t.page == 2 && t.boite && t.x1 == px(240) && t.y1 == py(1040) && t.x2 == px(10140) && t.y2 == py(1380);
+    }));
+    const auto l36 = tous(s, "L36"), l37 = tous(s, "L37");
+    ASSERT_EQ(l36.size(), 1u);
+    ASSERT_EQ(l37.size(), 1u);
+    EXPECT_EQ(l36[0].page, 1);
+    EXPECT_EQ(l37[0].page, 2);
+    EXPECT_EQ(l37[0].y, py(1040 + 420 + 50));
 }
 
 // A window shows one page: the page drawn alone is the page of the whole
