@@ -425,6 +425,24 @@ TEST(FenetreFeuille, CancelledPrintClosesTheWindowAndPrintsNothing)
     EXPECT_EQ(b.application->fenetre(Fenetre::Quincaillerie), nullptr);
 }
 
+// A printer that refuses the document is told, with its reason, and the
+// window closes as after any print; nothing is sent.
+TEST(FenetreFeuille, AFailedPrintIsToldThenTheWindowCloses)
+{
+    Banc b;
+    FenetreFeuille* f = b.ouvrir(Fenetre::Quincaillerie);
+    b.dialogues.reponsesImprimer.push_back(true);
+    b.dialogues.panneImprimante = "Plus de papier dans le bac.";
+    b.choisir(f, "Mnu_ImprimeQuinc");
+    ASSERT_EQ(b.dialogues.impressions.size(), 1u);
+    EXPECT_EQ(b.dialogues.impressions[0]->documentsTermines, 0);
+    ASSERT_EQ(b.dialogues.messages.size(), 1u);
+    EXPECT_EQ(b.dialogues.messages[0].texte,
+              "L'impression n'a pas abouti : le document n'a pas été envoyé.\n\nPlus de papier dans le bac.");
+    EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR IMPRESSION !");
+    EXPECT_EQ(b.application->fenetre(Fenetre::Quincaillerie), nullptr);
+}
+
 TEST(FenetreFeuille, PrintDrawsThePageOnceWithoutFontReductionThenCloses)
 {
     // A small screen: the window reduces its fonts, the paper never does.

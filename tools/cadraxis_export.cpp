@@ -54,6 +54,9 @@ using namespace cadraxis;
 
 namespace {
 
+// A command line the tool cannot follow.
+Erreur refus(std::string message) { return Erreur{TypeErreur::Donnee, std::move(message)}; }
+
 // ---------------------------------------------------------------- arguments
 
 struct Options {
@@ -95,7 +98,7 @@ Resultat<Options> lireArguments(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         auto valeur = [&](std::string_view option) -> Resultat<std::string> {
-            if (i + 1 >= argc) return Erreur{"L'option " + std::string(option) + " attend une valeur."};
+            if (i + 1 >= argc) return refus("L'option " + std::string(option) + " attend une valeur.");
             return std::string(argv[++i]);
         };
         if (a == "--dir") {
@@ -119,29 +122,29 @@ Resultat<Options> lireArguments(int argc, char* argv[])
             if (!v) return v.erreur();
             if (*v == "fr") o.formatCsv = FormatCsv::francais();
             else if (*v == "en") o.formatCsv = FormatCsv::anglais();
-            else return Erreur{"Format CSV inconnu : " + *v + " (fr ou en)."};
+            else return refus("Format CSV inconnu : " + *v + " (fr ou en).");
             o.formatCsvDonne = true;
         } else if (a == "--sheet") {
             auto v = valeur(a);
             if (!v) return v.erreur();
             o.feuille = feuilleNommee(*v);
             if (!o.feuille)
-                return Erreur{"Fiche inconnue : " + *v + " (fabrication, debit, quincaillerie, prix ou coupe)."};
+                return refus("Fiche inconnue : " + *v + " (fabrication, debit, quincaillerie, prix ou coupe).");
         } else if (a.size() > 1 && a[0] == '-') {
-            return Erreur{"Option inconnue : " + std::string(a)};
+            return refus("Option inconnue : " + std::string(a));
         } else if (ficheDonnee) {
-            return Erreur{"Une seule fiche à la fois : " + std::string(a)};
+            return refus("Une seule fiche à la fois : " + std::string(a));
         } else {
             o.fiche = std::string(a);
             ficheDonnee = true;
         }
     }
-    if (!ficheDonnee) return Erreur{"Aucune fiche indiquée."};
+    if (!ficheDonnee) return refus("Aucune fiche indiquée.");
     if (!o.sortieJson && !o.sortiePdf && !o.repertoireCsv)
-        return Erreur{"Aucune sortie demandée (--json, --pdf ou --csv)."};
-    if (o.feuille && !o.sortiePdf && !o.repertoireCsv) return Erreur{"L'option --sheet va avec --pdf ou --csv."};
-    if (o.formatCsvDonne && !o.repertoireCsv) return Erreur{"L'option --csv-format va avec --csv."};
-    if (o.sortiePdf && *o.sortiePdf == "-") return Erreur{"Le PDF s'écrit dans un fichier, pas sur la sortie standard."};
+        return refus("Aucune sortie demandée (--json, --pdf ou --csv).");
+    if (o.feuille && !o.sortiePdf && !o.repertoireCsv) return refus("L'option --sheet va avec --pdf ou --csv.");
+    if (o.formatCsvDonne && !o.repertoireCsv) return refus("L'option --csv-format va avec --csv.");
+    if (o.sortiePdf && *o.sortiePdf == "-") return refus("Le PDF s'écrit dans un fichier, pas sur la sortie standard.");
     return o;
 }
 
@@ -512,7 +515,7 @@ Statut ecrireSortie(const std::string& sortie, const std::string& texte)
 {
     if (sortie == "-") {
         std::cout << texte << std::flush;
-        if (!std::cout) return Erreur{"Écriture sur la sortie standard impossible."};
+        if (!std::cout) return Erreur{TypeErreur::Ecriture, "Écriture sur la sortie standard impossible."};
         return {};
     }
     return ecrireFichierAtomique(sortie, texte);

@@ -127,7 +127,7 @@ Statut CalculDebit(Etat& etat)
 {
     const int n = etat.fiche.NbLignes;
     if (n == 0) return {};
-    if (n < 0 || n > MaxLignes) return Erreur{MessageErreurCalcul};
+    if (n < 0 || n > MaxLignes) return Erreur{TypeErreur::FicheInvalide, MessageErreurCalcul};
 
     // The lists are made aside and stored only when every merged count
     // fits: a failure leaves the last grouping, never a half-made one.
@@ -140,7 +140,7 @@ Statut CalculDebit(Etat& etat)
             trier(l, n);
         }
     } catch (const Depassement16&) {
-        return Erreur{MessageErreurCalcul};
+        return Erreur{TypeErreur::Depassement16, MessageErreurCalcul};
     }
     etat.debit = d;
     return {};

@@ -209,12 +209,13 @@ Statut CalculPrix(Etat& etat)
     const Fiche& fiche = etat.fiche;
     const int n = fiche.NbLignes;
     if (n == 0) return {};
-    if (n < 0 || n > MaxLignes) return Erreur{"Fiche non valide : les prix ne peuvent pas être calculés."};
+    if (n < 0 || n > MaxLignes)
+        return Erreur{TypeErreur::FicheInvalide, "Fiche non valide : les prix ne peuvent pas être calculés."};
 
     for (int i = 1; i <= n; ++i)
         if (fiche.Lignes[i].Qu < 1)
-            return Erreur{"Quantité nulle ou négative à la ligne " + std::to_string(i) +
-                          " : les prix ne peuvent pas être calculés."};
+            return Erreur{TypeErreur::FicheInvalide, "Quantité nulle ou négative à la ligne " + std::to_string(i) +
+                                                     " : les prix ne peuvent pas être calculés."};
 
     // Computed aside and stored only when the whole sheet is priced.
     TotauxPrix totaux = etat.totaux;
@@ -240,8 +241,8 @@ Statut CalculPrix(Etat& etat)
             calculeCouts(fiche.Lignes[i], etat.paramFab, etat.paramPrix, totaux.PrixBois, totaux.PerteBois, r);
         }
     } catch (const std::range_error&) {
-        return Erreur{"Prix hors limites à la ligne " + std::to_string(i) +
-                      " : vérifiez les paramètres de prix."};
+        return Erreur{TypeErreur::Depassement16, "Prix hors limites à la ligne " + std::to_string(i) +
+                                                 " : vérifiez les paramètres de prix."};
     }
 
     TotauxPrix& t = totaux;

@@ -26,16 +26,16 @@ const std::array<ChampParamFab, 44> ChampsParamFab = {{
 Statut LitParamFabOctets(const std::string& octets, ParamFab& p)
 {
     LecteurEnregistrements lecteur(octets);
-    if (lecteur.fin()) return Erreur{"Fichier des paramètres de fabrication vide."};
+    if (lecteur.fin()) return Erreur{TypeErreur::ParametresInvalides, "Fichier des paramètres de fabrication vide."};
     while (!lecteur.fin()) {
         for (const auto& c : ChampsParamFab) {
             if (auto entier = std::get_if<std::int16_t ParamFab::*>(&c.champ)) {
                 auto r = lecteur.lireEntier16();
-                if (!r) return r.erreur();
+                if (!r) return commeErreur(TypeErreur::ParametresInvalides, r.erreur());
                 p.*(*entier) = *r;
             } else {
                 auto r = lecteur.lireTexte();
-                if (!r) return r.erreur();
+                if (!r) return commeErreur(TypeErreur::ParametresInvalides, r.erreur());
                 p.*std::get<std::string ParamFab::*>(c.champ) = *r;
             }
         }
@@ -46,7 +46,7 @@ Statut LitParamFabOctets(const std::string& octets, ParamFab& p)
 Statut LitParamFab(const std::filesystem::path& fichier, ParamFab& p)
 {
     auto octets = lireFichier(fichier);
-    if (!octets) return octets.erreur();
+    if (!octets) return commeErreur(TypeErreur::ParametresInvalides, octets.erreur());
     return LitParamFabOctets(*octets, p);
 }
 

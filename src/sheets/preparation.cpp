@@ -33,7 +33,7 @@ Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal)
         if (Statut s = CalculDebit(etat); !s) return s;
         ParamBarres barres;
         if (!LitParamBarres(cheminParamBarres(etat.dossierUtilisateur), barres))
-            return Erreur{MessageBarresInvalide};
+            return Erreur{TypeErreur::BarresInvalides, MessageBarresInvalide};
         etat.paramBarres = std::move(barres);
         etat.planCoupe = CalculPlanCoupe(etat, etat.paramBarres);
         return {};

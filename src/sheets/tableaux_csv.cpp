@@ -451,7 +451,7 @@ Resultat<std::string> tableauxCsv(Feuille feuille, const Etat& etat, FormatCsv f
     } catch (const Depassement16&) {
         // Hinge positions of a leaf height beyond what 16 bits hold: the
         // sheet cannot draw them either.
-        return Erreur{"Valeurs hors limites : la fiche ne peut pas être exportée."};
+        return Erreur{TypeErreur::Depassement16, "Valeurs hors limites : la fiche ne peut pas être exportée."};
     }
     return e.resultat();
 }

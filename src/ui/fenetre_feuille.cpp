@@ -242,7 +242,7 @@ std::unique_ptr<FenetreFeuille> FenetreFeuille::ouvrir(Navigation& navigation, F
     if (Statut s = preparerFeuille(feuille, prepare, navigation.separateurDecimal()); !s) {
         // The plan's own file refused is named; any other failure is the
         // calculation's.
-        if (s.erreur().message == MessageBarresInvalide)
+        if (s.erreur().type == TypeErreur::BarresInvalides)
             navigation.dialogues().message(MessageBarresInvalide, TitreErreurBarres);
         else
             navigation.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
@@ -515,12 +515,17 @@ void FenetreFeuille::imprimer()
 {
     std::unique_ptr<SurfaceDessin> imprimante = nav_.dialogues().choisirImprimante();
     if (imprimante) {
+        // A printer that fails is told; the window closes all the same, and
+        // a document left unended is not sent.
         try {
             const Sortie sortie{*imprimante, 0, 1, nav_.separateurDecimal()};
             dessinerFeuille(feuille_, nav_.etat(), sortie);
             imprimante->finDocument();
+        } catch (const ErreurImpression& e) {
+            nav_.dialogues().message(std::string(MessageImpressionEchouee) + "\n\n" + e.what(), TitreErreurImpression);
         } catch (const std::exception&) {
-            // An error while printing closes the window; the document is not ended.
+            nav_.dialogues().message(std::string(MessageImpressionEchouee) + "\n\n" + CauseImpressionInconnue,
+                                     TitreErreurImpression);
         }
     }
     nav_.fermer(fenetre());
