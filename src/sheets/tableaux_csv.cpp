@@ -2,6 +2,7 @@
 
 #include "model/types_ouverture.h"
 #include "sheets/cadre.h"
+#include "sheets/contenu_quincaillerie.h"
 #include "sheets/feuille_plan_coupe.h"
 #include "sheets/preparation.h"
 
@@ -196,79 +197,59 @@ void debit(EcrivainCsv& e, const Etat& etat)
 
 void quincaillerie(EcrivainCsv& e, const Etat& etat)
 {
-    const ParamFab& pf = etat.paramFab;
-    const int n = lignesDessinables(etat.fiche);
-    const auto& res = etat.resultats;
+    const ContenuQuincaillerie contenu = contenuQuincaillerie(etat);
 
     // One record per distinct positive leaf height, largest first.
     Tableau fiches(e, "FICHES ANUBA", {"HAUTEUR", "BATTANT", "FICHE 2", "FICHE 3", "FICHE 4", "FICHE 5"});
-    const ListeDebit& hauteurs = etat.debit.hauteurs;
-    for (int i : lignesParHauteurDOuvrant(etat)) {
-        const std::int16_t h = hauteurs.cle[i];
+    for (const RangeeFiches& f : contenu.fiches) {
         fiches.ligne();
-        e.entier(hauteurs.compagnon[i]);
-        e.entier(h);
-        for (std::int16_t v : fichesAnuba(h)) e.entier(v);
+        e.entier(f.hauteur);
+        e.entier(f.battant);
+        for (std::int16_t v : f.fiches) e.entier(v);
         e.finLigne();
     }
 
     Tableau lignes(e, "JETS D'EAU ET PARCLOSES",
                    {"TYPE", "HAUT", "LARG", "QU", "CREM", "EMBE", "SCIE", "MONT PARC NOMBRE", "MONT PARC LONGUEUR",
                     "TRAV PARC NOMBRE", "TRAV PARC LONGUEUR"});
-    for (int i = 1; i <= n; ++i) {
-        const LigneFiche& l = etat.fiche.Lignes[i];
-        const ResultatLigne& r = res[i];
+    auto coupe = [&](const std::optional<double>& v) {
+        if (v) e.reel(*v);
+        else e.vide();
+    };
+    for (const LigneQuincaillerie& l : contenu.lignes) {
         lignes.ligne();
-        e.texte(l.Desig);
-        e.entier(l.Haut);
-        e.entier(l.Larg);
-        e.entier(l.Qu);
-        // Water-drip cuts: none for fixed lights, only the cremone side for
-        // one-leaf types.
-        const ProprietesType type = proprietesType(l.TypeOuv);
-        const double d = r.ArasTO - 2.0 * pf.sw3 + 2.0 * l.LgBAT;
-        if (type.fixe) e.vide();
-        else e.reel(d + pf.jw1);
-        if (type.fixe || type.unVantail) {
-            e.vide();
-            e.vide();
-        } else {
-            e.reel(d + pf.jw2 - pf.sw5 + l.LgEMB);
-            e.reel(d + 147 - pf.sw5 + l.LgEMB);
-        }
-        // Glazing beads, 110 mm longer than the glass.
-        e.entier(2 * static_cast<std::int64_t>(r.NbVitrages));
-        e.reel(r.HtVitrage + 110);
-        e.entier(r.NbTravParc);
-        e.reel(r.LgVitrage + 110);
+        e.texte(l.type);
+        e.entier(l.haut);
+        e.entier(l.larg);
+        e.entier(l.qu);
+        coupe(l.coupeCremone);
+        coupe(l.coupeEmbreve);
+        coupe(l.coupeScie);
+        e.entier(l.nbMontParc);
+        e.reel(l.montParc);
+        e.entier(l.nbTravParc);
+        e.reel(l.travParc);
         e.finLigne();
     }
 
-    // Grouped cremones and extension rods, largest size first; an entry the
+    // Grouped cremones and extension rods, largest size first; a row the
     // sheet leaves blank gives no record.
     Tableau groupes(e, "CREMONES ET PROLONGS",
                     {"CREMONES NOMBRE", "CREMONES TAILLE", "PROLONGS NOMBRE", "PROLONGS TAILLE"});
-    const ListeDebit& crem = etat.debit.cremones;
-    const ListeDebit& prol = etat.debit.prolongateurs;
-    for (int i = n; i >= 1; --i) {
-        const bool cremone = crem.compagnon[i] != 0 && crem.cle[i] != 0;
-        const bool prolong = prol.compagnon[i] != 0 && prol.cle[i] != 0;
-        if (!cremone && !prolong) continue;
+    auto groupe = [&](const std::optional<GroupeQuincaillerie>& g) {
+        if (g) {
+            e.entier(g->nombre);
+            e.entier(g->taille);
+        } else {
+            e.vide();
+            e.vide();
+        }
+    };
+    for (const RangeeGroupes& g : contenu.groupes) {
+        if (!g.cremone && !g.prolongateur) continue;
         groupes.ligne();
-        if (cremone) {
-            e.entier(crem.compagnon[i]);
-            e.entier(crem.cle[i]);
-        } else {
-            e.vide();
-            e.vide();
-        }
-        if (prolong) {
-            e.entier(prol.compagnon[i]);
-            e.entier(prol.cle[i]);
-        } else {
-            e.vide();
-            e.vide();
-        }
+        groupe(g.cremone);
+        groupe(g.prolongateur);
         e.finLigne();
     }
 }
