@@ -1,8 +1,9 @@
 // The ten categories of bars on the cutting sheet, in its order: the code
 // that names a category in the stock bars file, its heading on the sheets,
-// the fields of the fabrication results that give its pieces, and where its
-// list stands among the grouped lists of the cutting list. Every layer reads
-// this table; none writes the ten out again.
+// the fields of the fabrication results that give its pieces, where its
+// list stands among the grouped lists of the cutting list, and what the
+// cost calculation needs of it. Every layer reads this table; none writes
+// the ten out again.
 #pragma once
 
 #include "model/resultats.h"
@@ -22,18 +23,28 @@ struct CategorieBarres {
     std::int16_t ResultatLigne::*nombre;    // pieces of a line
     std::int16_t ResultatLigne::*longueur;  // their cutting length, cm
     int rangListe;  // position of its list among the grouped lists (see ResultatsDebit)
+    bool fourrure;  // a furring: of the furrings' thickness, not the frames'
+    // The line's own width of its pieces, or null when the parameters give
+    // it (see sectionCategorie); and the wood volume it adds to.
+    std::int16_t LigneFiche::*largeurLigne;
+    double TotauxPrix::*cube;
 };
 inline constexpr std::array<CategorieBarres, NbCategoriesBarres> CategoriesBarres = {{
-    {"MD", "MONTANTS DORM", &ResultatLigne::NbMD, &ResultatLigne::DebMD, 0},
-    {"BAT", "BATTANTS", &ResultatLigne::NbBAT, &ResultatLigne::DebBAT, 2},
-    {"EMB", "EMBREVES", &ResultatLigne::NbEMB, &ResultatLigne::DebEMB, 3},
-    {"TD", "TRAVERSES DORM", &ResultatLigne::NbTD, &ResultatLigne::DebTD, 1},
-    {"PA", "PIECES D'APPUI", &ResultatLigne::NbPA, &ResultatLigne::DebPA, 4},
-    {"TO", "TRAVERSES OUV", &ResultatLigne::NbTO, &ResultatLigne::DebTO, 5},
-    {"PIL", "PILETTES", &ResultatLigne::NbPIL, &ResultatLigne::DebPIL, 12},
-    {"FM", "FOURRURE MONT", &ResultatLigne::NbFM, &ResultatLigne::DebFM, 6},
-    {"FH", "FOURRURE HAUT", &ResultatLigne::NbFH, &ResultatLigne::DebFH, 7},
-    {"FB", "FOURRURE BAS", &ResultatLigne::NbFB, &ResultatLigne::DebFB, 8},
+    {"MD", "MONTANTS DORM", &ResultatLigne::NbMD, &ResultatLigne::DebMD, 0, false, &LigneFiche::LgMD,
+     &TotauxPrix::CubeMD},
+    {"BAT", "BATTANTS", &ResultatLigne::NbBAT, &ResultatLigne::DebBAT, 2, false, &LigneFiche::LgBAT,
+     &TotauxPrix::CubeBAT},
+    {"EMB", "EMBREVES", &ResultatLigne::NbEMB, &ResultatLigne::DebEMB, 3, false, &LigneFiche::LgEMB,
+     &TotauxPrix::CubeEMB},
+    {"TD", "TRAVERSES DORM", &ResultatLigne::NbTD, &ResultatLigne::DebTD, 1, false, &LigneFiche::LgTDH,
+     &TotauxPrix::CubeTD},
+    {"PA", "PIECES D'APPUI", &ResultatLigne::NbPA, &ResultatLigne::DebPA, 4, false, nullptr, &TotauxPrix::CubePA},
+    {"TO", "TRAVERSES OUV", &ResultatLigne::NbTO, &ResultatLigne::DebTO, 5, false, &LigneFiche::LgTO,
+     &TotauxPrix::CubeTO},
+    {"PIL", "PILETTES", &ResultatLigne::NbPIL, &ResultatLigne::DebPIL, 12, false, nullptr, &TotauxPrix::CubePIL},
+    {"FM", "FOURRURE MONT", &ResultatLigne::NbFM, &ResultatLigne::DebFM, 6, true, nullptr, &TotauxPrix::CubeFM},
+    {"FH", "FOURRURE HAUT", &ResultatLigne::NbFH, &ResultatLigne::DebFH, 7, true, nullptr, &TotauxPrix::CubeFH},
+    {"FB", "FOURRURE BAS", &ResultatLigne::NbFB, &ResultatLigne::DebFB, 8, true, nullptr, &TotauxPrix::CubeFB},
 }};
 
 // The two blocks of five categories of the cutting sheet.

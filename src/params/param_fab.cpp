@@ -75,8 +75,7 @@ SectionBarres sectionCategorie(const ParamFab& p, int categorie)
     using P = ParamFab;
     constexpr std::int16_t P::*Largeurs[NbCategoriesBarres] = {&P::sw2, &P::sw3, &P::sw5,  &P::sw1,  &P::lpaw,
                                                                &P::sw4, &P::sw8, &P::lfdw, &P::lfdw, &P::lfdw};
-    const bool fourrure = CategoriesBarres[categorie].code.front() == 'F';
-    return {p.*Largeurs[categorie], fourrure ? p.EPfw : p.epaisw};
+    return {p.*Largeurs[categorie], CategoriesBarres[categorie].fourrure ? p.EPfw : p.epaisw};
 }
 
 }  // namespace cadraxis
