@@ -31,9 +31,9 @@ ListeDebit& destination(ResultatsDebit& d, const Source& s)
     return s.liste ? d.*s.liste : d.categories[static_cast<std::size_t>(s.categorie)];
 }
 
-std::array<Source, NbCategoriesBarres + 4> sources()
+std::array<Source, NbListesDebit> sources()
 {
-    std::array<Source, NbCategoriesBarres + 4> r{};
+    std::array<Source, NbListesDebit> r{};
     for (int c = 0; c < NbCategoriesBarres; ++c)
         r[c] = {CategoriesBarres[c].longueur, CategoriesBarres[c].nombre, true, nullptr, c};
     r[NbCategoriesBarres] = {&ResultatLigne::DebPAN, &ResultatLigne::NbPAN, true, &ResultatsDebit::panneaux, -1};
