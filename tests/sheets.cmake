@@ -3,6 +3,7 @@
 cadraxis_test(test_sheets
   SOURCES test_feuilles_cadre.cpp test_feuilles_fabrication.cpp test_feuilles_debit.cpp
           test_feuilles_quincaillerie.cpp test_feuilles_prix.cpp test_feuilles_pages.cpp test_tableaux_csv.cpp
+          test_erreurs.cpp test_export_json.cpp
   LIBS cadraxis_sheets cadraxis_test_support)
 
 # The sheets on Qt devices and the PDF export; the shared Qt main() gives a

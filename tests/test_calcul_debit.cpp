@@ -1,5 +1,6 @@
 // The cutting-list grouping: merge by equal length, then the exact
-// diminishing-gap insertion sort over positions 0..NbLignes.
+// diminishing-gap insertion sort over positions 0..NbLignes, into lists of
+// its own; the per-line results stay as they are.
 #include "calc/calcul_debit.h"
 
 #include "calc/calcul_fabrication.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <map>
 #include <random>
 #include <vector>
@@ -32,10 +35,27 @@ Etat etatAvec(Champ cle, const std::vector<int>& cles, Champ compagnon, const st
     return etat;
 }
 
+// The grouped list made from a field of the per-line results: its keys, or
+// its companions when `champ` is a companion.
 std::vector<int> colonne(const Etat& etat, Champ champ)
 {
+    const ResultatsDebit& d = etat.debit;
+    const std::pair<const ListeDebit*, std::array<Champ, 2>> listes[] = {
+        {&d.panneaux, {&ResultatLigne::DebPAN, &ResultatLigne::NbPAN}},
+        {&d.cremones, {&ResultatLigne::CremGroupe, &ResultatLigne::NbCrem}},
+        {&d.prolongateurs, {&ResultatLigne::ProlGroupe, &ResultatLigne::NbProl}},
+        {&d.hauteurs, {&ResultatLigne::HtOuvrant, &ResultatLigne::LongMD}},
+    };
+    const ListeDebit* liste = nullptr;
+    bool cle = true;
+    for (const auto& [l, champs] : listes)
+        if (champs[0] == champ || champs[1] == champ) liste = l, cle = champs[0] == champ;
+    for (int c = 0; c < NbCategoriesBarres; ++c)
+        if (CategoriesBarres[c].longueur == champ || CategoriesBarres[c].nombre == champ)
+            liste = &d.categories[c], cle = CategoriesBarres[c].longueur == champ;
+    if (!liste) ADD_FAILURE() << "no grouped list holds this field";
     std::vector<int> v;
-    for (int i = 0; i <= etat.fiche.NbLignes; ++i) v.push_back(etat.resultats[i].*champ);
+    for (int i = 0; i <= etat.fiche.NbLignes; ++i) v.push_back(liste ? (cle ? liste->cle[i] : liste->compagnon[i]) : 0);
     return v;
 }
 
@@ -122,17 +142,23 @@ TEST(Debit, CinquanteLignesGroupeesEtTriees)
         for (int i = 1; i <= MaxLignes; ++i)
             if (avant.resultats[i].*p[0] != 0) attendu[avant.resultats[i].*p[0]] += avant.resultats[i].*p[1];
         const V cles = colonne(etat, p[0]);
+        const V nombres = colonne(etat, p[1]);
         EXPECT_TRUE(std::is_sorted(cles.begin(), cles.end()));
         for (int i = 0; i <= MaxLignes; ++i)
-            if (etat.resultats[i].*p[0] != 0) {
-                EXPECT_EQ(obtenu.count(etat.resultats[i].*p[0]), 0u);
-                obtenu[etat.resultats[i].*p[0]] = etat.resultats[i].*p[1];
+            if (cles[i] != 0) {
+                EXPECT_EQ(obtenu.count(cles[i]), 0u);
+                obtenu[cles[i]] = nombres[i];
             }
         EXPECT_EQ(obtenu, attendu);
+        // The per-line values are only read.
+        for (int i = 1; i <= MaxLignes; ++i) {
+            EXPECT_EQ(etat.resultats[i].*p[0], avant.resultats[i].*p[0]);
+            EXPECT_EQ(etat.resultats[i].*p[1], avant.resultats[i].*p[1]);
+        }
     }
 }
 
-TEST(Debit, CopiesEtTailleDesCremonesIntactes)
+TEST(Debit, ResultatsParLigneIntacts)
 {
     RepertoireApp app;
     app.ecrire(paramFabReference(), paramPrixReference());
@@ -146,14 +172,14 @@ TEST(Debit, CopiesEtTailleDesCremonesIntactes)
         SCOPED_TRACE(i);
         const ResultatLigne& a = avant[i];
         const ResultatLigne& r = etat.resultats[i];
+        EXPECT_EQ(r.DebBAT, a.DebBAT);
+        EXPECT_EQ(r.NbBAT, a.NbBAT);
+        EXPECT_EQ(r.HtOuvrant, a.HtOuvrant);
+        EXPECT_EQ(r.LongMD, a.LongMD);
+        EXPECT_EQ(r.CremGroupe, a.CremGroupe);
+        EXPECT_EQ(r.NbCrem, a.NbCrem);
         EXPECT_EQ(r.Crem, a.Crem);
-        EXPECT_EQ(r.Prol, a.Prol);
         EXPECT_EQ(r.NbBATFab, a.NbBATFab);
-        EXPECT_EQ(r.NbMDFab, a.NbMDFab);
-        EXPECT_EQ(r.NbTOFab, a.NbTOFab);
-        EXPECT_EQ(r.NbPILFab, a.NbPILFab);
-        EXPECT_EQ(r.NbVitrages, a.NbVitrages);
-        EXPECT_EQ(r.NbTravParc, a.NbTravParc);
         EXPECT_EQ(r.ArasTO, a.ArasTO);
     }
     // The two windows merged: 6 battants of 119 cm, longest last.
@@ -167,17 +193,20 @@ TEST(Debit, CompteFusionneHorsLimitesRefuse)
     const Statut s = CalculDebit(etat);
     ASSERT_FALSE(s);
     EXPECT_EQ(s.erreur().message, MessageErreurCalcul);
-    // Nothing half grouped: the per-line values stay.
-    EXPECT_EQ(colonne(etat, &ResultatLigne::DebMD), (V{0, 127, 62, 127}));
-    EXPECT_EQ(colonne(etat, &ResultatLigne::NbMD), (V{0, 20000, 2, 20000}));
+    // Nothing half grouped: the lists stay as the last grouping left them
+    // (none here), and so do the per-line values.
+    EXPECT_EQ(colonne(etat, &ResultatLigne::DebMD), (V{0, 0, 0, 0}));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::NbMD), (V{0, 0, 0, 0}));
+    EXPECT_EQ(etat.resultats[3].NbMD, 20000);
 }
 
 TEST(Debit, SansFicheRienNeBouge)
 {
     Etat etat;
     etat.resultats[1].DebMD = 5;
-    etat.resultats[0].DebMD = 9;
+    etat.debit.categories[0].cle[0] = 9;
+    etat.debit.categories[0].cle[1] = 7;
     ASSERT_TRUE(CalculDebit(etat));
-    EXPECT_EQ(etat.resultats[1].DebMD, 5);
-    EXPECT_EQ(etat.resultats[0].DebMD, 9);
+    EXPECT_EQ(etat.debit.categories[0].cle[0], 9);
+    EXPECT_EQ(etat.debit.categories[0].cle[1], 7);
 }

@@ -68,6 +68,34 @@ TEST_F(Fabrication, DimensionsDeReference)
     }
 }
 
+// The shoulder of a three-leaf line is a third of what the width leaves,
+// the whole millimetre below it: with these sections the fixed-leaf types
+// ("3F") lose 460 mm, the others 468. Widths two millimetres above a whole
+// third would round up; the whole third, one more millimetre on.
+TEST_F(Fabrication, ArasTOTroisVantauxAuMillimetreInferieur)
+{
+    struct Cas {
+        const char* code;
+        int larg;
+        double ArasTO;
+    };
+    const Cas cas[] = {
+        {"CR3V", 1802, 444}, {"CR3V", 1803, 445}, {"PF3V", 1802, 444}, {"PF3V", 1803, 445},
+        {"CR3F", 1794, 444}, {"CR3F", 1795, 445}, {"PF3F", 1794, 444}, {"PF3F", 1795, 445},
+    };
+    etat.fiche.NbLignes = 0;
+    for (const Cas& c : cas) {
+        const int haut = c.code[0] == 'P' ? 2150 : 1350;
+        etat.fiche.Lignes[++etat.fiche.NbLignes] = ligne(c.code, 1, haut, c.larg);
+    }
+    ASSERT_TRUE(lireEtCalculer(etat));
+    for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
+        const Cas& c = cas[i - 1];
+        SCOPED_TRACE(std::string(c.code) + " de " + std::to_string(c.larg));
+        EXPECT_EQ(etat.resultats[i].ArasTO, c.ArasTO);
+    }
+}
+
 TEST_F(Fabrication, PiecesVitragesEtQuincailleriesDeReference)
 {
     struct Piece {

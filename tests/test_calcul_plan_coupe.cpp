@@ -277,15 +277,18 @@ TEST(PlanCoupe, LitLeDebitGroupeEnCentimetres)
 {
     Etat etat;
     etat.fiche.NbLignes = 3;
-    etat.resultats[3].DebMD = 217;
-    etat.resultats[3].NbMD = 2;
-    etat.resultats[2].DebMD = 127;
-    etat.resultats[2].NbMD = 6;
-    etat.resultats[1].DebBAT = 95;  // no count: nothing to cut
-    etat.resultats[0].DebMD = 300;  // position 0 belongs to no line
-    etat.resultats[0].NbMD = 9;
-    etat.resultats[1].DebPAN = 1500;  // panels are not cut from bars
-    etat.resultats[1].NbPAN = 2;
+    ListeDebit& md = etat.debit.categories[0];
+    md.cle[3] = 217;
+    md.compagnon[3] = 2;
+    md.cle[2] = 127;
+    md.compagnon[2] = 6;
+    etat.debit.categories[1].cle[1] = 95;  // no count: nothing to cut
+    md.cle[0] = 300;                       // position 0 belongs to no line
+    md.compagnon[0] = 9;
+    etat.debit.panneaux.cle[1] = 1500;  // panels are not cut from bars
+    etat.debit.panneaux.compagnon[1] = 2;
+    etat.resultats[1].DebMD = 400;  // the per-line values are not the list
+    etat.resultats[1].NbMD = 1;
     const auto pieces = piecesDuDebit(etat);
     ASSERT_EQ(pieces[0].size(), 2u);
     EXPECT_EQ(pieces[0][0].longueur, 2170);

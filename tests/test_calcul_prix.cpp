@@ -125,6 +125,32 @@ TEST_F(Prix, VolumesDeReference)
     EXPECT_EQ(etat.totaux.CubeTotal, 0.128);
 }
 
+// The pilettes of a three-leaf line and the furrings of a French door: the
+// pilette from the default pilette width and the frames' rough thickness,
+// the furrings from their own width and rough thickness.
+TEST_F(Prix, VolumesDesPilettesEtDesFourrures)
+{
+    ParamFab pf = paramFabReference();
+    pf.lfdw = 45;
+    pf.EPBfw = 27;
+    app.ecrire(pf, paramPrixReference());
+    remplir(etat.fiche, {ligne("PF2V", 1, 2150, 1400, 1), ligne("CR3V", 1, 1350, 1800)});
+    calculer();
+    const ResultatLigne& porte = etat.resultats[1];
+    const ResultatLigne& croisee = etat.resultats[2];
+    auto volume = [](std::int64_t nb, std::int64_t deb, std::int64_t largeur, int epaisseur) {
+        return (nb * deb / 100.0) * ((largeur + 5) / 1000.0) * (epaisseur / 1000.0);
+    };
+    const TotauxPrix& v = etat.totaux;
+    ASSERT_GT(croisee.NbPIL, 0);
+    ASSERT_GT(porte.NbFM, 0);
+    ASSERT_GT(porte.NbFH, 0);
+    EXPECT_DOUBLE_EQ(v.CubePIL, volume(croisee.NbPIL, croisee.DebPIL, 80, 68));
+    EXPECT_DOUBLE_EQ(v.CubeFM, volume(porte.NbFM, porte.DebFM, 45, 27));
+    EXPECT_DOUBLE_EQ(v.CubeFH, volume(porte.NbFH, porte.DebFH, 45, 27));
+    EXPECT_DOUBLE_EQ(v.CubeFB, volume(porte.NbFB, porte.DebFB, 45, 27));
+}
+
 TEST(PrixEssences, PrixEtPerteDuBois)
 {
     struct Cas {

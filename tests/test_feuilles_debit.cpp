@@ -3,16 +3,18 @@
 // spacing before block 2 and the panel row.
 #include "feuilles_aide.h"
 
+#include <algorithm>
+
 namespace cadraxis {
 namespace {
 
 using namespace essai;
 
-void paire(ResultatLigne& r, std::int16_t ResultatLigne::*nb, std::int16_t ResultatLigne::*deb, std::int16_t n,
-           std::int16_t l)
+// Entry i of a grouped list: n pieces of length l.
+void paire(ListeDebit& liste, int i, std::int16_t n, std::int16_t l)
 {
-    r.*nb = n;
-    r.*deb = l;
+    liste.compagnon[i] = n;
+    liste.cle[i] = l;
 }
 
 // Five lines after grouping. The frame jambs are those of the grouping
@@ -30,24 +32,23 @@ Etat etatDebit()
     pf.EPfw = 22;
     pf.lppfw = 400;
     e.fiche.NbLignes = 5;
-    using R = ResultatLigne;
-    auto& r = e.resultats;
-    paire(r[2], &R::NbMD, &R::DebMD, 2, 62);
-    paire(r[3], &R::NbMD, &R::DebMD, 6, 127);
-    paire(r[4], &R::NbMD, &R::DebMD, 2, 137);
-    paire(r[5], &R::NbMD, &R::DebMD, 2, 217);
+    auto cat = [&](const char* code) -> ListeDebit& { return e.debit.categories[*indexCategorieBarres(code)]; };
+    paire(cat("MD"), 2, 2, 62);
+    paire(cat("MD"), 3, 6, 127);
+    paire(cat("MD"), 4, 2, 137);
+    paire(cat("MD"), 5, 2, 217);
     // Index 5 also shows every shift case.
-    paire(r[5], &R::NbBAT, &R::DebBAT, 3, 145);
-    paire(r[5], &R::NbEMB, &R::DebEMB, 12, 85);
-    paire(r[5], &R::NbTD, &R::DebTD, 3, 85);
-    paire(r[5], &R::NbPA, &R::DebPA, 12, 145);
+    paire(cat("BAT"), 5, 3, 145);
+    paire(cat("EMB"), 5, 12, 85);
+    paire(cat("TD"), 5, 3, 85);
+    paire(cat("PA"), 5, 12, 145);
     // Index 1: only a sill piece.
-    paire(r[1], &R::NbPA, &R::DebPA, 1, 72);
+    paire(cat("PA"), 1, 1, 72);
     // Block 2: furring jambs only.
-    paire(r[3], &R::NbFM, &R::DebFM, 2, 225);
+    paire(cat("FM"), 3, 2, 225);
     // Panels.
-    paire(r[2], &R::NbPAN, &R::DebPAN, 2, 576);
-    paire(r[4], &R::NbPAN, &R::DebPAN, 1, 480);
+    paire(e.debit.panneaux, 2, 2, 576);
+    paire(e.debit.panneaux, 4, 1, 480);
     return e;
 }
 
@@ -152,6 +153,35 @@ TEST(FicheDebit, EspacementSelonLeNombreDeLignes)
     }
 }
 
+// Forty frame-jamb lengths fill block 1 down to 13440: its totals row, 80
+// below the last row, would reach the information block, so it goes to the
+// next page under the block's heading, never alone.
+TEST(FicheDebit, TotauxSurLaPageSuivanteSousLEnTete)
+{
+    Etat e;
+    e.fiche.NbLignes = 40;
+    for (int i = 1; i <= 40; ++i) paire(e.debit.categories[0], i, 1, static_cast<std::int16_t>(100 + i));
+    auto s = dessiner(Feuille::Debit, e);
+
+    const auto derniere = tous(s, "1 DE 101 ");
+    ASSERT_EQ(derniere.size(), 1u);
+    EXPECT_EQ(derniere[0].page, 1);
+    EXPECT_EQ(derniere[0].y, py(1740 + 39 * 300 + 50));
+
+    const auto total = tous(s, "TOTAL: 40");
+    ASSERT_EQ(total.size(), 1u);
+    EXPECT_EQ(total[0].page, 2);
+    EXPECT_EQ(total[0].y, py(1270 + 470 + 80 + 50));
+    const auto titres = tous(s, "MONTANTS DORM");
+    ASSERT_EQ(titres.size(), 2u);
+    EXPECT_EQ(titres[1].page, 2);
+    EXPECT_EQ(titres[1].y, py(1270 + 40));
+    EXPECT_TRUE(titres[1].police.gras);
+    EXPECT_TRUE(std::any_of(s.traits.begin(), s.traits.end(), [](const auto& t) {
+        return t.page == 2 && t.boite && t.x1 == px(240) && t.y1 == py(1270) && t.x2 == px(10240) && t.y2 == py(1660);
+    }));
+}
+
 TEST(FicheDebit, PanneauxDansLOrdreDesIndicesSeptParRangee)
 {
     Etat e = etatDebit();
@@ -167,8 +197,7 @@ TEST(FicheDebit, PanneauxDansLOrdreDesIndicesSeptParRangee)
     Etat onze;
     onze.fiche.NbLignes = 11;
     for (int i = 1; i <= 11; ++i) {
-        onze.resultats[i].NbPAN = 1;
-        onze.resultats[i].DebPAN = static_cast<std::int16_t>(500 + i);
+        paire(onze.debit.panneaux, i, 1, static_cast<std::int16_t>(500 + i));
     }
     // Every entry is written, inside the box: seven to a row, the eighth
     // opens a second row under the first, without the label.

@@ -6,6 +6,7 @@
 #include "sheets/pagination.h"
 #include "sheets/preparation.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -133,22 +134,16 @@ void chaqueLigneUneFoisFabrication(const SurfaceEnregistree& s, const Etat& e)
 
 void chaqueEntreeUneFoisDebit(const SurfaceEnregistree& s, const Etat& e)
 {
-    using R = ResultatLigne;
-    using Champ = std::int16_t R::*;
-    const std::tuple<Champ, Champ, double> categories[] = {
-        {&R::NbMD, &R::DebMD, 1240},   {&R::NbBAT, &R::DebBAT, 3240}, {&R::NbEMB, &R::DebEMB, 5240},
-        {&R::NbTD, &R::DebTD, 7240},   {&R::NbPA, &R::DebPA, 9240},   {&R::NbTO, &R::DebTO, 1240},
-        {&R::NbPIL, &R::DebPIL, 3240}, {&R::NbFM, &R::DebFM, 5240},   {&R::NbFH, &R::DebFH, 7240},
-        {&R::NbFB, &R::DebFB, 9240}};
     // The two blocks share their columns: the expected entries of a column
     // gather both blocks' categories.
     std::map<double, std::multiset<std::string>> attendues;
-    for (const auto& [nb, lg, x] : categories)
-        for (int i = 1; i <= e.fiche.NbLignes; ++i) {
-            const R& r = e.resultats[i];
-            if (r.*nb > 0)
-                attendues[x].insert(std::to_string(r.*nb) + " DE " + std::to_string(r.*lg) + " ");
-        }
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        const double x = 1240 + 2000.0 * (c % CategoriesParBloc);
+        const ListeDebit& l = e.debit.categories[c];
+        for (int i = 1; i <= e.fiche.NbLignes; ++i)
+            if (l.compagnon[i] > 0)
+                attendues[x].insert(std::to_string(l.compagnon[i]) + " DE " + std::to_string(l.cle[i]) + " ");
+    }
     std::size_t total = 0;
     for (const auto& [x, entrees] : attendues) {
         total += entrees.size();
@@ -157,9 +152,10 @@ void chaqueEntreeUneFoisDebit(const SurfaceEnregistree& s, const Etat& e)
     EXPECT_GT(total, 0u);
 
     std::multiset<std::string> panneaux;
+    const ListeDebit& pan = e.debit.panneaux;
     for (int i = 1; i <= e.fiche.NbLignes; ++i)
-        if (e.resultats[i].NbPAN >= 1)
-            panneaux.insert(std::to_string(e.resultats[i].NbPAN) + " de " + std::to_string(e.resultats[i].DebPAN));
+        if (pan.compagnon[i] >= 1)
+            panneaux.insert(std::to_string(pan.compagnon[i]) + " de " + std::to_string(pan.cle[i]));
     std::multiset<std::string> ecrits;
     for (const auto& t : s.textes)
         if (t.texte.find(" de ") != std::string::npos && t.y < HautBlocInformation) ecrits.insert(t.texte);
@@ -177,10 +173,11 @@ void chaqueLigneUneFoisQuincaillerie(const SurfaceEnregistree& s, const Etat& e)
     std::multiset<std::string> cremones;
     for (int i = 1; i <= e.fiche.NbLignes; ++i) {
         attendues.insert(e.fiche.Lignes[i].Desig);
-        const ResultatLigne& r = e.resultats[i];
-        if (r.HtOuvrant > 0) hauteurs.insert(r.HtOuvrant);
-        if (r.NbCrem != 0 && r.CremGroupe != 0)
-            cremones.insert(std::to_string(r.NbCrem) + " DE " + std::to_string(r.CremGroupe));
+        const std::int16_t h = e.debit.hauteurs.cle[i];
+        if (h > 0) hauteurs.insert(h);
+        const ListeDebit& crem = e.debit.cremones;
+        if (crem.compagnon[i] != 0 && crem.cle[i] != 0)
+            cremones.insert(std::to_string(crem.compagnon[i]) + " DE " + std::to_string(crem.cle[i]));
     }
     EXPECT_EQ(colonne(s, {410}), attendues);
     std::multiset<std::string> battants;
@@ -253,6 +250,34 @@ TEST(FeuillesLongues, Table2ContinueSousSonEntete)
     for (const auto& t : s.traits)
         separations += t.largeur == TraitEpais && !estCadre(t) && t.x1 == px(0) && t.x2 == px(10480);
     EXPECT_EQ(separations, 1);
+}
+
+// The cost sheet of 50 lines: 36 price rows fill page 1 (from 3140 down to
+// 13940); page 2 opens with the table's column titles again, then line 37.
+TEST(FeuillesLongues, PrixRepeteSesTitresDeColonnes)
+{
+    Etat e = ficheDe(50);
+    const SurfaceEnregistree s = dessinerPrepare(Feuille::Prix, e);
+    ASSERT_EQ(s.pages, 2);
+    for (const char* titre : {"TYPE", "DIM", "BOIS", "VITRE", "QUINC", "JOINTS", "TOT M-P", "FABR", "VENTE", "PV FOUR",
+                              "PV STAD"}) {
+        SCOPED_TRACE(titre);
+        const auto t = tous(s, titre);
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_EQ(t[0].page, 1);
+        EXPECT_EQ(t[1].page, 2);
+        EXPECT_EQ(t[1].y, py(1040 + 70));
+        EXPECT_TRUE(t[1].police.gras);
+    }
+    EXPECT_TRUE(std::any_of(s.traits.begin(), s.traits.end(), [](const auto& t) {
+        return t.page == 2 && t.boite && t.x1 == px(240) && t.y1 == py(1040) && t.x2 == px(10140) && t.y2 == py(1380);
+    }));
+    const auto l36 = tous(s, "L36"), l37 = tous(s, "L37");
+    ASSERT_EQ(l36.size(), 1u);
+    ASSERT_EQ(l37.size(), 1u);
+    EXPECT_EQ(l36[0].page, 1);
+    EXPECT_EQ(l37[0].page, 2);
+    EXPECT_EQ(l37[0].y, py(1040 + 420 + 50));
 }
 
 // A window shows one page: the page drawn alone is the page of the whole

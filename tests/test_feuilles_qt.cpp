@@ -287,18 +287,34 @@ TEST(ExportPdf, UnEchecLaisseLAncienFichier)
     Etat e = etatDemo();
     e.dossierUtilisateur = dossier.path().toStdString();
     auto r = exporterPdf(e, chemin.toStdString(), std::nullopt, ',');
-    EXPECT_FALSE(r.ok());
-    QFile relu(chemin);
-    ASSERT_TRUE(relu.open(QIODevice::ReadOnly));
-    EXPECT_EQ(relu.readAll(), "ancien");
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"fiche.pdf"});
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.erreur().type, TypeErreur::ParametresInvalides);
+    auto inchange = [&] {
+        QFile relu(chemin);
+        EXPECT_TRUE(relu.open(QIODevice::ReadOnly));
+        EXPECT_EQ(relu.readAll(), "ancien");
+        EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"fiche.pdf"});
+    };
+    inchange();
 
     // A folder that does not exist: an error with the path in it.
     Etat demo = etatDemo();
     const std::string impossible = (dossier.path() + "/absent/fiche.pdf").toStdString();
     auto r2 = exporterPdf(demo, impossible, std::nullopt, ',');
     ASSERT_FALSE(r2.ok());
+    EXPECT_EQ(r2.erreur().type, TypeErreur::Ecriture);
     EXPECT_NE(r2.erreur().message.find(impossible), std::string::npos);
+
+    // A page refused while drawing: told with the file and the reason, and
+    // the old file stays.
+    auto r3 = ecrirePdf(chemin.toStdString(), "CADRAXIS", [](SurfaceDessin&) -> Statut {
+        throw ErreurImpression("Page refusée.");
+    });
+    ASSERT_FALSE(r3.ok());
+    EXPECT_EQ(r3.erreur().type, TypeErreur::Impression);
+    EXPECT_EQ(r3.erreur().message,
+              "Impossible d'écrire le fichier PDF « " + chemin.toStdString() + " ». Page refusée.");
+    inchange();
 }
 
 // The path of the sheet windows' print item once the dialog is accepted:

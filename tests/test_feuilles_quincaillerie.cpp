@@ -65,22 +65,22 @@ Etat etatQuincaillerie()
     ligne(e, 4, "CH1B", 1000, 700, 1, 520, 1, 852, 551, 2);
     ligne(e, 5, "FIXE", 600, 500, 1, 0, 1, 508, 408, 2);
 
-    auto& r = e.resultats;
+    ResultatsDebit& d = e.debit;
     const std::array<std::int16_t, 6> hauteurs{0, 0, 936, 1174, 1174, 2150};
     const std::array<std::int16_t, 6> montants{0, 600, 1000, 1250, 1350, 2150};
     for (int i = 1; i <= 5; ++i) {
-        r[i].HtOuvrant = hauteurs[i];
-        r[i].LongMD = montants[i];
+        d.hauteurs.cle[i] = hauteurs[i];
+        d.hauteurs.compagnon[i] = montants[i];
     }
-    r[1].NbProl = 2;  // extension rods of fixed lights: size 0
-    r[2].NbProl = 1;
-    r[2].ProlGroupe = 370;
-    r[3].NbCrem = 4;
-    r[3].CremGroupe = 500;
-    r[4].NbCrem = 12;
-    r[4].CremGroupe = 980;
-    r[4].NbProl = 3;
-    r[4].ProlGroupe = 620;
+    d.prolongateurs.compagnon[1] = 2;  // extension rods of fixed lights: size 0
+    d.prolongateurs.compagnon[2] = 1;
+    d.prolongateurs.cle[2] = 370;
+    d.cremones.compagnon[3] = 4;
+    d.cremones.cle[3] = 500;
+    d.cremones.compagnon[4] = 12;
+    d.cremones.cle[4] = 980;
+    d.prolongateurs.compagnon[4] = 3;
+    d.prolongateurs.cle[4] = 620;
     return e;
 }
 

@@ -230,6 +230,63 @@ TEST(ParamBarres, FichiersRefuses)
     EXPECT_EQ(s.erreur().message, "Fichier des barres non valide !");
 }
 
+// Each check of the bars file at its bound: the last value accepted, then
+// the first refused. A value accepted writes and reads back unchanged (the
+// reader's own counts at their bounds too); a value refused is told and
+// not written.
+TEST(ParamBarres, BornesDeChaqueControle)
+{
+    struct Cas {
+        const char* nom;
+        void (*changer)(ParamBarres&);
+        const char* refus;  // nullptr: accepted
+    };
+    const Cas cas[] = {
+        {"trait de scie 0", [](ParamBarres& p) { p.TraitScie = 0; }, nullptr},
+        {"trait de scie -1", [](ParamBarres& p) { p.TraitScie = -1; }, "Le trait de scie ne peut pas être négatif."},
+        {"affranchissement 0", [](ParamBarres& p) { p.Affranchissement = 0; }, nullptr},
+        {"affranchissement -1", [](ParamBarres& p) { p.Affranchissement = -1; },
+         "L'affranchissement ne peut pas être négatif."},
+        {"chute minimale 0", [](ParamBarres& p) { p.ChuteMini = 0; }, nullptr},
+        {"chute minimale -1", [](ParamBarres& p) { p.ChuteMini = -1; }, "La chute minimale ne peut pas être négative."},
+        {"une longueur", [](ParamBarres& p) { p.Longueurs[3] = {6000}; }, nullptr},
+        {"aucune longueur", [](ParamBarres& p) { p.Longueurs[3].clear(); },
+         "Il faut de 1 à 20 longueurs de barres pour TRAVERSES DORM."},
+        {"20 longueurs", [](ParamBarres& p) { p.Longueurs[3].assign(20, 6000); }, nullptr},
+        {"21 longueurs", [](ParamBarres& p) { p.Longueurs[3].assign(21, 6000); },
+         "Il faut de 1 à 20 longueurs de barres pour TRAVERSES DORM."},
+        {"longueur de 1 mm", [](ParamBarres& p) { p.Longueurs[3] = {1}; }, nullptr},
+        {"longueur de 0 mm", [](ParamBarres& p) { p.Longueurs[3] = {0}; },
+         "Longueur de barre nulle ou négative pour TRAVERSES DORM."},
+        {"aucune chute", [](ParamBarres& p) { p.Chutes.clear(); }, nullptr},
+        {"500 chutes", [](ParamBarres& p) { p.Chutes.assign(500, {"MD", 500, 1}); }, nullptr},
+        {"501 chutes", [](ParamBarres& p) { p.Chutes.assign(501, {"MD", 500, 1}); }, "Pas plus de 500 chutes en stock."},
+        {"chute de 1 mm", [](ParamBarres& p) { p.Chutes[0].Longueur = 1; }, nullptr},
+        {"chute de 0 mm", [](ParamBarres& p) { p.Chutes[0].Longueur = 0; }, "Longueur de chute nulle ou négative."},
+        // An offcut kept in the list with none left in stock.
+        {"0 chute", [](ParamBarres& p) { p.Chutes[0].Nombre = 0; }, nullptr},
+        {"-1 chute", [](ParamBarres& p) { p.Chutes[0].Nombre = -1; }, "Nombre de chutes négatif."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ParamBarres p = exempleBarres();
+        c.changer(p);
+        const Statut verifie = VerifieParamBarres(p);
+        const auto octets = octetsParamBarres(p);
+        if (!c.refus) {
+            EXPECT_TRUE(verifie);
+            ASSERT_TRUE(octets);
+            ParamBarres relu;
+            ASSERT_TRUE(LitParamBarresOctets(*octets, relu));
+            EXPECT_EQ(relu, p);
+        } else {
+            ASSERT_FALSE(verifie);
+            EXPECT_EQ(verifie.erreur().message, c.refus);
+            EXPECT_FALSE(octets);
+        }
+    }
+}
+
 TEST(ParamBarres, EcritureRefuseUnEnregistrementIllisible)
 {
     auto d = repertoire();

@@ -227,16 +227,19 @@ TEST(TableauxCsv, CuttingListOneRecordPerCategoryAndLengthLongestFirst)
     // 62 (2), entry 1 empty.
     const std::int16_t deb[] = {0, 0, 62, 127, 137, 217};
     const std::int16_t nb[] = {0, 0, 2, 6, 2, 2};
+    ResultatsDebit& g = etat.debit;
+    ListeDebit& md = g.categories[*indexCategorieBarres("MD")];
     for (int i = 0; i <= 5; ++i) {
-        etat.resultats[i].DebMD = deb[i];
-        etat.resultats[i].NbMD = nb[i];
+        md.cle[i] = deb[i];
+        md.compagnon[i] = nb[i];
     }
-    etat.resultats[5].NbFB = 1;  // only a furring bottom at this index
-    etat.resultats[5].DebFB = 95;
-    etat.resultats[1].NbPAN = 2;
-    etat.resultats[1].DebPAN = 1234;
-    etat.resultats[4].NbPAN = 1;
-    etat.resultats[4].DebPAN = 800;
+    ListeDebit& fb = g.categories[*indexCategorieBarres("FB")];
+    fb.compagnon[5] = 1;  // only a furring bottom at this index
+    fb.cle[5] = 95;
+    g.panneaux.compagnon[1] = 2;
+    g.panneaux.cle[1] = 1234;
+    g.panneaux.compagnon[4] = 1;
+    g.panneaux.cle[4] = 800;
 
     const auto t = tables(csv(Feuille::Debit, etat));
     const TableCsv& d = t.at("DEBIT");
@@ -280,22 +283,23 @@ TEST(TableauxCsv, HardwareHingesCutsBeadsAndGroupedCremones)
     r[1].NbTravParc = 4;
     r[2].ArasTO = 500;
     // Leaf heights as the grouping sorts them: a fixed light, then 2150 twice.
-    r[1].HtOuvrant = 0;
-    r[1].LongMD = 600;
-    r[2].HtOuvrant = 2150;
-    r[2].LongMD = 2250;
-    r[3].HtOuvrant = 2150;
-    r[3].LongMD = 2200;
+    ResultatsDebit& d = etat.debit;
+    d.hauteurs.cle[1] = 0;
+    d.hauteurs.compagnon[1] = 600;
+    d.hauteurs.cle[2] = 2150;
+    d.hauteurs.compagnon[2] = 2250;
+    d.hauteurs.cle[3] = 2150;
+    d.hauteurs.compagnon[3] = 2200;
     // Grouped cremones and rods: 4 of 980 with 1 rod of 620; a rod of size 0
     // (fixed lights) gives nothing; 2 rods of 370 without cremone.
-    r[3].NbCrem = 4;
-    r[3].CremGroupe = 980;
-    r[3].NbProl = 1;
-    r[3].ProlGroupe = 620;
-    r[2].NbProl = 2;
-    r[2].ProlGroupe = 370;
-    r[1].NbProl = 3;
-    r[1].ProlGroupe = 0;
+    d.cremones.compagnon[3] = 4;
+    d.cremones.cle[3] = 980;
+    d.prolongateurs.compagnon[3] = 1;
+    d.prolongateurs.cle[3] = 620;
+    d.prolongateurs.compagnon[2] = 2;
+    d.prolongateurs.cle[2] = 370;
+    d.prolongateurs.compagnon[1] = 3;
+    d.prolongateurs.cle[1] = 0;
 
     const auto t = tables(csv(Feuille::Quincaillerie, etat));
     const TableCsv& fiches = t.at("FICHES ANUBA");

@@ -298,8 +298,10 @@ TEST(FenetreFeuille, QuitEndsTheProgramFromEverySheet)
     }
 }
 
-TEST(FenetreFeuille, ReturnFromTheCuttingSheetRecomputesPerLineValues)
+TEST(FenetreFeuille, TheCuttingAndHardwareSheetsLeaveThePerLineValues)
 {
+    // The grouping writes its own lists: after either sheet and back home
+    // the per-line results are still those of the fabrication calculation.
     Banc b;
     b.ouvrir(Fenetre::Fabrication);
     const TableResultats parLigne = b.etat.resultats;
@@ -310,17 +312,23 @@ TEST(FenetreFeuille, ReturnFromTheCuttingSheetRecomputesPerLineValues)
                 return false;
         return true;
     };
+    auto groupes = [&] {
+        for (int i = 1; i <= n; ++i)
+            if (b.etat.debit.categories[*indexCategorieBarres("BAT")].cle[i] != parLigne[i].DebBAT) return true;
+        return false;
+    };
 
-    // The hardware sheet's grouping is left as it is when going home...
     b.cliquer(b.feuille(Fenetre::Fabrication), "CmdFicheQuincail");
-    ASSERT_FALSE(memes()) << "the demonstration sheet must have lengths to group";
+    EXPECT_TRUE(memes());
+    ASSERT_TRUE(groupes()) << "the demonstration sheet must have lengths to group";
     b.cliquer(b.feuille(Fenetre::Quincaillerie), "CmdRetourMenu");
-    EXPECT_FALSE(memes());
+    EXPECT_TRUE(memes());
 
-    // ...the cutting sheet's is undone before the home window shows.
     b.application->afficher(Fenetre::Debit);
+    EXPECT_TRUE(memes());
     b.cliquer(b.feuille(Fenetre::Debit), "CmdRetourMenu");
     EXPECT_TRUE(memes());
+    EXPECT_TRUE(b.dialogues.messages.empty());
     EXPECT_EQ(b.application->fenetre(Fenetre::Debit), nullptr);
 }
 
@@ -415,6 +423,24 @@ TEST(FenetreFeuille, CancelledPrintClosesTheWindowAndPrintsNothing)
     b.choisir(f, "Mnu_ImprimeQuinc");
     EXPECT_EQ(b.dialogues.demandesImprimer, 1);
     EXPECT_TRUE(b.dialogues.impressions.empty());
+    EXPECT_EQ(b.application->fenetre(Fenetre::Quincaillerie), nullptr);
+}
+
+// A printer that refuses the document is told, with its reason, and the
+// window closes as after any print; nothing is sent.
+TEST(FenetreFeuille, AFailedPrintIsToldThenTheWindowCloses)
+{
+    Banc b;
+    FenetreFeuille* f = b.ouvrir(Fenetre::Quincaillerie);
+    b.dialogues.reponsesImprimer.push_back(true);
+    b.dialogues.panneImprimante = "Plus de papier dans le bac.";
+    b.choisir(f, "Mnu_ImprimeQuinc");
+    ASSERT_EQ(b.dialogues.impressions.size(), 1u);
+    EXPECT_EQ(b.dialogues.impressions[0]->documentsTermines, 0);
+    ASSERT_EQ(b.dialogues.messages.size(), 1u);
+    EXPECT_EQ(b.dialogues.messages[0].texte,
+              "L'impression n'a pas abouti : le document n'a pas été envoyé.\n\nPlus de papier dans le bac.");
+    EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR IMPRESSION !");
     EXPECT_EQ(b.application->fenetre(Fenetre::Quincaillerie), nullptr);
 }
 

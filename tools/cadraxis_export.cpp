@@ -30,19 +30,16 @@
 #include "model/enregistrements.h"
 #include "etat/dossier_utilisateur.h"
 #include "etat/etat.h"
-#include "calc/calcul_plan_coupe.h"
 #include "model/fichier_fiche.h"
-#include "params/param_barres.h"
 #include "platform/qt_dossiers.h"
 #include "platform/qt_locale.h"
 #include "platform/qt_pdf.h"
+#include "sheets/export_json.h"
 #include "sheets/preparation.h"
 #include "sheets/tableaux_csv.h"
 
 #include <QGuiApplication>
 
-#include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -53,6 +50,9 @@
 using namespace cadraxis;
 
 namespace {
+
+// A command line the tool cannot follow.
+Erreur refus(std::string message) { return Erreur{TypeErreur::Donnee, std::move(message)}; }
 
 // ---------------------------------------------------------------- arguments
 
@@ -95,7 +95,7 @@ Resultat<Options> lireArguments(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         auto valeur = [&](std::string_view option) -> Resultat<std::string> {
-            if (i + 1 >= argc) return Erreur{"L'option " + std::string(option) + " attend une valeur."};
+            if (i + 1 >= argc) return refus("L'option " + std::string(option) + " attend une valeur.");
             return std::string(argv[++i]);
         };
         if (a == "--dir") {
@@ -119,387 +119,37 @@ Resultat<Options> lireArguments(int argc, char* argv[])
             if (!v) return v.erreur();
             if (*v == "fr") o.formatCsv = FormatCsv::francais();
             else if (*v == "en") o.formatCsv = FormatCsv::anglais();
-            else return Erreur{"Format CSV inconnu : " + *v + " (fr ou en)."};
+            else return refus("Format CSV inconnu : " + *v + " (fr ou en).");
             o.formatCsvDonne = true;
         } else if (a == "--sheet") {
             auto v = valeur(a);
             if (!v) return v.erreur();
             o.feuille = feuilleNommee(*v);
             if (!o.feuille)
-                return Erreur{"Fiche inconnue : " + *v + " (fabrication, debit, quincaillerie, prix ou coupe)."};
+                return refus("Fiche inconnue : " + *v + " (fabrication, debit, quincaillerie, prix ou coupe).");
         } else if (a.size() > 1 && a[0] == '-') {
-            return Erreur{"Option inconnue : " + std::string(a)};
+            return refus("Option inconnue : " + std::string(a));
         } else if (ficheDonnee) {
-            return Erreur{"Une seule fiche à la fois : " + std::string(a)};
+            return refus("Une seule fiche à la fois : " + std::string(a));
         } else {
             o.fiche = std::string(a);
             ficheDonnee = true;
         }
     }
-    if (!ficheDonnee) return Erreur{"Aucune fiche indiquée."};
+    if (!ficheDonnee) return refus("Aucune fiche indiquée.");
     if (!o.sortieJson && !o.sortiePdf && !o.repertoireCsv)
-        return Erreur{"Aucune sortie demandée (--json, --pdf ou --csv)."};
-    if (o.feuille && !o.sortiePdf && !o.repertoireCsv) return Erreur{"L'option --sheet va avec --pdf ou --csv."};
-    if (o.formatCsvDonne && !o.repertoireCsv) return Erreur{"L'option --csv-format va avec --csv."};
-    if (o.sortiePdf && *o.sortiePdf == "-") return Erreur{"Le PDF s'écrit dans un fichier, pas sur la sortie standard."};
+        return refus("Aucune sortie demandée (--json, --pdf ou --csv).");
+    if (o.feuille && !o.sortiePdf && !o.repertoireCsv) return refus("L'option --sheet va avec --pdf ou --csv.");
+    if (o.formatCsvDonne && !o.repertoireCsv) return refus("L'option --csv-format va avec --csv.");
+    if (o.sortiePdf && *o.sortiePdf == "-") return refus("Le PDF s'écrit dans un fichier, pas sur la sortie standard.");
     return o;
-}
-
-// ---------------------------------------------------------------- JSON text
-
-// Builds an indented JSON text; the caller opens and closes the containers
-// in order, and commas and indentation follow.
-class Json {
-public:
-    void debutObjet() { ouvrir('{'); }
-    void finObjet() { fermer('}'); }
-    void debutTableau() { ouvrir('['); }
-    void finTableau() { fermer(']'); }
-
-    void cle(std::string_view nom)
-    {
-        element();
-        chaine(nom);
-        texte_ += ": ";
-        cleEnCours_ = true;
-    }
-    void texte(std::string_view s)
-    {
-        element();
-        chaine(s);
-    }
-    void entier(std::int64_t v)
-    {
-        element();
-        texte_ += std::to_string(v);
-    }
-    void booleen(bool b)
-    {
-        element();
-        texte_ += b ? "true" : "false";
-    }
-    void reel(double x)
-    {
-        element();
-        texte_ += nombre(x);
-    }
-    // A list of integers on one line.
-    void entiers(const std::vector<std::int64_t>& v)
-    {
-        element();
-        texte_ += '[';
-        for (std::size_t i = 0; i < v.size(); ++i) texte_ += (i ? ", " : "") + std::to_string(v[i]);
-        texte_ += ']';
-    }
-
-    std::string fin() { return texte_ + "\n"; }
-
-    // Shortest text that reads back as the same double; JSON has no NaN
-    // nor infinity.
-    static std::string nombre(double x)
-    {
-        if (!std::isfinite(x)) return "null";
-        char buf[64];
-        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, x);
-        return std::string(buf, p);
-    }
-
-private:
-    void element()
-    {
-        if (cleEnCours_) {
-            cleEnCours_ = false;
-            return;
-        }
-        if (!premiers_.empty()) {
-            if (!premiers_.back()) texte_ += ',';
-            premiers_.back() = false;
-            texte_ += '\n';
-            texte_.append(2 * premiers_.size(), ' ');
-        }
-    }
-    void ouvrir(char c)
-    {
-        element();
-        texte_ += c;
-        premiers_.push_back(true);
-    }
-    void fermer(char c)
-    {
-        const bool vide = premiers_.back();
-        premiers_.pop_back();
-        if (!vide) {
-            texte_ += '\n';
-            texte_.append(2 * premiers_.size(), ' ');
-        }
-        texte_ += c;
-    }
-    void chaine(std::string_view s)
-    {
-        texte_ += '"';
-        for (unsigned char c : s) {
-            switch (c) {
-            case '"': texte_ += "\\\""; break;
-            case '\\': texte_ += "\\\\"; break;
-            case '\b': texte_ += "\\b"; break;
-            case '\f': texte_ += "\\f"; break;
-            case '\n': texte_ += "\\n"; break;
-            case '\r': texte_ += "\\r"; break;
-            case '\t': texte_ += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    static constexpr char hex[] = "0123456789abcdef";
-                    texte_ += "\\u00";
-                    texte_ += hex[c >> 4];
-                    texte_ += hex[c & 0xF];
-                } else {
-                    texte_ += static_cast<char>(c);  // UTF-8 passes through
-                }
-            }
-        }
-        texte_ += '"';
-    }
-
-    std::string texte_;
-    std::vector<bool> premiers_;  // per open container: nothing written in it yet
-    bool cleEnCours_ = false;
-};
-
-// ---------------------------------------------------------------- fields
-
-#define ENTIER(n) ChampEntier{#n, &ResultatLigne::n}
-#define REEL(n) ChampReel{#n, &ResultatLigne::n}
-#define MONTANT(n) ChampMontant{#n, &ResultatLigne::n}
-
-struct ChampEntier {
-    const char* nom;
-    std::int16_t ResultatLigne::*champ;
-};
-struct ChampReel {
-    const char* nom;
-    double ResultatLigne::*champ;
-};
-struct ChampMontant {
-    const char* nom;
-    Montant ResultatLigne::*champ;
-};
-
-// Every field of the fabrication calculation, in the order of the row.
-constexpr ChampReel FabReelsDimensions[] = {REEL(ArasTO)};
-constexpr ChampEntier FabEntiersDimensions[] = {ENTIER(HtOuvrant), ENTIER(LongBAT), ENTIER(LongMD), ENTIER(ArasMD),
-                                                ENTIER(LongEMB)};
-constexpr ChampReel FabReelsVitrage[] = {REEL(HtVitrage), REEL(LgVitrage)};
-constexpr ChampEntier FabEntiersPieces[] = {
-    ENTIER(NbMD),  ENTIER(NbTD),   ENTIER(NbBAT),  ENTIER(NbPIL), ENTIER(NbEMB), ENTIER(NbPA),  ENTIER(NbTO),
-    ENTIER(NbPAN), ENTIER(NbFM),   ENTIER(NbFH),   ENTIER(NbFB),  ENTIER(DebMD), ENTIER(DebTD), ENTIER(DebBAT),
-    ENTIER(DebPIL), ENTIER(DebEMB), ENTIER(DebPA), ENTIER(DebTO), ENTIER(DebFM), ENTIER(DebFH), ENTIER(DebFB),
-    ENTIER(DebPAN), ENTIER(NbVitrages)};
-constexpr ChampReel FabReelsSurface[] = {REEL(SurfVitrage)};
-constexpr ChampEntier FabEntiersQuincaillerie[] = {
-    ENTIER(HtCrem), ENTIER(Crem),       ENTIER(Prol),     ENTIER(CremGroupe), ENTIER(ProlGroupe), ENTIER(NbCrem),
-    ENTIER(NbProl), ENTIER(NbTravParc), ENTIER(NbBATFab), ENTIER(NbMDFab),    ENTIER(NbTOFab),    ENTIER(NbPILFab)};
-
-// The fields the grouping rearranges into lists.
-constexpr ChampEntier DebitListes[] = {
-    ENTIER(DebMD), ENTIER(NbMD),   ENTIER(DebTD),     ENTIER(NbTD),   ENTIER(DebBAT),     ENTIER(NbBAT),
-    ENTIER(DebEMB), ENTIER(NbEMB), ENTIER(DebPA),     ENTIER(NbPA),   ENTIER(DebTO),      ENTIER(NbTO),
-    ENTIER(DebFM), ENTIER(NbFM),   ENTIER(DebFH),     ENTIER(NbFH),   ENTIER(DebFB),      ENTIER(NbFB),
-    ENTIER(HtOuvrant), ENTIER(LongMD), ENTIER(CremGroupe), ENTIER(NbCrem), ENTIER(ProlGroupe), ENTIER(NbProl),
-    ENTIER(DebPIL), ENTIER(NbPIL), ENTIER(DebPAN),    ENTIER(NbPAN)};
-
-constexpr ChampMontant PrixMontants[] = {
-    MONTANT(PxBois),  MONTANT(PxVitre), MONTANT(PxCrem),  MONTANT(PxProl),  MONTANT(PxFiches),
-    MONTANT(PxSeuil), MONTANT(PxQuinc), MONTANT(PxJoints), MONTANT(PxTotMP), MONTANT(PxFabr),
-    MONTANT(PxVente), MONTANT(PxPVFour), MONTANT(PxPVStad)};
-
-#undef ENTIER
-#undef REEL
-#undef MONTANT
-
-template <class Champs>
-void ecrireEntiers(Json& j, const ResultatLigne& r, const Champs& champs)
-{
-    for (const ChampEntier& c : champs) {
-        j.cle(c.nom);
-        j.entier(r.*c.champ);
-    }
-}
-template <class Champs>
-void ecrireReels(Json& j, const ResultatLigne& r, const Champs& champs)
-{
-    for (const ChampReel& c : champs) {
-        j.cle(c.nom);
-        j.reel(r.*c.champ);
-    }
-}
-
-void ecrireFiche(Json& j, const Fiche& f)
-{
-    j.cle("fiche");
-    j.debutObjet();
-    j.cle("NbLignes"); j.entier(f.NbLignes);
-    j.cle("Clients"); j.texte(f.Clients);
-    j.cle("Essence"); j.texte(f.Essence);
-    j.cle("DateFab"); j.texte(f.DateFab);
-    j.cle("Lignes");
-    j.debutTableau();
-    for (int i = 1; i <= f.NbLignes; ++i) {
-        const LigneFiche& l = f.Lignes[i];
-        j.debutObjet();
-        for (const auto& c : ChampsLigneFiche) {
-            j.cle(c.nom);
-            if (auto entier = std::get_if<std::int16_t LigneFiche::*>(&c.champ)) j.entier(l.*(*entier));
-            else j.texte(l.*std::get<std::string LigneFiche::*>(c.champ));
-        }
-        j.finObjet();
-    }
-    j.finTableau();
-    j.finObjet();
-}
-
-void ecrireFabrication(Json& j, const Etat& etat)
-{
-    j.cle("fabrication");
-    j.debutObjet();
-    j.cle("NbOuvertures"); j.entier(etat.fiche.NbOuvertures);
-    j.cle("NbVantaux"); j.entier(etat.fiche.NbVantaux);
-    j.cle("Lignes");
-    j.debutTableau();
-    for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
-        const ResultatLigne& r = etat.resultats[i];
-        j.debutObjet();
-        ecrireReels(j, r, FabReelsDimensions);
-        ecrireEntiers(j, r, FabEntiersDimensions);
-        ecrireReels(j, r, FabReelsVitrage);
-        ecrireEntiers(j, r, FabEntiersPieces);
-        ecrireReels(j, r, FabReelsSurface);
-        ecrireEntiers(j, r, FabEntiersQuincaillerie);
-        j.finObjet();
-    }
-    j.finTableau();
-    j.finObjet();
-}
-
-// Each list over positions 0..NbLignes, position 0 included.
-void ecrireDebit(Json& j, const Etat& etat)
-{
-    j.cle("debit");
-    j.debutObjet();
-    for (const ChampEntier& c : DebitListes) {
-        std::vector<std::int64_t> v;
-        for (int i = 0; i <= etat.fiche.NbLignes; ++i) v.push_back(etat.resultats[i].*c.champ);
-        j.cle(c.nom);
-        j.entiers(v);
-    }
-    j.finObjet();
-}
-
-void ecrirePrix(Json& j, const Etat& etat)
-{
-    const TotauxPrix& t = etat.totaux;
-    j.cle("prix");
-    j.debutObjet();
-    const std::pair<const char*, double> totaux[] = {
-        {"PrixBois", t.PrixBois},   {"PerteBois", t.PerteBois},     {"CubeMD", t.CubeMD},
-        {"CubeTD", t.CubeTD},       {"CubePIL", t.CubePIL},         {"CubePA", t.CubePA},
-        {"CubeBAT", t.CubeBAT},     {"CubeEMB", t.CubeEMB},         {"CubeTO", t.CubeTO},
-        {"CubeFM", t.CubeFM},       {"CubeFH", t.CubeFH},           {"CubeFB", t.CubeFB},
-        {"CubePAN", t.CubePAN},     {"CubeTotal", t.CubeTotal},     {"CubeDormOuv", t.CubeDormOuv},
-        {"CubePanneaux", t.CubePanneaux}, {"CubeFourrures", t.CubeFourrures}};
-    for (const auto& [nom, valeur] : totaux) {
-        j.cle(nom);
-        j.reel(valeur);
-    }
-    j.cle("Lignes");
-    j.debutTableau();
-    for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
-        const ResultatLigne& r = etat.resultats[i];
-        j.debutObjet();
-        j.cle("VolBois"); j.reel(r.VolBois);
-        j.cle("FichesVantail"); j.entier(r.FichesVantail);
-        for (const ChampMontant& c : PrixMontants) {
-            j.cle(c.nom);
-            j.texte((r.*c.champ).texteQuatreDecimales());
-        }
-        j.finObjet();
-    }
-    j.finTableau();
-    j.finObjet();
-}
-
-// The plan of every category, in the order of the cutting sheet; lengths
-// in mm.
-void ecrirePlanCoupe(Json& j, const PlanCoupe& plan)
-{
-    j.cle("plan_coupe");
-    j.debutObjet();
-    j.cle("TraitScie"); j.entier(plan.TraitScie);
-    j.cle("Affranchissement"); j.entier(plan.Affranchissement);
-    j.cle("ChuteMini"); j.entier(plan.ChuteMini);
-    j.cle("categories");
-    j.debutTableau();
-    for (const PlanCategorie& c : plan.categories) {
-        j.debutObjet();
-        j.cle("code"); j.texte(c.code);
-        j.cle("barres");
-        j.debutTableau();
-        for (const BarreCoupe& b : c.barres) {
-            j.debutObjet();
-            j.cle("longueur"); j.entier(b.longueur);
-            j.cle("stock"); j.booleen(b.stock);
-            j.cle("pieces"); j.entiers(std::vector<std::int64_t>(b.pieces.begin(), b.pieces.end()));
-            j.cle("chute"); j.entier(b.chute);
-            j.finObjet();
-        }
-        j.finTableau();
-        j.cle("non_placees"); j.entiers(std::vector<std::int64_t>(c.nonPlacees.begin(), c.nonPlacees.end()));
-        j.cle("longueur_achetee"); j.entier(c.longueurAchetee);
-        j.cle("borne"); j.entier(c.borne);
-        j.cle("optimal"); j.booleen(c.optimal);
-        j.finObjet();
-    }
-    j.finTableau();
-    j.finObjet();
-}
-
-// Prepares the sheets as their windows do (each one after a fresh
-// fabrication calculation) and gathers their figures.
-Resultat<std::string> documentJson(Etat& etat)
-{
-    Json j;
-    j.debutObjet();
-    ecrireFiche(j, etat.fiche);
-
-    if (Statut s = preparerFeuille(Feuille::Fabrication, etat, '.'); !s) return s.erreur();
-    ecrireFabrication(j, etat);
-
-    if (Statut s = preparerFeuille(Feuille::Debit, etat, '.'); !s) return s.erreur();
-    ecrireDebit(j, etat);
-    // The plan is made from the grouped list, before the next calculation
-    // refills the rows; it is written at the end of the document. A
-    // workshop without a valid bars file still gets every other figure: the
-    // plan is left out (no plan_coupe key) and the reason told on standard
-    // error.
-    ParamBarres barres;
-    std::optional<PlanCoupe> plan;
-    if (LitParamBarres(cheminParamBarres(etat.dossierUtilisateur), barres))
-        plan = CalculPlanCoupe(etat, barres);
-    else
-        std::cerr << MessageBarresInvalide << '\n';
-
-    if (Statut s = preparerFeuille(Feuille::Prix, etat, '.'); !s) return s.erreur();
-    ecrirePrix(j, etat);
-    if (plan) ecrirePlanCoupe(j, *plan);
-
-    j.finObjet();
-    return j.fin();
 }
 
 Statut ecrireSortie(const std::string& sortie, const std::string& texte)
 {
     if (sortie == "-") {
         std::cout << texte << std::flush;
-        if (!std::cout) return Erreur{"Écriture sur la sortie standard impossible."};
+        if (!std::cout) return Erreur{TypeErreur::Ecriture, "Écriture sur la sortie standard impossible."};
         return {};
     }
     return ecrireFichierAtomique(sortie, texte);
@@ -513,20 +163,14 @@ Statut ecrireSortie(const std::string& sortie, const std::string& texte)
 // alone fails with the file's message.
 Statut exporterCsv(Etat& etat, const Options& o)
 {
-    std::vector<Feuille> feuilles =
-        o.feuille ? std::vector<Feuille>{*o.feuille}
-                  : std::vector<Feuille>{Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix,
-                                         Feuille::PlanCoupe};
-    ParamBarres barres;
-    const bool sansPlan = !o.feuille && !LitParamBarres(cheminParamBarres(etat.dossierUtilisateur), barres);
-    if (sansPlan) feuilles.pop_back();
+    const FeuillesExportees exportees = feuillesExportees(etat, o.feuille);
     std::vector<std::pair<std::filesystem::path, std::string>> fichiers;
-    for (Feuille f : feuilles) {
+    for (Feuille f : exportees.feuilles) {
         Resultat<std::string> texte = calculerTableauxCsv(f, etat, o.formatCsv);
         if (!texte) return texte.erreur();
         fichiers.emplace_back(*o.repertoireCsv / nomFichierCsv(f), std::move(*texte));
     }
-    if (sansPlan) std::cerr << MessageBarresInvalide << '\n';
+    if (exportees.planOmis) std::cerr << exportees.planOmis->message << '\n';
     std::error_code ec;
     std::filesystem::create_directories(*o.repertoireCsv, ec);
     for (const auto& [chemin, texte] : fichiers)
@@ -553,7 +197,8 @@ int main(int argc, char* argv[])
     }
 
     if (options->sortieJson) {
-        const Resultat<std::string> document = documentJson(etat);
+        const Resultat<std::string> document =
+            documentJson(etat, [](const Erreur& e) { std::cerr << e.message << '\n'; });
         if (!document) {
             std::cerr << document.erreur().message << '\n';
             return 1;
@@ -584,13 +229,10 @@ int main(int argc, char* argv[])
         // Numbers as the user reads them; French when no locale is set.
         const char separateur = appliquerLocaleUtilisateur();
         etat.fiche.FichierEnCours = options->fiche.filename().string();
-        std::vector<Feuille> feuilles;
-        if (options->feuille) feuilles = {*options->feuille};
-        else feuilles = {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix, Feuille::PlanCoupe};
         // Without a valid bars file the four sheets still go out, without the
         // plan; the plan asked alone fails with the file's message.
-        ParamBarres barres;
-        if (!options->feuille && !LitParamBarres(cheminParamBarres(etat.dossierUtilisateur), barres)) {
+        const FeuillesExportees exportees = feuillesExportees(etat, options->feuille);
+        if (exportees.planOmis) {
             // A calculation that fails is reported first, as the sheets come
             // before the plan.
             Etat essai = etat;
@@ -598,11 +240,10 @@ int main(int argc, char* argv[])
                 std::cerr << calcul.erreur().message << '\n';
                 return 1;
             }
-            std::cerr << MessageBarresInvalide << '\n';
-            feuilles.pop_back();
+            std::cerr << exportees.planOmis->message << '\n';
         }
         const auto dessiner = [&](SurfaceDessin& surface) {
-            return preparerEtDessiner(feuilles, etat, surface, separateur);
+            return preparerEtDessiner(exportees.feuilles, etat, surface, separateur);
         };
         if (Statut s = ecrirePdf(*options->sortiePdf, "CADRAXIS " + etat.fiche.FichierEnCours, dessiner); !s) {
             std::cerr << s.erreur().message << '\n';

@@ -1,16 +1,13 @@
-// The cutting-list grouping. Works in place on rows 0..NbLignes: for each
-// category the pieces of equal cutting length are counted under one entry,
-// then every list is sorted by ascending key with the workshop's
-// diminishing-gap insertion sort. Row 0 belongs to no line: it takes part in
-// the sort only and keeps what the last sort left there. Crem, Prol and the
-// copies kept for the fabrication sheet are never touched.
+// The cutting-list grouping. For each category the pieces of equal cutting
+// length are counted under one entry, then every list is sorted by
+// ascending key with the workshop's diminishing-gap insertion sort.
+// Position 0 belongs to no line: it takes part in the sort only and keeps
+// what the last sort left there. The per-line results are only read.
 #include "calc/calcul_debit.h"
 
-#include "calc/calcul_fabrication.h"
 #include "model/nombres.h"
 
 #include <array>
-#include <iterator>
 #include <utility>
 
 namespace cadraxis {
@@ -19,76 +16,49 @@ namespace {
 
 using Champ = std::int16_t ResultatLigne::*;
 
-struct Paire {
+// One list to make: the fields of the per-line results it is taken from,
+// whether equal keys are merged, and where it goes.
+struct Source {
     Champ cle;
     Champ compagnon;
+    bool fusionnee;
+    ListeDebit ResultatsDebit::*liste;  // null for a category
+    int categorie;                      // index in CategoriesBarres, or -1
 };
 
-// Length and count of each category merged by equal length.
-constexpr Paire PairesFusionnees[] = {
-    {&ResultatLigne::DebMD, &ResultatLigne::NbMD},         {&ResultatLigne::DebTD, &ResultatLigne::NbTD},
-    {&ResultatLigne::DebBAT, &ResultatLigne::NbBAT},       {&ResultatLigne::DebEMB, &ResultatLigne::NbEMB},
-    {&ResultatLigne::DebPA, &ResultatLigne::NbPA},         {&ResultatLigne::DebTO, &ResultatLigne::NbTO},
-    {&ResultatLigne::DebFM, &ResultatLigne::NbFM},         {&ResultatLigne::DebFH, &ResultatLigne::NbFH},
-    {&ResultatLigne::DebFB, &ResultatLigne::NbFB},         {&ResultatLigne::CremGroupe, &ResultatLigne::NbCrem},
-    {&ResultatLigne::ProlGroupe, &ResultatLigne::NbProl},  {&ResultatLigne::DebPIL, &ResultatLigne::NbPIL},
-    {&ResultatLigne::DebPAN, &ResultatLigne::NbPAN},
-};
-
-// Lists sorted by ascending key; the leaf heights of the hinge table are
-// sorted (with each line's overall height) but not merged.
-constexpr Paire PairesTriees[] = {
-    {&ResultatLigne::DebMD, &ResultatLigne::NbMD},         {&ResultatLigne::DebBAT, &ResultatLigne::NbBAT},
-    {&ResultatLigne::DebEMB, &ResultatLigne::NbEMB},       {&ResultatLigne::DebTD, &ResultatLigne::NbTD},
-    {&ResultatLigne::DebPA, &ResultatLigne::NbPA},         {&ResultatLigne::DebTO, &ResultatLigne::NbTO},
-    {&ResultatLigne::DebFM, &ResultatLigne::NbFM},         {&ResultatLigne::DebFH, &ResultatLigne::NbFH},
-    {&ResultatLigne::DebFB, &ResultatLigne::NbFB},         {&ResultatLigne::HtOuvrant, &ResultatLigne::LongMD},
-    {&ResultatLigne::CremGroupe, &ResultatLigne::NbCrem},  {&ResultatLigne::ProlGroupe, &ResultatLigne::NbProl},
-    {&ResultatLigne::DebPIL, &ResultatLigne::NbPIL},       {&ResultatLigne::DebPAN, &ResultatLigne::NbPAN},
-};
-
-// Every merged list is also a sorted one: the grouping runs on those lists.
-constexpr bool fusionneesTriees()
+ListeDebit& destination(ResultatsDebit& d, const Source& s)
 {
-    for (const Paire& f : PairesFusionnees) {
-        bool trouvee = false;
-        for (const Paire& t : PairesTriees) trouvee = trouvee || (f.cle == t.cle && f.compagnon == t.compagnon);
-        if (!trouvee) return false;
-    }
-    return true;
+    return s.liste ? d.*s.liste : d.categories[static_cast<std::size_t>(s.categorie)];
 }
-static_assert(fusionneesTriees());
 
-// One list, taken out of the table: the key and its companion at positions
-// 0..n, side by side, so that the grouping and the sort run over two short
-// arrays rather than across the wide rows of the table.
-struct Liste {
-    std::array<std::int16_t, MaxLignes + 1> cle{}, compagnon{};
-};
-
-Liste extraire(const TableResultats& t, int n, const Paire& p)
+std::array<Source, NbListesDebit> sources()
 {
-    Liste l;
-    for (int i = 0; i <= n; ++i) {
-        l.cle[i] = t[i].*p.cle;
-        l.compagnon[i] = t[i].*p.compagnon;
+    std::array<Source, NbListesDebit> r{};
+    for (int c = 0; c < NbCategoriesBarres; ++c)
+        r[c] = {CategoriesBarres[c].longueur, CategoriesBarres[c].nombre, true, nullptr, c};
+    r[NbCategoriesBarres] = {&ResultatLigne::DebPAN, &ResultatLigne::NbPAN, true, &ResultatsDebit::panneaux, -1};
+    r[NbCategoriesBarres + 1] = {&ResultatLigne::CremGroupe, &ResultatLigne::NbCrem, true, &ResultatsDebit::cremones,
+                                 -1};
+    r[NbCategoriesBarres + 2] = {&ResultatLigne::ProlGroupe, &ResultatLigne::NbProl, true,
+                                 &ResultatsDebit::prolongateurs, -1};
+    // The leaf heights of the hinge table are sorted (with each line's
+    // overall height) but not merged.
+    r[NbCategoriesBarres + 3] = {&ResultatLigne::HtOuvrant, &ResultatLigne::LongMD, false, &ResultatsDebit::hauteurs,
+                                 -1};
+    return r;
+}
+
+// One list: rows 1..n of the results, position 0 from the last grouping.
+ListeDebit extraire(const TableResultats& t, int n, const Source& s, const ListeDebit& precedente)
+{
+    ListeDebit l;
+    l.cle[0] = precedente.cle[0];
+    l.compagnon[0] = precedente.compagnon[0];
+    for (int i = 1; i <= n; ++i) {
+        l.cle[i] = t[i].*s.cle;
+        l.compagnon[i] = t[i].*s.compagnon;
     }
     return l;
-}
-
-void ranger(TableResultats& t, int n, const Paire& p, const Liste& l)
-{
-    for (int i = 0; i <= n; ++i) {
-        t[i].*p.cle = l.cle[i];
-        t[i].*p.compagnon = l.compagnon[i];
-    }
-}
-
-bool estFusionnee(const Paire& p)
-{
-    for (const Paire& f : PairesFusionnees)
-        if (f.cle == p.cle && f.compagnon == p.compagnon) return true;
-    return false;
 }
 
 // Rows 1..n only: equal lengths (zero included) gather their counts in the
@@ -100,7 +70,7 @@ bool estFusionnee(const Paire& p)
 // gathering them from the first row would. A row emptied this way has length
 // 0 from then on; the rows of length 0 gather into the first row found with
 // length 0, whether it had it from the start or was emptied.
-void fusionner(Liste& l, int n)
+void fusionner(ListeDebit& l, int n)
 {
     // First row of each non-zero length, by open addressing.
     constexpr unsigned Cases = 128;  // more than twice MaxLignes
@@ -134,7 +104,7 @@ void fusionner(Liste& l, int n)
 // Insertion sort with gaps ceil(n / 2), then ceil of half of (gap - 1), down
 // to 1, over positions 0..n. Rows are exchanged only when strictly out of
 // order, which fixes where entries of equal key end up.
-void trier(Liste& l, int n)
+void trier(ListeDebit& l, int n)
 {
     int g = n;
     while (g >= 1) {
@@ -157,25 +127,22 @@ Statut CalculDebit(Etat& etat)
 {
     const int n = etat.fiche.NbLignes;
     if (n == 0) return {};
-    if (n < 0 || n > MaxLignes) return Erreur{MessageErreurCalcul};
+    if (n < 0 || n > MaxLignes) return Erreur{TypeErreur::FicheInvalide, MessageErreurCalcul};
 
-    // Every list is a distinct pair of fields, so each is grouped and sorted
-    // on its own. They are grouped aside and stored only when every merged
-    // count fits: a failure leaves the per-line values, never a half-grouped
-    // list.
-    std::array<Liste, std::size(PairesTriees)> listes;
+    // The lists are made aside and stored only when every merged count
+    // fits: a failure leaves the last grouping, never a half-made one.
+    ResultatsDebit d;
     try {
-        for (std::size_t j = 0; j < listes.size(); ++j) {
-            listes[j] = extraire(etat.resultats, n, PairesTriees[j]);
-            if (estFusionnee(PairesTriees[j])) fusionner(listes[j], n);
+        for (const Source& s : sources()) {
+            ListeDebit& l = destination(d, s);
+            l = extraire(etat.resultats, n, s, destination(etat.debit, s));
+            if (s.fusionnee) fusionner(l, n);
+            trier(l, n);
         }
     } catch (const Depassement16&) {
-        return Erreur{MessageErreurCalcul};
+        return Erreur{TypeErreur::Depassement16, MessageErreurCalcul};
     }
-    for (std::size_t j = 0; j < listes.size(); ++j) {
-        trier(listes[j], n);
-        ranger(etat.resultats, n, PairesTriees[j], listes[j]);
-    }
+    etat.debit = d;
     return {};
 }
 

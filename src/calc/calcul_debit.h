@@ -1,6 +1,7 @@
-// The cutting-list grouping: in place on rows 0..NbLignes of the result
-// table, pieces of equal cutting length are counted together and every list
-// is sorted by ascending length (the sheets read them from the top down).
+// The cutting-list grouping: from rows 1..NbLignes of the per-line results,
+// pieces of equal cutting length are counted together and every list is
+// sorted by ascending length (the sheets read them from the top down) into
+// Etat::debit. The per-line results are left as they are.
 #pragma once
 
 #include "etat/etat.h"
@@ -8,8 +9,9 @@
 
 namespace cadraxis {
 
-// Must run right after CalculFabrication. Does nothing when NbLignes is 0.
-// Fails (MessageErreurCalcul) only when a merged count leaves 16 bits.
+// Must run after CalculFabrication. Does nothing when NbLignes is 0.
+// Fails (MessageErreurCalcul) only when a merged count leaves 16 bits, and
+// then leaves Etat::debit as it was.
 Statut CalculDebit(Etat& etat);
 
 }  // namespace cadraxis

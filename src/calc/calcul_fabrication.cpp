@@ -264,7 +264,7 @@ Statut CalculFabrication(Etat& etat)
     Fiche& fiche = etat.fiche;
     const int n = fiche.NbLignes;
     if (n == 0) return {};
-    if (n < 0 || n > MaxLignes) return Erreur{MessageErreurCalcul};
+    if (n < 0 || n > MaxLignes) return Erreur{TypeErreur::FicheInvalide, MessageErreurCalcul};
 
     try {
         std::array<Deductions, MaxLignes + 1> ded{};
@@ -292,7 +292,7 @@ Statut CalculFabrication(Etat& etat)
         fiche.NbOuvertures = ouvertures;
         fiche.NbVantaux = vantaux;
     } catch (const Depassement16&) {
-        return Erreur{MessageErreurCalcul};
+        return Erreur{TypeErreur::Depassement16, MessageErreurCalcul};
     }
     return {};
 }

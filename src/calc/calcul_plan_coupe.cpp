@@ -1365,27 +1365,13 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
 
 std::array<std::vector<LotPieces>, NbCategoriesBarres> piecesDuDebit(const Etat& etat)
 {
-    using Champ = std::int16_t ResultatLigne::*;
-    struct Paire {
-        Champ longueur, nombre;
-    };
-    // In the order of CategoriesBarres.
-    constexpr Paire Paires[NbCategoriesBarres] = {
-        {&ResultatLigne::DebMD, &ResultatLigne::NbMD},   {&ResultatLigne::DebBAT, &ResultatLigne::NbBAT},
-        {&ResultatLigne::DebEMB, &ResultatLigne::NbEMB}, {&ResultatLigne::DebTD, &ResultatLigne::NbTD},
-        {&ResultatLigne::DebPA, &ResultatLigne::NbPA},   {&ResultatLigne::DebTO, &ResultatLigne::NbTO},
-        {&ResultatLigne::DebPIL, &ResultatLigne::NbPIL}, {&ResultatLigne::DebFM, &ResultatLigne::NbFM},
-        {&ResultatLigne::DebFH, &ResultatLigne::NbFH},   {&ResultatLigne::DebFB, &ResultatLigne::NbFB},
-    };
     std::array<std::vector<LotPieces>, NbCategoriesBarres> r;
     const int n = std::clamp<int>(etat.fiche.NbLignes, 0, MaxLignes);
     for (int c = 0; c < NbCategoriesBarres; ++c) {
         // Longest first, as the cutting sheet lists them.
-        for (int i = n; i >= 1; --i) {
-            const ResultatLigne& l = etat.resultats[i];
-            if (l.*Paires[c].nombre > 0 && l.*Paires[c].longueur > 0)
-                r[c].push_back({l.*Paires[c].longueur * 10, l.*Paires[c].nombre});
-        }
+        const ListeDebit& l = etat.debit.categories[c];
+        for (int i = n; i >= 1; --i)
+            if (l.compagnon[i] > 0 && l.cle[i] > 0) r[c].push_back({l.cle[i] * 10, l.compagnon[i]});
     }
     return r;
 }

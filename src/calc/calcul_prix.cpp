@@ -124,19 +124,15 @@ void effacerCouts(ResultatLigne& r)
 // Adds the line's pieces to the category volumes.
 void ajouterVolumes(const LigneFiche& l, const ResultatLigne& r, const ParamFab& f, TotauxPrix& t)
 {
-    struct Categorie {
-        double& cube;
-        std::int16_t nb, deb, largeur, epaisseur;
-    };
-    const Categorie categories[] = {
-        {t.CubeMD, r.NbMD, r.DebMD, l.LgMD, f.EPBw},      {t.CubeTD, r.NbTD, r.DebTD, l.LgTDH, f.EPBw},
-        {t.CubePIL, r.NbPIL, r.DebPIL, f.sw8, f.EPBw},    {t.CubePA, r.NbPA, r.DebPA, f.lpaw, f.EPBw},
-        {t.CubeBAT, r.NbBAT, r.DebBAT, l.LgBAT, f.EPBw},  {t.CubeEMB, r.NbEMB, r.DebEMB, l.LgEMB, f.EPBw},
-        {t.CubeTO, r.NbTO, r.DebTO, l.LgTO, f.EPBw},      {t.CubeFM, r.NbFM, r.DebFM, f.lfdw, f.EPBfw},
-        {t.CubeFH, r.NbFH, r.DebFH, f.lfdw, f.EPBfw},     {t.CubeFB, r.NbFB, r.DebFB, f.lfdw, f.EPBfw},
-    };
-    for (const Categorie& c : categories)
-        if (c.nb != 0) c.cube += volume(c.nb, c.deb, c.largeur, f.SLw, c.epaisseur);
+    // Rough sections: the line's own width where it has one, else the
+    // parameters'.
+    for (int k = 0; k < NbCategoriesBarres; ++k) {
+        const CategorieBarres& c = CategoriesBarres[k];
+        const std::int16_t nb = r.*c.nombre;
+        if (nb == 0) continue;
+        const std::int16_t largeur = c.largeurLigne ? l.*c.largeurLigne : sectionCategorie(f, k).largeur;
+        t.*c.cube += volume(nb, r.*c.longueur, largeur, f.SLw, c.fourrure ? f.EPBfw : f.EPBw);
+    }
     // Lower panels: DebPAN is in mm, with 50 mm added for the tenons.
     if (r.NbPAN != 0)
         t.CubePAN += (I{r.NbPAN} * (I{r.DebPAN} + 50) / 1000.0) * ((I{f.lppfw} + f.SLw) / 1000.0) *
@@ -209,12 +205,13 @@ Statut CalculPrix(Etat& etat)
     const Fiche& fiche = etat.fiche;
     const int n = fiche.NbLignes;
     if (n == 0) return {};
-    if (n < 0 || n > MaxLignes) return Erreur{"Fiche non valide : les prix ne peuvent pas être calculés."};
+    if (n < 0 || n > MaxLignes)
+        return Erreur{TypeErreur::FicheInvalide, "Fiche non valide : les prix ne peuvent pas être calculés."};
 
     for (int i = 1; i <= n; ++i)
         if (fiche.Lignes[i].Qu < 1)
-            return Erreur{"Quantité nulle ou négative à la ligne " + std::to_string(i) +
-                          " : les prix ne peuvent pas être calculés."};
+            return Erreur{TypeErreur::FicheInvalide, "Quantité nulle ou négative à la ligne " + std::to_string(i) +
+                                                     " : les prix ne peuvent pas être calculés."};
 
     // Computed aside and stored only when the whole sheet is priced.
     TotauxPrix totaux = etat.totaux;
@@ -240,8 +237,8 @@ Statut CalculPrix(Etat& etat)
             calculeCouts(fiche.Lignes[i], etat.paramFab, etat.paramPrix, totaux.PrixBois, totaux.PerteBois, r);
         }
     } catch (const std::range_error&) {
-        return Erreur{"Prix hors limites à la ligne " + std::to_string(i) +
-                      " : vérifiez les paramètres de prix."};
+        return Erreur{TypeErreur::Depassement16, "Prix hors limites à la ligne " + std::to_string(i) +
+                                                 " : vérifiez les paramètres de prix."};
     }
 
     TotauxPrix& t = totaux;

@@ -19,7 +19,8 @@ constexpr const char* DossierTransit = ".copie-en-cours";
 
 Erreur erreurDossier(const fs::path& chemin, const std::error_code& ec)
 {
-    return Erreur{"Le dossier « " + chemin.string() + " » ne peut pas être préparé : " + ec.message() + "."};
+    return Erreur{TypeErreur::Ecriture,
+                  "Le dossier « " + chemin.string() + " » ne peut pas être préparé : " + ec.message() + "."};
 }
 
 // True when the folder holds nothing but, possibly, the staging folder of an
@@ -51,7 +52,8 @@ Statut copierArbre(const fs::path& source, const fs::path& cible)
             if (Statut s = copierArbre(it->path(), vers); !s) return s;
         } else if (it->is_regular_file(ec)) {
             auto octets = lireFichier(it->path());
-            if (!octets) return Erreur{"Le fichier « " + it->path().string() + " » ne peut pas être lu."};
+            if (!octets)
+                return Erreur{TypeErreur::Lecture, "Le fichier « " + it->path().string() + " » ne peut pas être lu."};
             if (Statut s = ecrireFichierAtomique(vers, *octets); !s) return s;
         }
     }

@@ -27,8 +27,9 @@ std::filesystem::path cheminParamBarres(const std::filesystem::path& app)
 
 Statut lireParametres(Etat& etat)
 {
-    if (!LitParamFab(cheminParamFab(etat.dossierUtilisateur), etat.paramFab)) return Erreur{MessageErreurCalcul};
-    if (!LitParamPrix(cheminParamPrix(etat.dossierUtilisateur), etat.paramPrix)) return Erreur{MessageErreurCalcul};
+    const Erreur invalides{TypeErreur::ParametresInvalides, MessageErreurCalcul};
+    if (!LitParamFab(cheminParamFab(etat.dossierUtilisateur), etat.paramFab)) return invalides;
+    if (!LitParamPrix(cheminParamPrix(etat.dossierUtilisateur), etat.paramPrix)) return invalides;
     return {};
 }
 

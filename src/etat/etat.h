@@ -5,6 +5,7 @@
 #include "model/fiche.h"
 #include "model/plan_coupe.h"
 #include "model/resultats.h"
+#include "model/resultats_debit.h"
 #include "params/param_barres.h"
 #include "params/param_fab.h"
 #include "params/param_prix.h"
@@ -22,7 +23,8 @@ struct Etat {
     Fiche fiche;
     ParamFab paramFab;
     ParamPrix paramPrix;
-    TableResultats resultats{};
+    TableResultats resultats{};  // per line, as CalculFabrication and CalculPrix leave them
+    ResultatsDebit debit;        // the grouped lists of CalculDebit
     TotauxPrix totaux;
     ParamBarres paramBarres;  // read for the cutting plan only
     PlanCoupe planCoupe;      // the cutting plan of the stock bars

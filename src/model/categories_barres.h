@@ -1,9 +1,15 @@
 // The ten categories of bars on the cutting sheet, in its order: the code
-// that names a category in the stock bars file and its heading on the
-// sheets. The bars file, the cutting plan and its sheet share this table.
+// that names a category in the stock bars file, its heading on the sheets,
+// the fields of the fabrication results that give its pieces, where its
+// list stands among the grouped lists of the cutting list, and what the
+// cost calculation needs of it. Every layer reads this table; none writes
+// the ten out again.
 #pragma once
 
+#include "model/resultats.h"
+
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -14,12 +20,35 @@ inline constexpr int NbCategoriesBarres = 10;
 struct CategorieBarres {
     std::string_view code;
     std::string_view titre;
+    std::int16_t ResultatLigne::*nombre;    // pieces of a line
+    std::int16_t ResultatLigne::*longueur;  // their cutting length, cm
+    int rangListe;  // position of its list among the grouped lists (see ResultatsDebit)
+    bool fourrure;  // a furring: of the furrings' thickness, not the frames'
+    // The line's own width of its pieces, or null when the parameters give
+    // it (see sectionCategorie); and the wood volume it adds to.
+    std::int16_t LigneFiche::*largeurLigne;
+    double TotauxPrix::*cube;
 };
 inline constexpr std::array<CategorieBarres, NbCategoriesBarres> CategoriesBarres = {{
-    {"MD", "MONTANTS DORM"},  {"BAT", "BATTANTS"},      {"EMB", "EMBREVES"},       {"TD", "TRAVERSES DORM"},
-    {"PA", "PIECES D'APPUI"}, {"TO", "TRAVERSES OUV"},  {"PIL", "PILETTES"},       {"FM", "FOURRURE MONT"},
-    {"FH", "FOURRURE HAUT"},  {"FB", "FOURRURE BAS"},
+    {"MD", "MONTANTS DORM", &ResultatLigne::NbMD, &ResultatLigne::DebMD, 0, false, &LigneFiche::LgMD,
+     &TotauxPrix::CubeMD},
+    {"BAT", "BATTANTS", &ResultatLigne::NbBAT, &ResultatLigne::DebBAT, 2, false, &LigneFiche::LgBAT,
+     &TotauxPrix::CubeBAT},
+    {"EMB", "EMBREVES", &ResultatLigne::NbEMB, &ResultatLigne::DebEMB, 3, false, &LigneFiche::LgEMB,
+     &TotauxPrix::CubeEMB},
+    {"TD", "TRAVERSES DORM", &ResultatLigne::NbTD, &ResultatLigne::DebTD, 1, false, &LigneFiche::LgTDH,
+     &TotauxPrix::CubeTD},
+    {"PA", "PIECES D'APPUI", &ResultatLigne::NbPA, &ResultatLigne::DebPA, 4, false, nullptr, &TotauxPrix::CubePA},
+    {"TO", "TRAVERSES OUV", &ResultatLigne::NbTO, &ResultatLigne::DebTO, 5, false, &LigneFiche::LgTO,
+     &TotauxPrix::CubeTO},
+    {"PIL", "PILETTES", &ResultatLigne::NbPIL, &ResultatLigne::DebPIL, 12, false, nullptr, &TotauxPrix::CubePIL},
+    {"FM", "FOURRURE MONT", &ResultatLigne::NbFM, &ResultatLigne::DebFM, 6, true, nullptr, &TotauxPrix::CubeFM},
+    {"FH", "FOURRURE HAUT", &ResultatLigne::NbFH, &ResultatLigne::DebFH, 7, true, nullptr, &TotauxPrix::CubeFH},
+    {"FB", "FOURRURE BAS", &ResultatLigne::NbFB, &ResultatLigne::DebFB, 8, true, nullptr, &TotauxPrix::CubeFB},
 }};
+
+// The two blocks of five categories of the cutting sheet.
+inline constexpr int CategoriesParBloc = 5;
 
 // Position of a category code in CategoriesBarres.
 constexpr std::optional<int> indexCategorieBarres(std::string_view code)

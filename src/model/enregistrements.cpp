@@ -42,7 +42,7 @@ void ajouterUtf8(std::string& s, char32_t c)
 bool finDeLigne(char c) { return c == '\r' || c == '\n'; }
 bool blanc(char c) { return c == ' ' || c == '\t'; }
 
-Erreur erreurFin() { return Erreur{"Fin de fichier inattendue : il manque des données."}; }
+Erreur erreurFin() { return Erreur{TypeErreur::Lecture, "Fin de fichier inattendue : il manque des données."}; }
 
 }  // namespace
 
@@ -70,11 +70,11 @@ Resultat<std::string> versWindows1252(std::string_view utf8)
         else if ((o & 0xE0) == 0xC0) { c = o & 0x1F; n = 2; }
         else if ((o & 0xF0) == 0xE0) { c = o & 0x0F; n = 3; }
         else if ((o & 0xF8) == 0xF0) { c = o & 0x07; n = 4; }
-        else return Erreur{"Texte mal codé (UTF-8 invalide)."};
-        if (i + n > utf8.size()) return Erreur{"Texte mal codé (UTF-8 invalide)."};
+        else return Erreur{TypeErreur::Ecriture, "Texte mal codé (UTF-8 invalide)."};
+        if (i + n > utf8.size()) return Erreur{TypeErreur::Ecriture, "Texte mal codé (UTF-8 invalide)."};
         for (std::size_t k = 1; k < n; ++k) {
             unsigned char suite = static_cast<unsigned char>(utf8[i + k]);
-            if ((suite & 0xC0) != 0x80) return Erreur{"Texte mal codé (UTF-8 invalide)."};
+            if ((suite & 0xC0) != 0x80) return Erreur{TypeErreur::Ecriture, "Texte mal codé (UTF-8 invalide)."};
             c = (c << 6) | (suite & 0x3F);
         }
         std::string caractere(utf8.substr(i, n));
@@ -93,8 +93,8 @@ Resultat<std::string> versWindows1252(std::string_view utf8)
             }
         }
         if (!trouve)
-            return Erreur{"Le caractère « " + caractere +
-                          " » ne peut pas être enregistré (jeu de caractères Windows-1252)."};
+            return Erreur{TypeErreur::Ecriture, "Le caractère « " + caractere +
+                                                " » ne peut pas être enregistré (jeu de caractères Windows-1252)."};
     }
     return r;
 }
@@ -102,9 +102,9 @@ Resultat<std::string> versWindows1252(std::string_view utf8)
 Statut texteEnregistrable(std::string_view utf8)
 {
     if (utf8.find('"') != std::string_view::npos)
-        return Erreur{"contient un guillemet (\"), qui ne peut pas être enregistré"};
+        return Erreur{TypeErreur::Donnee, "contient un guillemet (\"), qui ne peut pas être enregistré"};
     if (utf8.find_first_of("\r\n") != std::string_view::npos)
-        return Erreur{"contient un retour à la ligne, qui ne peut pas être enregistré"};
+        return Erreur{TypeErreur::Donnee, "contient un retour à la ligne, qui ne peut pas être enregistré"};
     if (versWindows1252(utf8)) return {};
     // Named character by character: the first one the code page lacks.
     for (std::size_t i = 0; i < utf8.size();) {
@@ -112,12 +112,12 @@ Statut texteEnregistrable(std::string_view utf8)
         const std::size_t n = o < 0x80 ? 1 : (o & 0xE0) == 0xC0 ? 2 : (o & 0xF0) == 0xE0 ? 3 : 4;
         const std::string_view caractere = utf8.substr(i, n);
         if (!versWindows1252(caractere))
-            return Erreur{"contient le caractère « " + std::string(caractere) +
+            return Erreur{TypeErreur::Donnee, "contient le caractère « " + std::string(caractere) +
                           " », qui ne peut pas être enregistré (il n'existe pas dans le jeu de caractères "
                           "Windows-1252)"};
         i += n;
     }
-    return Erreur{"est mal codé (UTF-8 invalide)"};
+    return Erreur{TypeErreur::Donnee, "est mal codé (UTF-8 invalide)"};
 }
 
 // ---------------------------------------------------------------- reader
@@ -191,7 +191,7 @@ Resultat<double> LecteurEnregistrements::lireReel()
     auto brut = lireNombreBrut();
     if (!brut) return brut.erreur();
     auto v = lireReelPoint(*brut);
-    if (!v) return Erreur{"Nombre attendu au lieu de « " + depuisWindows1252(*brut) + " »."};
+    if (!v) return Erreur{TypeErreur::Lecture, "Nombre attendu au lieu de « " + depuisWindows1252(*brut) + " »."};
     return *v;
 }
 
@@ -200,9 +200,10 @@ Resultat<std::int16_t> LecteurEnregistrements::lireEntier16()
     auto brut = lireNombreBrut();
     if (!brut) return brut.erreur();
     auto v = lireReelPoint(*brut);
-    if (!v) return Erreur{"Nombre entier attendu au lieu de « " + depuisWindows1252(*brut) + " »."};
+    if (!v)
+        return Erreur{TypeErreur::Lecture, "Nombre entier attendu au lieu de « " + depuisWindows1252(*brut) + " »."};
     auto e = versEntier16(*v);
-    if (!e) return Erreur{"Nombre hors limites (-32768 à 32767) : " + *brut + "."};
+    if (!e) return Erreur{TypeErreur::Lecture, "Nombre hors limites (-32768 à 32767) : " + *brut + "."};
     return *e;
 }
 
@@ -247,7 +248,7 @@ void EcrivainEnregistrements::finEnregistrement()
 
 Resultat<std::string> EcrivainEnregistrements::octets() const
 {
-    if (!erreur_.empty()) return Erreur{erreur_};
+    if (!erreur_.empty()) return Erreur{TypeErreur::Ecriture, erreur_};
     return octets_;
 }
 
@@ -257,12 +258,12 @@ Resultat<std::string> lireFichier(const std::filesystem::path& chemin)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(chemin, ec))
-        return Erreur{"« " + chemin.string() + " » est un répertoire."};
+        return Erreur{TypeErreur::Lecture, "« " + chemin.string() + " » est un répertoire."};
     std::ifstream f(chemin, std::ios::binary);
-    if (!f) return Erreur{"Impossible d'ouvrir le fichier « " + chemin.string() + " »."};
+    if (!f) return Erreur{TypeErreur::Lecture, "Impossible d'ouvrir le fichier « " + chemin.string() + " »."};
     std::ostringstream contenu;
     contenu << f.rdbuf();
-    if (f.bad()) return Erreur{"Impossible de lire le fichier « " + chemin.string() + " »."};
+    if (f.bad()) return Erreur{TypeErreur::Lecture, "Impossible de lire le fichier « " + chemin.string() + " »."};
     return contenu.str();
 }
 
@@ -276,26 +277,27 @@ Statut ecrireFichierAtomique(const std::filesystem::path& chemin, std::string_vi
     std::error_code ec;
     auto etatRep = fs::status(repertoire, ec);
     if (ec || !fs::is_directory(etatRep))
-        return Erreur{"Le répertoire « " + repertoire.string() + " » n'existe pas."};
+        return Erreur{TypeErreur::Ecriture, "Le répertoire « " + repertoire.string() + " » n'existe pas."};
     // The write bits are checked by hand: a program run as administrator
     // would otherwise replace a file the user protected.
     if ((etatRep.permissions() & fs::perms::owner_write) == fs::perms::none)
-        return Erreur{"Le répertoire « " + repertoire.string() + " » est protégé en écriture."};
+        return Erreur{TypeErreur::Ecriture, "Le répertoire « " + repertoire.string() + " » est protégé en écriture."};
     auto etat = fs::status(chemin, ec);
     if (!ec && fs::exists(etat)) {
-        if (fs::is_directory(etat)) return Erreur{"« " + nom + " » est un répertoire."};
+        if (fs::is_directory(etat)) return Erreur{TypeErreur::Ecriture, "« " + nom + " » est un répertoire."};
         if ((etat.permissions() & fs::perms::owner_write) == fs::perms::none)
-            return Erreur{"Le fichier « " + nom + " » est protégé en écriture."};
+            return Erreur{TypeErreur::Ecriture, "Le fichier « " + nom + " » est protégé en écriture."};
     }
 
     std::string modele = (repertoire / ("." + chemin.filename().string() + ".XXXXXX")).string();
     int fd = ::mkstemp(modele.data());
-    if (fd < 0) return Erreur{"Impossible de créer un fichier dans « " + repertoire.string() + " »."};
+    if (fd < 0)
+        return Erreur{TypeErreur::Ecriture, "Impossible de créer un fichier dans « " + repertoire.string() + " »."};
 
     auto echec = [&](const std::string& message) {
         ::close(fd);
         ::unlink(modele.c_str());
-        return Statut(Erreur{message});
+        return Statut(Erreur{TypeErreur::Ecriture, message});
     };
 
     const char* p = octets.data();
@@ -317,12 +319,13 @@ Statut ecrireFichierAtomique(const std::filesystem::path& chemin, std::string_vi
     ::fchmod(fd, 0666 & ~masque);
     if (::close(fd) != 0) {
         ::unlink(modele.c_str());
-        return Erreur{"Impossible d'écrire le fichier « " + nom + " »."};
+        return Erreur{TypeErreur::Ecriture, "Impossible d'écrire le fichier « " + nom + " »."};
     }
     if (::rename(modele.c_str(), nom.c_str()) != 0) {
         int e = errno;
         ::unlink(modele.c_str());
-        return Erreur{"Impossible de remplacer le fichier « " + nom + " » (" + std::strerror(e) + ")."};
+        return Erreur{TypeErreur::Ecriture,
+                      "Impossible de remplacer le fichier « " + nom + " » (" + std::strerror(e) + ")."};
     }
     return {};
 }
@@ -331,14 +334,14 @@ Statut ecrireFichierRelu(const std::filesystem::path& chemin, const std::string&
                          const std::function<Statut(const std::string&)>& relire)
 {
     if (Statut relu = relire(octets); !relu)
-        return Erreur{"Relu, le fichier « " + chemin.string() + " » ne redonnerait pas ce qui doit être enregistré : " +
+        return Erreur{TypeErreur::Ecriture, "Relu, le fichier « " + chemin.string() + " » ne redonnerait pas ce qui doit être enregistré : " +
                       relu.erreur().message};
     return ecrireFichierAtomique(chemin, octets);
 }
 
 Erreur differenceRelue(const std::string& champ, const std::string& voulu, const std::string& relu)
 {
-    return Erreur{champ + " : « " + voulu + " » serait relu « " + relu + " »."};
+    return Erreur{TypeErreur::Ecriture, champ + " : « " + voulu + " » serait relu « " + relu + " »."};
 }
 
 std::filesystem::path trouverSansCasse(const std::filesystem::path& repertoire, const std::string& nom)

@@ -43,12 +43,13 @@ void visiterLigne(Visiteur& v, Ligne& l)
 Statut LitFicheOctets(const std::string& octets, Fiche& fiche)
 {
     LecteurEnregistrements lecteur(octets);
-    if (lecteur.fin()) return Erreur{"Fichier de fiche vide."};
+    if (lecteur.fin()) return Erreur{TypeErreur::FicheInvalide, "Fichier de fiche vide."};
     while (!lecteur.fin()) {
         auto nb = lecteur.lireEntier16();
-        if (!nb) return nb.erreur();
+        if (!nb) return commeErreur(TypeErreur::FicheInvalide, nb.erreur());
         if (*nb < 0 || *nb > MaxLignes)
-            return Erreur{"Nombre de lignes hors limites (0 à " + std::to_string(MaxLignes) + ") : " +
+            return Erreur{TypeErreur::FicheInvalide,
+                          "Nombre de lignes hors limites (0 à " + std::to_string(MaxLignes) + ") : " +
                           std::to_string(*nb) + "."};
         fiche.NbLignes = *nb;
         Lecture lecture{lecteur, {}};
@@ -56,7 +57,7 @@ Statut LitFicheOctets(const std::string& octets, Fiche& fiche)
         lecture.texte(fiche.Essence);
         lecture.texte(fiche.DateFab);
         for (int i = 1; i <= fiche.NbLignes && lecture.statut; ++i) visiterLigne(lecture, fiche.Lignes[i]);
-        if (!lecture.statut) return lecture.statut;
+        if (!lecture.statut) return commeErreur(TypeErreur::FicheInvalide, lecture.statut.erreur());
     }
     return {};
 }
@@ -64,7 +65,7 @@ Statut LitFicheOctets(const std::string& octets, Fiche& fiche)
 Statut LitFiche(const std::filesystem::path& chemin, Fiche& fiche)
 {
     auto octets = lireFichier(chemin);
-    if (!octets) return octets.erreur();
+    if (!octets) return commeErreur(TypeErreur::FicheInvalide, octets.erreur());
     return LitFicheOctets(*octets, fiche);
 }
 

@@ -1,6 +1,7 @@
-// Result of an operation that can fail: a value, or an error carrying the
-// French text the caller shows the user. No exception leaves a procedure
-// that returns one of these.
+// Result of an operation that can fail: a value, or an error carrying its
+// kind and the French text the caller shows the user. Code decides on the
+// kind, never on the text. No exception leaves a procedure that returns one
+// of these.
 #pragma once
 
 #include <string>
@@ -9,9 +10,29 @@
 
 namespace cadraxis {
 
+enum class TypeErreur {
+    Donnee,               // a value typed or given that is refused
+    Lecture,              // a file that cannot be read, or a record out of place
+    FicheInvalide,        // a sheet (.FIC) that does not read or cannot be computed
+    ParametresInvalides,  // a parameter file (fabrication or prices) missing or bad
+    BarresInvalides,      // the stock bars file missing or bad, or bars refused
+    Depassement16,        // a computed value leaves 16 bits
+    Ecriture,             // a file that cannot be written
+    Impression,           // a printer or a PDF that refuses its pages
+};
+
 struct Erreur {
+    TypeErreur type;
     std::string message;
 };
+
+// The same failure told as one of `type`: a file's reader reports what the
+// record reader found as a failure of its own file.
+inline Erreur commeErreur(TypeErreur type, Erreur erreur)
+{
+    erreur.type = type;
+    return erreur;
+}
 
 template <class T>
 class Resultat {
@@ -46,7 +67,7 @@ public:
     const Erreur& erreur() const { return erreur_; }
 
 private:
-    Erreur erreur_;
+    Erreur erreur_{};
     bool ok_ = true;
 };
 

@@ -1,6 +1,7 @@
 // Per-line results of the calculations and the cost totals. Row i of the
-// result table belongs to line i of the sheet; row 0 belongs to no line and
-// only serves the grouping of the cutting list.
+// result table belongs to line i of the sheet; row 0 belongs to no line. The
+// grouped lists of the cutting list are a value of their own
+// (resultats_debit.h).
 #pragma once
 
 #include "model/fiche.h"
@@ -37,12 +38,12 @@ struct ResultatLigne {
     std::int16_t HtCrem = 0;      // cremone height, mm
     std::int16_t Crem = 0;        // cremone size code
     std::int16_t Prol = 0;        // extension-rod size, mm
-    std::int16_t CremGroupe = 0;  // copies sorted by the grouping
+    std::int16_t CremGroupe = 0;  // copies the grouping lists by size
     std::int16_t ProlGroupe = 0;
     std::int16_t NbCrem = 0, NbProl = 0;
     std::int16_t NbTravParc = 0;  // horizontal glazing beads
 
-    // Copies for the fabrication sheet, untouched by the grouping.
+    // Copies of the piece counts for the fabrication sheet.
     std::int16_t NbBATFab = 0, NbMDFab = 0, NbTOFab = 0, NbPILFab = 0;
 
     // Costs of one opening of the line.

@@ -4,24 +4,31 @@
 
 namespace cadraxis {
 
+namespace {
+
+// Every failure of the bars file, or of bars typed in its window.
+Erreur refus(std::string message) { return Erreur{TypeErreur::BarresInvalides, std::move(message)}; }
+
+}  // namespace
+
 Statut VerifieParamBarres(const ParamBarres& p)
 {
-    if (p.TraitScie < 0) return Erreur{"Le trait de scie ne peut pas être négatif."};
-    if (p.Affranchissement < 0) return Erreur{"L'affranchissement ne peut pas être négatif."};
-    if (p.ChuteMini < 0) return Erreur{"La chute minimale ne peut pas être négative."};
+    if (p.TraitScie < 0) return refus("Le trait de scie ne peut pas être négatif.");
+    if (p.Affranchissement < 0) return refus("L'affranchissement ne peut pas être négatif.");
+    if (p.ChuteMini < 0) return refus("La chute minimale ne peut pas être négative.");
     for (int c = 0; c < NbCategoriesBarres; ++c) {
         const auto& l = p.Longueurs[c];
         const std::string titre(CategoriesBarres[c].titre);
         if (l.empty() || l.size() > MaxLongueursStock)
-            return Erreur{"Il faut de 1 à 20 longueurs de barres pour " + titre + "."};
+            return refus("Il faut de 1 à 20 longueurs de barres pour " + titre + ".");
         for (std::int16_t v : l)
-            if (v <= 0) return Erreur{"Longueur de barre nulle ou négative pour " + titre + "."};
+            if (v <= 0) return refus("Longueur de barre nulle ou négative pour " + titre + ".");
     }
-    if (p.Chutes.size() > MaxChutesStock) return Erreur{"Pas plus de 500 chutes en stock."};
+    if (p.Chutes.size() > MaxChutesStock) return refus("Pas plus de 500 chutes en stock.");
     for (const ChuteStock& ch : p.Chutes) {
-        if (!indexCategorieBarres(ch.Code)) return Erreur{"Catégorie de chute inconnue : « " + ch.Code + " »."};
-        if (ch.Longueur <= 0) return Erreur{"Longueur de chute nulle ou négative."};
-        if (ch.Nombre < 0) return Erreur{"Nombre de chutes négatif."};
+        if (!indexCategorieBarres(ch.Code)) return refus("Catégorie de chute inconnue : « " + ch.Code + " ».");
+        if (ch.Longueur <= 0) return refus("Longueur de chute nulle ou négative.");
+        if (ch.Nombre < 0) return refus("Nombre de chutes négatif.");
     }
     return {};
 }
@@ -42,17 +49,17 @@ Statut lireJeu(LecteurEnregistrements& lecteur, ParamBarres& p)
     for (int c = 0; c < NbCategoriesBarres; ++c) {
         auto code = lecteur.lireTexte();
         if (!code) return code.erreur();
-        if (*code != CategoriesBarres[c].code) return Erreur{"Catégorie inattendue."};
+        if (*code != CategoriesBarres[c].code) return refus("Catégorie inattendue.");
         std::int16_t n = 0;
         if (!(s = entier(n))) return s;
-        if (n < 1 || n > MaxLongueursStock) return Erreur{"Nombre de longueurs hors limites."};
+        if (n < 1 || n > MaxLongueursStock) return refus("Nombre de longueurs hors limites.");
         p.Longueurs[c].assign(n, 0);
         for (auto& v : p.Longueurs[c])
             if (!(s = entier(v))) return s;
     }
     std::int16_t m = 0;
     if (!(s = entier(m))) return s;
-    if (m < 0 || m > MaxChutesStock) return Erreur{"Nombre de chutes hors limites."};
+    if (m < 0 || m > MaxChutesStock) return refus("Nombre de chutes hors limites.");
     p.Chutes.assign(m, {});
     for (ChuteStock& ch : p.Chutes) {
         auto code = lecteur.lireTexte();
@@ -68,10 +75,10 @@ Statut lireJeu(LecteurEnregistrements& lecteur, ParamBarres& p)
 Statut LitParamBarresOctets(const std::string& octets, ParamBarres& p)
 {
     LecteurEnregistrements lecteur(octets);
-    if (lecteur.fin()) return Erreur{MessageBarresInvalide};
+    if (lecteur.fin()) return refus(MessageBarresInvalide);
     ParamBarres lu;
     while (!lecteur.fin())
-        if (!lireJeu(lecteur, lu)) return Erreur{MessageBarresInvalide};
+        if (!lireJeu(lecteur, lu)) return refus(MessageBarresInvalide);
     p = std::move(lu);
     return {};
 }
@@ -79,7 +86,7 @@ Statut LitParamBarresOctets(const std::string& octets, ParamBarres& p)
 Statut LitParamBarres(const std::filesystem::path& fichier, ParamBarres& p)
 {
     auto octets = lireFichier(fichier);
-    if (!octets) return Erreur{MessageBarresInvalide};
+    if (!octets) return refus(MessageBarresInvalide);
     return LitParamBarresOctets(*octets, p);
 }
 
@@ -116,7 +123,7 @@ Statut EcritParamBarres(const std::filesystem::path& fichier, const ParamBarres&
     return ecrireFichierRelu(fichier, *octets, [&p](const std::string& o) -> Statut {
         ParamBarres relu;
         if (Statut lu = LitParamBarresOctets(o, relu); !lu) return lu;
-        if (!(relu == p)) return Erreur{"les barres relues ne sont pas celles à enregistrer."};
+        if (!(relu == p)) return Erreur{TypeErreur::Ecriture, "les barres relues ne sont pas celles à enregistrer."};
         return {};
     });
 }

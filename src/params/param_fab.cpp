@@ -1,5 +1,6 @@
 #include "params/param_fab.h"
 
+#include "model/categories_barres.h"
 #include "model/enregistrements.h"
 #include "model/nombres.h"
 
@@ -26,16 +27,16 @@ const std::array<ChampParamFab, 44> ChampsParamFab = {{
 Statut LitParamFabOctets(const std::string& octets, ParamFab& p)
 {
     LecteurEnregistrements lecteur(octets);
-    if (lecteur.fin()) return Erreur{"Fichier des paramètres de fabrication vide."};
+    if (lecteur.fin()) return Erreur{TypeErreur::ParametresInvalides, "Fichier des paramètres de fabrication vide."};
     while (!lecteur.fin()) {
         for (const auto& c : ChampsParamFab) {
             if (auto entier = std::get_if<std::int16_t ParamFab::*>(&c.champ)) {
                 auto r = lecteur.lireEntier16();
-                if (!r) return r.erreur();
+                if (!r) return commeErreur(TypeErreur::ParametresInvalides, r.erreur());
                 p.*(*entier) = *r;
             } else {
                 auto r = lecteur.lireTexte();
-                if (!r) return r.erreur();
+                if (!r) return commeErreur(TypeErreur::ParametresInvalides, r.erreur());
                 p.*std::get<std::string ParamFab::*>(c.champ) = *r;
             }
         }
@@ -46,7 +47,7 @@ Statut LitParamFabOctets(const std::string& octets, ParamFab& p)
 Statut LitParamFab(const std::filesystem::path& fichier, ParamFab& p)
 {
     auto octets = lireFichier(fichier);
-    if (!octets) return octets.erreur();
+    if (!octets) return commeErreur(TypeErreur::ParametresInvalides, octets.erreur());
     return LitParamFabOctets(*octets, p);
 }
 
@@ -80,6 +81,16 @@ Statut EcritParamFab(const std::filesystem::path& fichier, const ParamFab& p)
         }
         return {};
     });
+}
+
+SectionBarres sectionCategorie(const ParamFab& p, int categorie)
+{
+    // Frame and leaf pieces are of the frames' thickness, the furrings of
+    // their own.
+    using P = ParamFab;
+    constexpr std::int16_t P::*Largeurs[NbCategoriesBarres] = {&P::sw2, &P::sw3, &P::sw5,  &P::sw1,  &P::lpaw,
+                                                               &P::sw4, &P::sw8, &P::lfdw, &P::lfdw, &P::lfdw};
+    return {p.*Largeurs[categorie], CategoriesBarres[categorie].fourrure ? p.EPfw : p.epaisw};
 }
 
 }  // namespace cadraxis

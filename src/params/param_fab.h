@@ -64,6 +64,15 @@ Statut LitParamFab(const std::filesystem::path& fichier, ParamFab& p);
 Statut LitParamFabOctets(const std::string& octets, ParamFab& p);
 
 Resultat<std::string> octetsParamFab(const ParamFab& p);
+
+// Default section of the pieces of a category of bars (its index in
+// CategoriesBarres), as the cutting sheet, the plan and the CSV give it: mm.
+struct SectionBarres {
+    std::int16_t largeur = 0;
+    std::int16_t epaisseur = 0;  // finished thickness
+};
+SectionBarres sectionCategorie(const ParamFab& p, int categorie);
+
 // Replaces the file once its bytes have been read back and give `p` again
 // (a text holding a double quote would not); on failure the previous file
 // stays as it was.

@@ -28,11 +28,11 @@ const std::array<ChampParamPrix, 48> ChampsParamPrix = {{
 Statut LitParamPrixOctets(const std::string& octets, ParamPrix& p)
 {
     LecteurEnregistrements lecteur(octets);
-    if (lecteur.fin()) return Erreur{"Fichier des tarifs vide."};
+    if (lecteur.fin()) return Erreur{TypeErreur::ParametresInvalides, "Fichier des tarifs vide."};
     while (!lecteur.fin()) {
         for (const auto& c : ChampsParamPrix) {
             auto r = lecteur.lireReel();
-            if (!r) return r.erreur();
+            if (!r) return commeErreur(TypeErreur::ParametresInvalides, r.erreur());
             p.*c.champ = *r;
         }
     }
@@ -42,7 +42,7 @@ Statut LitParamPrixOctets(const std::string& octets, ParamPrix& p)
 Statut LitParamPrix(const std::filesystem::path& fichier, ParamPrix& p)
 {
     auto octets = lireFichier(fichier);
-    if (!octets) return octets.erreur();
+    if (!octets) return commeErreur(TypeErreur::ParametresInvalides, octets.erreur());
     return LitParamPrixOctets(*octets, p);
 }
 

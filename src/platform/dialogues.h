@@ -41,8 +41,14 @@ public:
                                                             const std::string& repertoireInitial) = 0;
 
     // Print dialog with one copy proposed; the surface of the chosen printer
-    // (A4, 300 dots per inch), or nullptr when cancelled.
+    // (A4, 300 dots per inch), or nullptr when cancelled or when the printer
+    // cannot be opened (then told with TitreErreurImpression).
     virtual std::unique_ptr<SurfaceDessin> choisirImprimante() = 0;
 };
+
+// Told when a printer refuses a page or the document, followed by why.
+inline constexpr const char* MessageImpressionEchouee = "L'impression n'a pas abouti : le document n'a pas été envoyé.";
+inline constexpr const char* CauseImpressionInconnue = "Erreur inattendue pendant le dessin des pages.";
+inline constexpr const char* TitreErreurImpression = "ERREUR IMPRESSION !";
 
 }  // namespace cadraxis

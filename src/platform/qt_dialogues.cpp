@@ -176,7 +176,11 @@ std::unique_ptr<SurfaceDessin> DialoguesQt::choisirImprimante()
     if (dialogue.exec() != QDialog::Accepted) return nullptr;
     // The printer chosen is proposed first from now on.
     imprimante_ = imprimante->printerName();
-    return ouvrirImprimante(std::move(imprimante));
+    auto surface = ouvrirImprimante(std::move(imprimante));
+    if (!surface)
+        message("L'imprimante « " + imprimante_.toStdString() + " » n'a pas pu être ouverte : rien n'a été imprimé.",
+                TitreErreurImpression);
+    return surface;
 }
 
 }  // namespace cadraxis

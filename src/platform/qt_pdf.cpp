@@ -25,10 +25,10 @@ Statut ecrirePdf(const std::string& chemin, const std::string& titre,
                  const std::function<Statut(SurfaceDessin&)>& dessiner)
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        return Erreur{"L'export PDF demande une application graphique (polices)."};
+        return Erreur{TypeErreur::Impression, "L'export PDF demande une application graphique (polices)."};
 
     QSaveFile fichier(QString::fromStdString(chemin));
-    if (!fichier.open(QIODevice::WriteOnly)) return Erreur{messageEcriture(chemin)};
+    if (!fichier.open(QIODevice::WriteOnly)) return Erreur{TypeErreur::Ecriture, messageEcriture(chemin)};
 
     QPdfWriter pdf(&fichier);
     pdf.setCreator(QStringLiteral("CADRAXIS Version ") + QString::fromStdString(numeroVersion()));
@@ -41,12 +41,16 @@ Statut ecrirePdf(const std::string& chemin, const std::string& titre,
 
     {
         SurfaceQt surface(pdf);
-        if (!surface.actif()) return Erreur{messageEcriture(chemin)};
+        if (!surface.actif()) return Erreur{TypeErreur::Ecriture, messageEcriture(chemin)};
         // Not committed: the file beside the final name is dropped.
-        if (Statut s = dessiner(surface); !s) return s;
-        surface.finDocument();
+        try {
+            if (Statut s = dessiner(surface); !s) return s;
+            surface.finDocument();
+        } catch (const ErreurImpression& e) {
+            return Erreur{TypeErreur::Impression, messageEcriture(chemin) + " " + e.what()};
+        }
     }
-    if (!fichier.commit()) return Erreur{messageEcriture(chemin)};
+    if (!fichier.commit()) return Erreur{TypeErreur::Ecriture, messageEcriture(chemin)};
     return {};
 }
 

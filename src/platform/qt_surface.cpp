@@ -160,12 +160,15 @@ void SurfaceQt::nouvellePage()
     // A page that cannot be begun ends the drawing: the job is then aborted
     // rather than sent with pages missing.
     if (auto* pages = dynamic_cast<QPagedPaintDevice*>(&appareil_); pages && !pages->newPage())
-        throw std::runtime_error("nouvelle page impossible");
+        throw ErreurImpression("Le périphérique a refusé de commencer une nouvelle page.");
 }
 
 void SurfaceQt::finDocument()
 {
-    if (peintre_.isActive()) peintre_.end();
+    // A window's image cannot refuse; a printer or a PDF that does not take
+    // the document is told.
+    if (peintre_.isActive() && !peintre_.end() && !fenetre_)
+        throw ErreurImpression("Le document n'a pas pu être terminé par le périphérique.");
 }
 
 }  // namespace cadraxis

@@ -81,7 +81,7 @@ Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur
     for (Colonne c : {Colonne::Desig, Colonne::Rem}) {
         if (Statut st = texteEnregistrable(t[indice(c)]); !st) {
             if (fautive) *fautive = c;
-            return Erreur{prefixeErreur(numero, c) + "le texte " + st.erreur().message + "."};
+            return Erreur{TypeErreur::Donnee, prefixeErreur(numero, c) + "le texte " + st.erreur().message + "."};
         }
     }
     l.Desig = t[indice(Colonne::Desig)];
@@ -98,18 +98,20 @@ Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur
                 continue;
             }
             if (fautive) *fautive = c;
-            return Erreur{prefixeErreur(numero, c) + "la case est vide."};
+            return Erreur{TypeErreur::Donnee, prefixeErreur(numero, c) + "la case est vide."};
         }
         const auto reel = lireReelLocal(texte, separateur);
         if (!reel) {
             if (fautive) *fautive = c;
-            return Erreur{prefixeErreur(numero, c) + "« " + std::string(texte) + " » n'est pas un nombre."};
+            return Erreur{TypeErreur::Donnee,
+                          prefixeErreur(numero, c) + "« " + std::string(texte) + " » n'est pas un nombre."};
         }
         const auto entier = versEntier16(*reel);
         if (!entier || *entier < info.minimum) {
             if (fautive) *fautive = c;
-            return Erreur{prefixeErreur(numero, c) + "« " + std::string(texte) + " » est en dehors des limites " +
-                          formaterEntier(info.minimum) + " à 32767."};
+            return Erreur{TypeErreur::Donnee, prefixeErreur(numero, c) + "« " + std::string(texte) +
+                                                  " » est en dehors des limites " + formaterEntier(info.minimum) +
+                                                  " à 32767."};
         }
         l.*info.champ = *entier;
     }
@@ -135,7 +137,7 @@ std::optional<CaseGrille> premiereCaseIllisible(std::span<const TextesLigne> ran
 Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separateur)
 {
     if (rangees.size() > static_cast<std::size_t>(MaxLignes))
-        return Erreur{"La fiche ne peut pas dépasser " + formaterEntier(MaxLignes) + " lignes."};
+        return Erreur{TypeErreur::Donnee, "La fiche ne peut pas dépasser " + formaterEntier(MaxLignes) + " lignes."};
     std::vector<LigneFiche> lues;
     lues.reserve(rangees.size());
     for (std::size_t i = 0; i < rangees.size(); ++i) {

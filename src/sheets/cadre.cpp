@@ -121,13 +121,13 @@ int lignesDessinables(const Fiche& fiche)
 
 std::vector<int> lignesParHauteurDOuvrant(const Etat& etat)
 {
-    const auto& res = etat.resultats;
+    const auto& ht = etat.debit.hauteurs.cle;
     std::vector<int> lignes;
     for (int i = lignesDessinables(etat.fiche); i >= 1; --i) {
-        const std::int16_t h = res[i].HtOuvrant;
+        const std::int16_t h = ht[i];
         if (h <= 0) continue;
         bool dejaVue = false;
-        for (int j = 1; j < i && !dejaVue; ++j) dejaVue = res[j].HtOuvrant == h;
+        for (int j = 1; j < i && !dejaVue; ++j) dejaVue = ht[j] == h;
         if (!dejaVue) lignes.push_back(i);
     }
     return lignes;

@@ -12,16 +12,12 @@ namespace cadraxis {
 
 namespace {
 
-using ChampEntier = std::int16_t ResultatLigne::*;
-
+// One column of a block: a category (its index in CategoriesBarres) and
+// where its heading goes.
 struct Categorie {
-    const char* titre;
+    int index;
     double xTitre;
     double xSection;
-    ChampEntier nombre;
-    ChampEntier longueur;
-    std::int16_t largeur;   // default section width (mm)
-    std::int16_t epaisseur; // finished thickness (mm)
 };
 
 constexpr std::array<double, 5> BasesColonnes{1240, 3240, 5240, 7240, 9240};
@@ -34,10 +30,10 @@ constexpr double Haut = 1270;
 constexpr double DebutAvecLigne = 770;
 constexpr double DebutSansLigne = 850;
 
-bool occupee(const ResultatLigne& r, const std::array<Categorie, 5>& cats)
+bool occupee(const ResultatsDebit& d, int i, const std::array<Categorie, 5>& cats)
 {
     for (const Categorie& cat : cats)
-        if (r.*cat.nombre != 0) return true;
+        if (d.categories[cat.index].compagnon[i] != 0) return true;
     return false;
 }
 
@@ -47,7 +43,7 @@ double debutBloc(const Etat& etat, const std::array<Categorie, 5>& cats)
 {
     const int n = lignesDessinables(etat.fiche);
     for (int i = 1; i <= n; ++i)
-        if (occupee(etat.resultats[i], cats)) return DebutAvecLigne;
+        if (occupee(etat.debit, i, cats)) return DebutAvecLigne;
     return DebutSansLigne;
 }
 
@@ -65,8 +61,9 @@ double dessinerBloc(Crayon& c, Pagination& pages, const Etat& etat, const std::a
         c.police(8, true, false);
         grille(haut, haut + 390);
         for (const Categorie& cat : cats) {
-            c.texte(cat.xTitre, haut + 40, cat.titre);
-            c.texte(cat.xSection, haut + 210, formaterEntier(cat.largeur) + " * " + formaterEntier(cat.epaisseur));
+            const SectionBarres sec = sectionCategorie(etat.paramFab, cat.index);
+            c.texte(cat.xTitre, haut + 40, std::string(CategoriesBarres[cat.index].titre));
+            c.texte(cat.xSection, haut + 210, formaterEntier(sec.largeur) + " * " + formaterEntier(sec.epaisseur));
         }
         c.police(10, false, false);
     };
@@ -77,8 +74,7 @@ double dessinerBloc(Crayon& c, Pagination& pages, const Etat& etat, const std::a
     entete(h);
     double y = h + 470;
     for (int i = n; i >= 1; --i) {
-        const ResultatLigne& r = etat.resultats[i];
-        if (!occupee(r, cats)) continue;
+        if (!occupee(etat.debit, i, cats)) continue;
         if (!tientSurLaPage(y, 300)) {
             pages.suivante();
             entete(Haut);
@@ -86,8 +82,9 @@ double dessinerBloc(Crayon& c, Pagination& pages, const Etat& etat, const std::a
         }
         grille(y, y + 300);
         for (std::size_t k = 0; k < cats.size(); ++k) {
-            const std::int16_t nb = r.*cats[k].nombre;
-            const std::int16_t lg = r.*cats[k].longueur;
+            const ListeDebit& l = etat.debit.categories[cats[k].index];
+            const std::int16_t nb = l.compagnon[i];
+            const std::int16_t lg = l.cle[i];
             if (nb <= 0) continue;
             c.texte(BasesColonnes[k] + decale(nb <= 9) + decale(lg <= 99), y + 50,
                     formaterEntier(nb) + " DE " + formaterEntier(lg) + " ");
@@ -107,7 +104,7 @@ double dessinerBloc(Crayon& c, Pagination& pages, const Etat& etat, const std::a
     grille(y, y + 300);
     for (std::size_t k = 0; k < cats.size(); ++k) {
         int total = 0;
-        for (int i = 1; i <= n; ++i) total += etat.resultats[i].*cats[k].nombre;
+        for (int i = 1; i <= n; ++i) total += etat.debit.categories[cats[k].index].compagnon[i];
         c.texte(XTotaux[k], y + 50, "TOTAL: " + formaterEntier(total));
     }
     c.italique(false);
@@ -127,22 +124,22 @@ int dessinerFicheDebit(const Etat& etat, const Sortie& sortie, int total)
     Crayon c(sortie);
     const ParamFab& pf = etat.paramFab;
     const int n = lignesDessinables(etat.fiche);
-    using R = ResultatLigne;
 
-    const std::array<Categorie, 5> bloc1{{
-        {"MONTANTS DORM", 510, 990, &R::NbMD, &R::DebMD, pf.sw2, pf.epaisw},
-        {"BATTANTS", 2810, 2990, &R::NbBAT, &R::DebBAT, pf.sw3, pf.epaisw},
-        {"EMBREVES", 4790, 4990, &R::NbEMB, &R::DebEMB, pf.sw5, pf.epaisw},
-        {"TRAVERSES DORM", 6490, 6990, &R::NbTD, &R::DebTD, pf.sw1, pf.epaisw},
-        {"PIECES D'APPUI", 8610, 8990, &R::NbPA, &R::DebPA, pf.lpaw, pf.epaisw},
+    // The first five categories make block 1, the next five block 2; each
+    // heading is placed to sit centred over its column.
+    static_assert(NbCategoriesBarres == 2 * CategoriesParBloc);
+    constexpr std::array<std::array<double, 2>, NbCategoriesBarres> PositionsTitres{{
+        {510, 990}, {2810, 2990}, {4790, 4990}, {6490, 6990}, {8610, 8990},
+        {580, 990}, {2860, 2990}, {4520, 4940}, {6540, 6940}, {8610, 8940},
     }};
-    const std::array<Categorie, 5> bloc2{{
-        {"TRAVERSES OUV", 580, 990, &R::NbTO, &R::DebTO, pf.sw4, pf.epaisw},
-        {"PILETTES", 2860, 2990, &R::NbPIL, &R::DebPIL, pf.sw8, pf.epaisw},
-        {"FOURRURE MONT", 4520, 4940, &R::NbFM, &R::DebFM, pf.lfdw, pf.EPfw},
-        {"FOURRURE HAUT", 6540, 6940, &R::NbFH, &R::DebFH, pf.lfdw, pf.EPfw},
-        {"FOURRURE BAS", 8610, 8940, &R::NbFB, &R::DebFB, pf.lfdw, pf.EPfw},
-    }};
+    auto bloc = [&](int premiere) {
+        std::array<Categorie, CategoriesParBloc> b;
+        for (int k = 0; k < CategoriesParBloc; ++k)
+            b[k] = {premiere + k, PositionsTitres[premiere + k][0], PositionsTitres[premiere + k][1]};
+        return b;
+    };
+    const std::array<Categorie, 5> bloc1 = bloc(0);
+    const std::array<Categorie, 5> bloc2 = bloc(CategoriesParBloc);
 
     const double total1 = dessinerBloc(c, pages, etat, bloc1, Haut);
 
@@ -164,10 +161,10 @@ int dessinerFicheDebit(const Etat& etat, const Sortie& sortie, int total)
     // French-door panels, in index order, seven to a row; the label opens
     // the first row of each page.
     std::vector<std::string> panneaux;
-    for (int i = 1; i <= n; ++i) {
-        const ResultatLigne& r = etat.resultats[i];
-        if (r.NbPAN >= 1) panneaux.push_back(formaterEntier(r.NbPAN) + " de " + formaterEntier(r.DebPAN));
-    }
+    const ListeDebit& pan = etat.debit.panneaux;
+    for (int i = 1; i <= n; ++i)
+        if (pan.compagnon[i] >= 1)
+            panneaux.push_back(formaterEntier(pan.compagnon[i]) + " de " + formaterEntier(pan.cle[i]));
     double p = total2 + 1000;
     bool libelle = true;
     std::size_t suivant = 0;

@@ -28,10 +28,8 @@ constexpr double XChute = 8840;
 // Section of each category, as the cutting sheet gives it.
 std::string section(const ParamFab& pf, int categorie)
 {
-    const std::int16_t largeurs[NbCategoriesBarres] = {pf.sw2, pf.sw3, pf.sw5, pf.sw1, pf.lpaw,
-                                                       pf.sw4, pf.sw8, pf.lfdw, pf.lfdw, pf.lfdw};
-    const std::int16_t epaisseur = categorie >= 7 ? pf.EPfw : pf.epaisw;
-    return formaterEntier(largeurs[categorie]) + " * " + formaterEntier(epaisseur);
+    const SectionBarres s = sectionCategorie(pf, categorie);
+    return formaterEntier(s.largeur) + " * " + formaterEntier(s.epaisseur);
 }
 
 class Dessin {

@@ -2,6 +2,7 @@
 // per leaf height, the water-drip (jet d'eau) cuts and glazing beads
 // (parcloses) of each line, and the grouped cremones and extension rods.
 #include "sheets/cadre.h"
+#include "sheets/contenu_quincaillerie.h"
 #include "sheets/pagination.h"
 
 #include <algorithm>
@@ -26,19 +27,60 @@ std::array<std::int16_t, 4> fichesAnuba(std::int16_t hauteur)
     return fiches;
 }
 
+ContenuQuincaillerie contenuQuincaillerie(const Etat& etat)
+{
+    const ParamFab& pf = etat.paramFab;
+    const int n = lignesDessinables(etat.fiche);
+    ContenuQuincaillerie c;
+
+    const ListeDebit& hauteurs = etat.debit.hauteurs;
+    for (int i : lignesParHauteurDOuvrant(etat))
+        c.fiches.push_back({hauteurs.compagnon[i], hauteurs.cle[i], fichesAnuba(hauteurs.cle[i])});
+
+    for (int i = 1; i <= n; ++i) {
+        const LigneFiche& l = etat.fiche.Lignes[i];
+        const ResultatLigne& r = etat.resultats[i];
+        LigneQuincaillerie q;
+        q.type = l.Desig;
+        q.haut = l.Haut;
+        q.larg = l.Larg;
+        q.qu = l.Qu;
+        // The rail shoulder corrected by the line's battant width against
+        // the default one.
+        const ProprietesType type = proprietesType(l.TypeOuv);
+        const double d = r.ArasTO - 2.0 * pf.sw3 + 2.0 * l.LgBAT;
+        if (!type.fixe) {
+            q.coupeCremone = d + pf.jw1;
+            if (!type.unVantail) {
+                q.coupeEmbreve = d + pf.jw2 - pf.sw5 + l.LgEMB;
+                q.coupeScie = d + 147 - pf.sw5 + l.LgEMB;
+            }
+        }
+        q.arasTO = r.ArasTO;
+        q.nbMontParc = 2 * static_cast<std::int64_t>(r.NbVitrages);
+        q.montParc = r.HtVitrage + 110;
+        q.nbTravParc = r.NbTravParc;
+        q.travParc = r.LgVitrage + 110;
+        c.lignes.push_back(std::move(q));
+    }
+
+    const ListeDebit& crem = etat.debit.cremones;
+    const ListeDebit& prol = etat.debit.prolongateurs;
+    for (int i = n; i >= 1; --i) {
+        if (crem.compagnon[i] == 0 && prol.compagnon[i] == 0) continue;
+        RangeeGroupes g;
+        if (crem.compagnon[i] != 0 && crem.cle[i] != 0) g.cremone = GroupeQuincaillerie{crem.compagnon[i], crem.cle[i]};
+        if (prol.compagnon[i] != 0 && prol.cle[i] != 0)
+            g.prolongateur = GroupeQuincaillerie{prol.compagnon[i], prol.cle[i]};
+        c.groupes.push_back(g);
+    }
+    return c;
+}
+
 namespace {
 
 // Top of the first table of every page.
 constexpr double Haut = 1270;
-
-// One row of the grouped hardware list: the entry's texts (empty when not
-// written).
-struct RangeeGroupee {
-    std::string cremone;
-    double decaleCremone = 0;
-    std::string prolongateur;
-    double decaleProlongateur = 0;
-};
 
 }  // namespace
 
@@ -48,8 +90,8 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
 
     Crayon c(sortie);
     const ParamFab& pf = etat.paramFab;
-    const int n = lignesDessinables(etat.fiche);
-    const auto& res = etat.resultats;
+    const ContenuQuincaillerie contenu = contenuQuincaillerie(etat);
+    const int n = static_cast<int>(contenu.lignes.size());
 
     // Hinge block: its title and headings, then the font of its rows.
     auto enteteFiches = [&] {
@@ -72,23 +114,21 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
     // grouping left the heights in ascending order).
     enteteFiches();
     double y = Haut + 760;
-    for (int i : lignesParHauteurDOuvrant(etat)) {
-        const std::int16_t h = res[i].HtOuvrant;
+    for (const RangeeFiches& f : contenu.fiches) {
         if (!tientSurLaPage(y, 300)) {
             pages.suivante();
             enteteFiches();
             y = Haut + 760;
         }
-        const auto fiches = fichesAnuba(h);
         c.boite(740, y, 9740, y + 300);
         c.separateurs({2240, 3740, 5240, 6740, 8240}, y, y + 300);
         auto valeur = [&](double x, std::int16_t v) { c.entier(x + decale(v < 1000), y + 50, v); };
-        valeur(1290, res[i].LongMD);
-        valeur(2790, h);
-        valeur(4290, fiches[0]);
-        valeur(5790, fiches[1]);
-        valeur(7290, fiches[2]);
-        valeur(8790, fiches[3]);
+        valeur(1290, f.hauteur);
+        valeur(2790, f.battant);
+        valeur(4290, f.fiches[0]);
+        valeur(5790, f.fiches[1]);
+        valeur(7290, f.fiches[2]);
+        valeur(8790, f.fiches[3]);
         y += 300;
     }
 
@@ -131,58 +171,32 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
         c.texte(5250, yh, "MONT PARC");
         c.texte(6480, yh, "TRAV PARC");
     };
-    auto ligne = [&](int i, double rh) {
-        const LigneFiche& l = etat.fiche.Lignes[i];
-        const ResultatLigne& r = res[i];
+    auto ligne = [&](const LigneQuincaillerie& l, double rh) {
         const double yt = rh + 50;
         grilleLigne(rh, rh + 300);
 
         c.police(8, false, false);
-        c.texte(410, yt, l.Desig);
+        c.texte(410, yt, l.type);
         c.police(10, false, false);
-        c.entier(1490 + decale(l.Haut <= 999), yt, l.Haut);
-        c.entier(2190 + decale(l.Larg <= 999), yt, l.Larg);
-        c.entier(2940 + decale(l.Qu <= 9), yt, l.Qu);
+        c.entier(1490 + decale(l.haut <= 999), yt, l.haut);
+        c.entier(2190 + decale(l.larg <= 999), yt, l.larg);
+        c.entier(2940 + decale(l.qu <= 9), yt, l.qu);
 
-        // Water-drip cuts: the rail shoulder corrected by the line's battant
-        // width against the default one.
-        const ProprietesType type = proprietesType(l.TypeOuv);
-        if (!type.fixe) {
-            const double d = r.ArasTO - 2.0 * pf.sw3 + 2.0 * l.LgBAT;
-            c.reel(3360 + decale(r.ArasTO + pf.jw1 < 1000), yt, d + pf.jw1);
-            if (!type.unVantail) {
-                c.reel(3960 + decale(r.ArasTO + pf.jw2 < 1000), yt, d + pf.jw2 - pf.sw5 + l.LgEMB);
-                c.reel(4560 + decale(r.ArasTO + 147 < 1000), yt, d + 147 - pf.sw5 + l.LgEMB);
-            }
-        }
+        // Water-drip cuts, placed by the size of the shoulder.
+        if (l.coupeCremone) c.reel(3360 + decale(l.arasTO + pf.jw1 < 1000), yt, *l.coupeCremone);
+        if (l.coupeEmbreve) c.reel(3960 + decale(l.arasTO + pf.jw2 < 1000), yt, *l.coupeEmbreve);
+        if (l.coupeScie) c.reel(4560 + decale(l.arasTO + 147 < 1000), yt, *l.coupeScie);
 
-        // Glazing beads, 110 mm longer than the glass.
-        const double montParc = r.HtVitrage + 110;
-        c.texte(5250 + decale(r.NbVitrages <= 4) + decale(montParc < 1000), yt,
-                formaterEntier(2 * static_cast<int>(r.NbVitrages)) + " DE " + formaterReel(montParc, c.separateur()) +
-                    " ");
-        const double travParc = r.LgVitrage + 110;
-        c.texte(6450 + decale(r.NbTravParc <= 9) + decale(travParc < 1000), yt,
-                formaterEntier(r.NbTravParc) + " DE " + formaterReel(travParc, c.separateur()) + " ");
+        // Glazing beads.
+        c.texte(5250 + decale(l.nbMontParc <= 8) + decale(l.montParc < 1000), yt,
+                formaterEntier(l.nbMontParc) + " DE " + formaterReel(l.montParc, c.separateur()) + " ");
+        c.texte(6450 + decale(l.nbTravParc <= 9) + decale(l.travParc < 1000), yt,
+                formaterEntier(l.nbTravParc) + " DE " + formaterReel(l.travParc, c.separateur()) + " ");
     };
 
     // Grouped cremones and extension rods, largest size first; an entry
     // with a count uses a row even when it writes nothing.
-    std::vector<RangeeGroupee> groupes;
-    for (int i = n; i >= 1; --i) {
-        const ResultatLigne& r = res[i];
-        if (r.NbCrem == 0 && r.NbProl == 0) continue;
-        RangeeGroupee g;
-        if (r.NbCrem != 0 && r.CremGroupe != 0) {
-            g.cremone = formaterEntier(r.NbCrem) + " DE " + formaterEntier(r.CremGroupe);
-            g.decaleCremone = decale(r.NbCrem <= 9);
-        }
-        if (r.NbProl != 0 && r.ProlGroupe != 0) {
-            g.prolongateur = formaterEntier(r.NbProl) + " DE " + formaterEntier(r.ProlGroupe);
-            g.decaleProlongateur = decale(r.NbProl <= 9);
-        }
-        groupes.push_back(std::move(g));
-    }
+    const std::vector<RangeeGroupes>& groupes = contenu.groupes;
     auto enteteGroupes = [&](double haut) {
         c.boite(7840, haut + 340, 10240, haut + 680);
         c.ligne(9040, haut + 340, 9040, haut + 680);
@@ -191,13 +205,17 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
         c.texte(9190, haut + 410, "PROLONGS");
         c.police(10, false, false);
     };
-    auto groupe = [&](const RangeeGroupee& g, double z) {
-        if (!g.cremone.empty()) {
+    auto texteGroupe = [](const GroupeQuincaillerie& g) {
+        return formaterEntier(g.nombre) + " DE " + formaterEntier(g.taille);
+    };
+    auto groupe = [&](const RangeeGroupes& g, double z) {
+        if (g.cremone) {
             c.boite(7840, z, 10240, z + 300);
             c.ligne(9040, z, 9040, z + 300);
-            c.texte(8005 + g.decaleCremone, z + 50, g.cremone);
+            c.texte(8005 + decale(g.cremone->nombre <= 9), z + 50, texteGroupe(*g.cremone));
         }
-        c.texte(9205 + g.decaleProlongateur, z + 50, g.prolongateur);
+        c.texte(9205 + (g.prolongateur ? decale(g.prolongateur->nombre <= 9) : 0), z + 50,
+                g.prolongateur ? texteGroupe(*g.prolongateur) : std::string());
     };
 
     // Page after page: the headings, the line rows of the page, then the
@@ -210,7 +228,7 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
             ++derniere;
         enteteLignes(t);
         for (std::size_t k = premiere; k < derniere && k < static_cast<std::size_t>(n); ++k)
-            ligne(static_cast<int>(k) + 1, t + 760 + 300.0 * static_cast<double>(k - premiere));
+            ligne(contenu.lignes[k], t + 760 + 300.0 * static_cast<double>(k - premiere));
         enteteGroupes(t);
         for (std::size_t k = premiere; k < derniere && k < groupes.size(); ++k)
             groupe(groupes[k], t + 760 + 300.0 * static_cast<double>(k - premiere));

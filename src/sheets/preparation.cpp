@@ -31,15 +31,40 @@ Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal)
         // The plan is made from the grouped cutting list with the stock
         // bars read afresh; a calculation that fails is told first.
         if (Statut s = CalculDebit(etat); !s) return s;
-        ParamBarres barres;
-        if (!LitParamBarres(cheminParamBarres(etat.dossierUtilisateur), barres))
-            return Erreur{MessageBarresInvalide};
-        etat.paramBarres = std::move(barres);
+        Resultat<ParamBarres> barres = lireBarres(etat);
+        if (!barres) return barres.erreur();
+        etat.paramBarres = std::move(*barres);
         etat.planCoupe = CalculPlanCoupe(etat, etat.paramBarres);
         return {};
     }
     }
     return {};
+}
+
+Resultat<ParamBarres> lireBarres(const Etat& etat)
+{
+    ParamBarres barres;
+    if (!LitParamBarres(cheminParamBarres(etat.dossierUtilisateur), barres))
+        return Erreur{TypeErreur::BarresInvalides, MessageBarresInvalide};
+    return barres;
+}
+
+FeuillesExportees feuillesExportees(const Etat& etat, std::optional<Feuille> seule)
+{
+    FeuillesExportees r;
+    if (seule) {
+        r.feuilles = {*seule};
+        return r;
+    }
+    r.feuilles = {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix};
+    Resultat<ParamBarres> barres = lireBarres(etat);
+    if (barres) {
+        r.feuilles.push_back(Feuille::PlanCoupe);
+        r.barres = std::move(*barres);
+    } else {
+        r.planOmis = barres.erreur();
+    }
+    return r;
 }
 
 Statut preparerEtDessiner(const std::vector<Feuille>& feuilles, Etat& etat, SurfaceDessin& surface,

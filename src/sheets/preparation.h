@@ -8,6 +8,7 @@
 #include "sheets/feuilles.h"
 #include "sheets/surface_dessin.h"
 
+#include <optional>
 #include <vector>
 
 namespace cadraxis {
@@ -21,6 +22,22 @@ namespace cadraxis {
 // sheet). The first failure ends it and is returned; the results then hold
 // whatever the failed calculation left and must not be drawn.
 Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal);
+
+// The stock bars of the user's folder (Config/Barres.cfg), or the error
+// that names that file (MessageBarresInvalide, TypeErreur::BarresInvalides).
+Resultat<ParamBarres> lireBarres(const Etat& etat);
+
+// What an export of the sheets holds: the one sheet asked, or all four
+// followed by the cutting plan. Without a readable bars file an export of
+// every sheet leaves the plan out and `planOmis` says why, for the caller to
+// tell the user once the other sheets are computed; the plan asked alone
+// fails at its preparation instead.
+struct FeuillesExportees {
+    std::vector<Feuille> feuilles;
+    std::optional<ParamBarres> barres;  // read when every sheet is asked and the file reads
+    std::optional<Erreur> planOmis;
+};
+FeuillesExportees feuillesExportees(const Etat& etat, std::optional<Feuille> seule);
 
 // Readies and draws each of `feuilles` in turn on a printer's or a PDF's
 // surface (paper scale, no font reduction), every page of each, a new page

@@ -4,9 +4,17 @@
 // routine per sheet serves them all. No toolkit type appears here.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace cadraxis {
+
+// A printer or a PDF writer that refuses a page or the document; what()
+// says so in French, for the user.
+class ErreurImpression : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class SurfaceDessin {
 public:
@@ -40,9 +48,11 @@ public:
     // Erases the drawing (window surfaces); nothing on a printer.
     virtual void effacer() = 0;
     // Ends the page and begins the next one (printer and PDF); a window
-    // shows one page at a time and ignores it.
+    // shows one page at a time and ignores it. Throws ErreurImpression when
+    // the device refuses the page.
     virtual void nouvellePage() = 0;
     // Ends the document and sends it (printer and PDF); nothing on a window.
+    // Throws ErreurImpression when the device does not take the document.
     virtual void finDocument() = 0;
 };
 

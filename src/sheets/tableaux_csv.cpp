@@ -2,6 +2,7 @@
 
 #include "model/types_ouverture.h"
 #include "sheets/cadre.h"
+#include "sheets/contenu_quincaillerie.h"
 #include "sheets/feuille_plan_coupe.h"
 #include "sheets/preparation.h"
 
@@ -140,81 +141,53 @@ void fabrication(EcrivainCsv& e, const Etat& etat)
 
 // ------------------------------------------------------------ cutting list
 
-using ChampEntier = std::int16_t ResultatLigne::*;
-
-struct Categorie {
-    const char* titre;
-    ChampEntier nombre;
-    ChampEntier longueur;
-    std::int16_t largeur;
-    std::int16_t epaisseur;
-};
-
-// The ten columns of the cutting sheet, block 1 then block 2: the order of
-// the categories of the stock bars too.
-std::array<Categorie, NbCategoriesBarres> categoriesDebit(const ParamFab& pf)
-{
-    using R = ResultatLigne;
-    return {{
-        {"MONTANTS DORM", &R::NbMD, &R::DebMD, pf.sw2, pf.epaisw},
-        {"BATTANTS", &R::NbBAT, &R::DebBAT, pf.sw3, pf.epaisw},
-        {"EMBREVES", &R::NbEMB, &R::DebEMB, pf.sw5, pf.epaisw},
-        {"TRAVERSES DORM", &R::NbTD, &R::DebTD, pf.sw1, pf.epaisw},
-        {"PIECES D'APPUI", &R::NbPA, &R::DebPA, pf.lpaw, pf.epaisw},
-        {"TRAVERSES OUV", &R::NbTO, &R::DebTO, pf.sw4, pf.epaisw},
-        {"PILETTES", &R::NbPIL, &R::DebPIL, pf.sw8, pf.epaisw},
-        {"FOURRURE MONT", &R::NbFM, &R::DebFM, pf.lfdw, pf.EPfw},
-        {"FOURRURE HAUT", &R::NbFH, &R::DebFH, pf.lfdw, pf.EPfw},
-        {"FOURRURE BAS", &R::NbFB, &R::DebFB, pf.lfdw, pf.EPfw},
-    }};
-}
-
 void debit(EcrivainCsv& e, const Etat& etat)
 {
     const ParamFab& pf = etat.paramFab;
     const int n = lignesDessinables(etat.fiche);
-    const auto categories = categoriesDebit(pf);
+    const ResultatsDebit& d = etat.debit;
 
     // The grouping leaves each category in ascending length: walking down
-    // lists the longest pieces first, as the sheet does.
+    // lists the longest pieces first, as the sheet does. The categories
+    // come in the sheet's order, block 1 then block 2.
     Tableau t(e, "DEBIT",
               {"CATEGORIE", "SECTION LARGEUR (mm)", "SECTION EPAISSEUR (mm)", "NOMBRE", "LONGUEUR (cm)",
                "LONGUEUR (mm)"});
-    for (const Categorie& c : categories) {
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        const ListeDebit& l = d.categories[c];
+        const SectionBarres sec = sectionCategorie(pf, c);
         for (int i = n; i >= 1; --i) {
-            const ResultatLigne& r = etat.resultats[i];
-            if (r.*c.nombre <= 0) continue;
+            if (l.compagnon[i] <= 0) continue;
             t.ligne();
-            e.texte(c.titre);
-            e.entier(c.largeur);
-            e.entier(c.epaisseur);
-            e.entier(r.*c.nombre);
-            e.entier(r.*c.longueur);
+            e.texte(std::string(CategoriesBarres[c].titre));
+            e.entier(sec.largeur);
+            e.entier(sec.epaisseur);
+            e.entier(l.compagnon[i]);
+            e.entier(l.cle[i]);
             e.vide();
             e.finLigne();
         }
     }
     // French-door panels, in index order; their length is in millimetres.
     for (int i = 1; i <= n; ++i) {
-        const ResultatLigne& r = etat.resultats[i];
-        if (r.NbPAN < 1) continue;
+        if (d.panneaux.compagnon[i] < 1) continue;
         t.ligne();
         e.texte("PANNEAUX PF");
         e.entier(pf.lppfw);
         e.vide();
-        e.entier(r.NbPAN);
+        e.entier(d.panneaux.compagnon[i]);
         e.vide();
-        e.entier(r.DebPAN);
+        e.entier(d.panneaux.cle[i]);
         e.finLigne();
     }
 
     // The sheet's "TOTAL:" of each category, over every index.
     Tableau totaux(e, "TOTAUX", {"CATEGORIE", "TOTAL"});
-    for (const Categorie& c : categories) {
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
         std::int64_t total = 0;
-        for (int i = 1; i <= n; ++i) total += etat.resultats[i].*c.nombre;
+        for (int i = 1; i <= n; ++i) total += d.categories[c].compagnon[i];
         totaux.ligne();
-        e.texte(c.titre);
+        e.texte(std::string(CategoriesBarres[c].titre));
         e.entier(total);
         e.finLigne();
     }
@@ -224,77 +197,59 @@ void debit(EcrivainCsv& e, const Etat& etat)
 
 void quincaillerie(EcrivainCsv& e, const Etat& etat)
 {
-    const ParamFab& pf = etat.paramFab;
-    const int n = lignesDessinables(etat.fiche);
-    const auto& res = etat.resultats;
+    const ContenuQuincaillerie contenu = contenuQuincaillerie(etat);
 
     // One record per distinct positive leaf height, largest first.
     Tableau fiches(e, "FICHES ANUBA", {"HAUTEUR", "BATTANT", "FICHE 2", "FICHE 3", "FICHE 4", "FICHE 5"});
-    for (int i : lignesParHauteurDOuvrant(etat)) {
-        const std::int16_t h = res[i].HtOuvrant;
+    for (const RangeeFiches& f : contenu.fiches) {
         fiches.ligne();
-        e.entier(res[i].LongMD);
-        e.entier(h);
-        for (std::int16_t v : fichesAnuba(h)) e.entier(v);
+        e.entier(f.hauteur);
+        e.entier(f.battant);
+        for (std::int16_t v : f.fiches) e.entier(v);
         e.finLigne();
     }
 
     Tableau lignes(e, "JETS D'EAU ET PARCLOSES",
                    {"TYPE", "HAUT", "LARG", "QU", "CREM", "EMBE", "SCIE", "MONT PARC NOMBRE", "MONT PARC LONGUEUR",
                     "TRAV PARC NOMBRE", "TRAV PARC LONGUEUR"});
-    for (int i = 1; i <= n; ++i) {
-        const LigneFiche& l = etat.fiche.Lignes[i];
-        const ResultatLigne& r = res[i];
+    auto coupe = [&](const std::optional<double>& v) {
+        if (v) e.reel(*v);
+        else e.vide();
+    };
+    for (const LigneQuincaillerie& l : contenu.lignes) {
         lignes.ligne();
-        e.texte(l.Desig);
-        e.entier(l.Haut);
-        e.entier(l.Larg);
-        e.entier(l.Qu);
-        // Water-drip cuts: none for fixed lights, only the cremone side for
-        // one-leaf types.
-        const ProprietesType type = proprietesType(l.TypeOuv);
-        const double d = r.ArasTO - 2.0 * pf.sw3 + 2.0 * l.LgBAT;
-        if (type.fixe) e.vide();
-        else e.reel(d + pf.jw1);
-        if (type.fixe || type.unVantail) {
-            e.vide();
-            e.vide();
-        } else {
-            e.reel(d + pf.jw2 - pf.sw5 + l.LgEMB);
-            e.reel(d + 147 - pf.sw5 + l.LgEMB);
-        }
-        // Glazing beads, 110 mm longer than the glass.
-        e.entier(2 * static_cast<std::int64_t>(r.NbVitrages));
-        e.reel(r.HtVitrage + 110);
-        e.entier(r.NbTravParc);
-        e.reel(r.LgVitrage + 110);
+        e.texte(l.type);
+        e.entier(l.haut);
+        e.entier(l.larg);
+        e.entier(l.qu);
+        coupe(l.coupeCremone);
+        coupe(l.coupeEmbreve);
+        coupe(l.coupeScie);
+        e.entier(l.nbMontParc);
+        e.reel(l.montParc);
+        e.entier(l.nbTravParc);
+        e.reel(l.travParc);
         e.finLigne();
     }
 
-    // Grouped cremones and extension rods, largest size first; an entry the
+    // Grouped cremones and extension rods, largest size first; a row the
     // sheet leaves blank gives no record.
     Tableau groupes(e, "CREMONES ET PROLONGS",
                     {"CREMONES NOMBRE", "CREMONES TAILLE", "PROLONGS NOMBRE", "PROLONGS TAILLE"});
-    for (int i = n; i >= 1; --i) {
-        const ResultatLigne& r = res[i];
-        const bool cremone = r.NbCrem != 0 && r.CremGroupe != 0;
-        const bool prolong = r.NbProl != 0 && r.ProlGroupe != 0;
-        if (!cremone && !prolong) continue;
+    auto groupe = [&](const std::optional<GroupeQuincaillerie>& g) {
+        if (g) {
+            e.entier(g->nombre);
+            e.entier(g->taille);
+        } else {
+            e.vide();
+            e.vide();
+        }
+    };
+    for (const RangeeGroupes& g : contenu.groupes) {
+        if (!g.cremone && !g.prolongateur) continue;
         groupes.ligne();
-        if (cremone) {
-            e.entier(r.NbCrem);
-            e.entier(r.CremGroupe);
-        } else {
-            e.vide();
-            e.vide();
-        }
-        if (prolong) {
-            e.entier(r.NbProl);
-            e.entier(r.ProlGroupe);
-        } else {
-            e.vide();
-            e.vide();
-        }
+        groupe(g.cremone);
+        groupe(g.prolongateur);
         e.finLigne();
     }
 }
@@ -362,7 +317,7 @@ void prix(EcrivainCsv& e, const Etat& etat)
 void planCoupe(EcrivainCsv& e, const Etat& etat)
 {
     const PlanCoupe& plan = etat.planCoupe;
-    const auto categories = categoriesDebit(etat.paramFab);
+    auto titre = [](int k) { return std::string(CategoriesBarres[k].titre); };
     auto metres = [&](std::int64_t mm) { e.reel(static_cast<double>(mm) / 1000.0); };
 
     Tableau parametres(e, "PARAMETRES", {"TRAIT DE SCIE (mm)", "AFFRANCHISSEMENT (mm)", "CHUTE MINI (mm)"});
@@ -384,13 +339,13 @@ void planCoupe(EcrivainCsv& e, const Etat& etat)
     for (std::size_t k = 1; k <= plusDePieces; ++k) colonnes.push_back("PIECE " + std::to_string(k) + " (mm)");
     Tableau barres(e, "BARRES", colonnes);
     for (int k = 0; k < NbCategoriesBarres; ++k) {
-        const Categorie& c = categories[k];
+        const SectionBarres section = sectionCategorie(etat.paramFab, k);
         for (const MotifBarres& m : motifsBarres(plan.categories[k])) {
             const BarreCoupe& b = *m.barre;
             barres.ligne();
-            e.texte(c.titre);
-            e.entier(c.largeur);
-            e.entier(c.epaisseur);
+            e.texte(titre(k));
+            e.entier(section.largeur);
+            e.entier(section.epaisseur);
             e.entier(m.nombre);
             e.entier(b.longueur);
             e.texte(b.stock ? "chute du stock" : "barre neuve");
@@ -410,7 +365,7 @@ void planCoupe(EcrivainCsv& e, const Etat& etat)
         for (int l : plan.categories[k].nonPlacees) ++lots[l];
         for (const auto& [l, n] : lots) {
             nonPlacees.ligne();
-            e.texte(categories[k].titre);
+            e.texte(titre(k));
             e.entier(n);
             e.entier(l);
             e.finLigne();
@@ -424,7 +379,7 @@ void planCoupe(EcrivainCsv& e, const Etat& etat)
         totaux[k] = totauxPlanCategorie(plan.categories[k]);
         for (const auto& [l, n] : totaux[k].achats) {
             achats.ligne();
-            e.texte(categories[k].titre);
+            e.texte(titre(k));
             e.entier(n);
             e.entier(l);
             e.finLigne();
@@ -437,7 +392,7 @@ void planCoupe(EcrivainCsv& e, const Etat& etat)
     for (int k = 0; k < NbCategoriesBarres; ++k) {
         const PlanCategorie& cat = plan.categories[k];
         t.ligne();
-        e.texte(categories[k].titre);
+        e.texte(titre(k));
         metres(cat.longueurAchetee);
         metres(totaux[k].pieces);
         e.reel(totaux[k].perte);
@@ -477,7 +432,7 @@ Resultat<std::string> tableauxCsv(Feuille feuille, const Etat& etat, FormatCsv f
     } catch (const Depassement16&) {
         // Hinge positions of a leaf height beyond what 16 bits hold: the
         // sheet cannot draw them either.
-        return Erreur{"Valeurs hors limites : la fiche ne peut pas être exportée."};
+        return Erreur{TypeErreur::Depassement16, "Valeurs hors limites : la fiche ne peut pas être exportée."};
     }
     return e.resultat();
 }

@@ -127,14 +127,15 @@ Resultat<ParamBarres> ConfigBarres::lireBoites() const
     const char* noms[] = {"Le trait de scie", "L'affranchissement", "La chute minimale"};
     for (std::size_t i = 0; i < std::size(largeurs); ++i) {
         auto v = entier16(largeurs[i].first->text().toStdString());
-        if (!v) return Erreur{std::string(noms[i]) + " doit être un nombre entier de millimètres."};
+        if (!v) return Erreur{TypeErreur::Donnee, std::string(noms[i]) + " doit être un nombre entier de millimètres."};
         p.*largeurs[i].second = *v;
     }
     for (int c = 0; c < NbCategoriesBarres; ++c) {
         for (const std::string& m : mots(longueurs_[c]->text().toStdString())) {
             auto v = entier16(m);
             if (!v)
-                return Erreur{"Longueur de barre non valide pour " + std::string(CategoriesBarres[c].titre) + " : « " +
+                return Erreur{TypeErreur::Donnee,
+                              "Longueur de barre non valide pour " + std::string(CategoriesBarres[c].titre) + " : « " +
                               m + " »."};
             p.Longueurs[c].push_back(*v);
         }
@@ -147,8 +148,8 @@ Resultat<ParamBarres> ConfigBarres::lireBoites() const
         auto longueur = m.size() == 3 ? entier16(m[1]) : std::nullopt;
         auto nombre = m.size() == 3 ? entier16(m[2]) : std::nullopt;
         if (!longueur || !nombre)
-            return Erreur{"Chute de la ligne " + std::to_string(numero) +
-                          " : il faut la catégorie, la longueur et le nombre (MD 2250 2)."};
+            return Erreur{TypeErreur::Donnee, "Chute de la ligne " + std::to_string(numero) +
+                                              " : il faut la catégorie, la longueur et le nombre (MD 2250 2)."};
         p.Chutes.push_back({m[0], *longueur, *nombre});
     }
     if (Statut s = VerifieParamBarres(p); !s) return s.erreur();

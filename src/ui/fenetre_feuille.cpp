@@ -1,6 +1,5 @@
 #include "ui/fenetre_feuille.h"
 
-#include "calc/calcul_fabrication.h"
 #include "params/param_barres.h"
 #include "platform/qt_surface.h"
 #include "sheets/preparation.h"
@@ -255,7 +254,7 @@ std::unique_ptr<FenetreFeuille> FenetreFeuille::ouvrir(Navigation& navigation, F
     if (Statut s = preparerFeuille(feuille, prepare, navigation.separateurDecimal()); !s) {
         // The plan's own file refused is named; any other failure is the
         // calculation's.
-        if (s.erreur().message == MessageBarresInvalide)
+        if (s.erreur().type == TypeErreur::BarresInvalides)
             navigation.dialogues().message(MessageBarresInvalide, TitreErreurBarres);
         else
             navigation.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
@@ -508,11 +507,6 @@ void FenetreFeuille::construireMenus()
     }
 }
 
-void FenetreFeuille::signalerErreurCalcul(const Statut& statut)
-{
-    if (!statut.ok()) nav_.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
-}
-
 void FenetreFeuille::dessinerEcran()
 {
     // The retained image covers at least the usable screen, so that the
@@ -564,12 +558,17 @@ void FenetreFeuille::imprimer()
 {
     std::unique_ptr<SurfaceDessin> imprimante = nav_.dialogues().choisirImprimante();
     if (imprimante) {
+        // A printer that fails is told; the window closes all the same, and
+        // a document left unended is not sent.
         try {
             const Sortie sortie{*imprimante, 0, 1, nav_.separateurDecimal()};
             dessinerFeuille(feuille_, nav_.etat(), sortie);
             imprimante->finDocument();
+        } catch (const ErreurImpression& e) {
+            nav_.dialogues().message(std::string(MessageImpressionEchouee) + "\n\n" + e.what(), TitreErreurImpression);
         } catch (const std::exception&) {
-            // An error while printing closes the window; the document is not ended.
+            nav_.dialogues().message(std::string(MessageImpressionEchouee) + "\n\n" + CauseImpressionInconnue,
+                                     TitreErreurImpression);
         }
     }
     nav_.fermer(fenetre());
@@ -585,14 +584,6 @@ void FenetreFeuille::aller(Fenetre cible)
 
 void FenetreFeuille::retourMenu()
 {
-    // The cutting sheet's grouping (the plan's too) left the per-line results regrouped: the
-    // fabrication calculation makes them per-line again.
-    if (feuille_ == Feuille::Debit || feuille_ == Feuille::PlanCoupe) {
-        Etat& etat = nav_.etat();
-        Statut s = lireParametres(etat);
-        if (s) s = CalculFabrication(etat);
-        signalerErreurCalcul(s);
-    }
     aller(Fenetre::Accueil);
 }
 

@@ -76,7 +76,6 @@ private:
     // Shows another window, then closes this one.
     void aller(Fenetre cible);
     void retourMenu();
-    void signalerErreurCalcul(const Statut& statut);
     void actualiserPages();
     void actualiserDefilement();
 

@@ -5,7 +5,10 @@ namespace cadraxis {
 // Forwards to a recording surface that the script keeps.
 class DialoguesScriptes::SurfaceImprimee : public SurfaceDessin {
 public:
-    explicit SurfaceImprimee(std::shared_ptr<SurfaceEnregistree> s) : s_(std::move(s)) {}
+    SurfaceImprimee(std::shared_ptr<SurfaceEnregistree> s, std::optional<std::string> panne)
+        : s_(std::move(s)), panne_(std::move(panne))
+    {
+    }
     double CurrentX() const override { return s_->CurrentX(); }
     double CurrentY() const override { return s_->CurrentY(); }
     void setCurrentX(double x) override { s_->setCurrentX(x); }
@@ -21,10 +24,15 @@ public:
     void boite(double a, double b, double c, double d) override { s_->boite(a, b, c, d); }
     void effacer() override { s_->effacer(); }
     void nouvellePage() override { s_->nouvellePage(); }
-    void finDocument() override { s_->finDocument(); }
+    void finDocument() override
+    {
+        if (panne_) throw ErreurImpression(*panne_);
+        s_->finDocument();
+    }
 
 private:
     std::shared_ptr<SurfaceEnregistree> s_;
+    std::optional<std::string> panne_;
 };
 
 void DialoguesScriptes::message(const std::string& texte, const std::string& titre)
@@ -89,7 +97,7 @@ std::unique_ptr<SurfaceDessin> DialoguesScriptes::choisirImprimante()
     auto s = std::make_shared<SurfaceEnregistree>();
     gardees_.push_back(s);
     impressions.push_back(s.get());
-    return std::make_unique<SurfaceImprimee>(s);
+    return std::make_unique<SurfaceImprimee>(s, panneImprimante);
 }
 
 }  // namespace cadraxis

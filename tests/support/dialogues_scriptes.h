@@ -6,6 +6,7 @@
 #include "support/surface_enregistree.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     std::deque<std::optional<FichierChoisi>> reponsesOuvrir;
     std::deque<std::optional<FichierChoisi>> reponsesEnregistrer;
     std::deque<bool> reponsesImprimer;  // true: a printer is chosen
+    // When set, the printers chosen refuse the document: their finDocument
+    // throws ErreurImpression with this text.
+    std::optional<std::string> panneImprimante;
 
     // What was asked.
     std::vector<Message> messages;

@@ -1,0 +1,357 @@
+#include "sheets/export_json.h"
+
+#include "calc/calcul_plan_coupe.h"
+#include "sheets/preparation.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace cadraxis {
+
+void Json::cle(std::string_view nom)
+{
+    element();
+    chaine(nom);
+    texte_ += ": ";
+    cleEnCours_ = true;
+}
+
+void Json::texte(std::string_view s)
+{
+    element();
+    chaine(s);
+}
+
+void Json::entier(std::int64_t v)
+{
+    element();
+    texte_ += std::to_string(v);
+}
+
+void Json::booleen(bool b)
+{
+    element();
+    texte_ += b ? "true" : "false";
+}
+
+void Json::reel(double x)
+{
+    element();
+    texte_ += nombre(x);
+}
+
+void Json::entiers(const std::vector<std::int64_t>& v)
+{
+    element();
+    texte_ += '[';
+    for (std::size_t i = 0; i < v.size(); ++i) texte_ += (i ? ", " : "") + std::to_string(v[i]);
+    texte_ += ']';
+}
+
+std::string Json::nombre(double x)
+{
+    if (!std::isfinite(x)) return "null";
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, x);
+    return std::string(buf, p);
+}
+
+void Json::element()
+{
+    if (cleEnCours_) {
+        cleEnCours_ = false;
+        return;
+    }
+    if (!premiers_.empty()) {
+        if (!premiers_.back()) texte_ += ',';
+        premiers_.back() = false;
+        texte_ += '\n';
+        texte_.append(2 * premiers_.size(), ' ');
+    }
+}
+
+void Json::ouvrir(char c)
+{
+    element();
+    texte_ += c;
+    premiers_.push_back(true);
+}
+
+void Json::fermer(char c)
+{
+    const bool vide = premiers_.back();
+    premiers_.pop_back();
+    if (!vide) {
+        texte_ += '\n';
+        texte_.append(2 * premiers_.size(), ' ');
+    }
+    texte_ += c;
+}
+
+void Json::chaine(std::string_view s)
+{
+    texte_ += '"';
+    for (unsigned char c : s) {
+        switch (c) {
+        case '"': texte_ += "\\\""; break;
+        case '\\': texte_ += "\\\\"; break;
+        case '\b': texte_ += "\\b"; break;
+        case '\f': texte_ += "\\f"; break;
+        case '\n': texte_ += "\\n"; break;
+        case '\r': texte_ += "\\r"; break;
+        case '\t': texte_ += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                static constexpr char hex[] = "0123456789abcdef";
+                texte_ += "\\u00";
+                texte_ += hex[c >> 4];
+                texte_ += hex[c & 0xF];
+            } else {
+                texte_ += static_cast<char>(c);  // UTF-8 passes through
+            }
+        }
+    }
+    texte_ += '"';
+}
+
+namespace {
+
+#define ENTIER(n) ChampEntier{#n, &ResultatLigne::n}
+#define REEL(n) ChampReel{#n, &ResultatLigne::n}
+#define MONTANT(n) ChampMontant{#n, &ResultatLigne::n}
+
+struct ChampEntier {
+    const char* nom;
+    std::int16_t ResultatLigne::*champ;
+};
+struct ChampReel {
+    const char* nom;
+    double ResultatLigne::*champ;
+};
+struct ChampMontant {
+    const char* nom;
+    Montant ResultatLigne::*champ;
+};
+
+// Every field of the fabrication calculation, in the order of the row.
+constexpr ChampReel FabReelsDimensions[] = {REEL(ArasTO)};
+constexpr ChampEntier FabEntiersDimensions[] = {ENTIER(HtOuvrant), ENTIER(LongBAT), ENTIER(LongMD), ENTIER(ArasMD),
+                                                ENTIER(LongEMB)};
+constexpr ChampReel FabReelsVitrage[] = {REEL(HtVitrage), REEL(LgVitrage)};
+constexpr ChampEntier FabEntiersPieces[] = {
+    ENTIER(NbMD),  ENTIER(NbTD),   ENTIER(NbBAT),  ENTIER(NbPIL), ENTIER(NbEMB), ENTIER(NbPA),  ENTIER(NbTO),
+    ENTIER(NbPAN), ENTIER(NbFM),   ENTIER(NbFH),   ENTIER(NbFB),  ENTIER(DebMD), ENTIER(DebTD), ENTIER(DebBAT),
+    ENTIER(DebPIL), ENTIER(DebEMB), ENTIER(DebPA), ENTIER(DebTO), ENTIER(DebFM), ENTIER(DebFH), ENTIER(DebFB),
+    ENTIER(DebPAN), ENTIER(NbVitrages)};
+constexpr ChampReel FabReelsSurface[] = {REEL(SurfVitrage)};
+constexpr ChampEntier FabEntiersQuincaillerie[] = {
+    ENTIER(HtCrem), ENTIER(Crem),       ENTIER(Prol),     ENTIER(CremGroupe), ENTIER(ProlGroupe), ENTIER(NbCrem),
+    ENTIER(NbProl), ENTIER(NbTravParc), ENTIER(NbBATFab), ENTIER(NbMDFab),    ENTIER(NbTOFab),    ENTIER(NbPILFab)};
+
+constexpr ChampMontant PrixMontants[] = {
+    MONTANT(PxBois),  MONTANT(PxVitre), MONTANT(PxCrem),  MONTANT(PxProl),  MONTANT(PxFiches),
+    MONTANT(PxSeuil), MONTANT(PxQuinc), MONTANT(PxJoints), MONTANT(PxTotMP), MONTANT(PxFabr),
+    MONTANT(PxVente), MONTANT(PxPVFour), MONTANT(PxPVStad)};
+
+#undef ENTIER
+#undef REEL
+#undef MONTANT
+
+template <class Champs>
+void ecrireEntiers(Json& j, const ResultatLigne& r, const Champs& champs)
+{
+    for (const ChampEntier& c : champs) {
+        j.cle(c.nom);
+        j.entier(r.*c.champ);
+    }
+}
+template <class Champs>
+void ecrireReels(Json& j, const ResultatLigne& r, const Champs& champs)
+{
+    for (const ChampReel& c : champs) {
+        j.cle(c.nom);
+        j.reel(r.*c.champ);
+    }
+}
+
+void ecrireFiche(Json& j, const Fiche& f)
+{
+    j.cle("fiche");
+    j.debutObjet();
+    j.cle("NbLignes"); j.entier(f.NbLignes);
+    j.cle("Clients"); j.texte(f.Clients);
+    j.cle("Essence"); j.texte(f.Essence);
+    j.cle("DateFab"); j.texte(f.DateFab);
+    j.cle("Lignes");
+    j.debutTableau();
+    for (int i = 1; i <= f.NbLignes; ++i) {
+        const LigneFiche& l = f.Lignes[i];
+        j.debutObjet();
+        for (const auto& c : ChampsLigneFiche) {
+            j.cle(c.nom);
+            if (auto entier = std::get_if<std::int16_t LigneFiche::*>(&c.champ)) j.entier(l.*(*entier));
+            else j.texte(l.*std::get<std::string LigneFiche::*>(c.champ));
+        }
+        j.finObjet();
+    }
+    j.finTableau();
+    j.finObjet();
+}
+
+void ecrireFabrication(Json& j, const Etat& etat)
+{
+    j.cle("fabrication");
+    j.debutObjet();
+    j.cle("NbOuvertures"); j.entier(etat.fiche.NbOuvertures);
+    j.cle("NbVantaux"); j.entier(etat.fiche.NbVantaux);
+    j.cle("Lignes");
+    j.debutTableau();
+    for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
+        const ResultatLigne& r = etat.resultats[i];
+        j.debutObjet();
+        ecrireReels(j, r, FabReelsDimensions);
+        ecrireEntiers(j, r, FabEntiersDimensions);
+        ecrireReels(j, r, FabReelsVitrage);
+        ecrireEntiers(j, r, FabEntiersPieces);
+        ecrireReels(j, r, FabReelsSurface);
+        ecrireEntiers(j, r, FabEntiersQuincaillerie);
+        j.finObjet();
+    }
+    j.finTableau();
+    j.finObjet();
+}
+
+// Each grouped list over positions 0..NbLignes, position 0 included, in
+// the lists' order; a category's keys are named after its code.
+void ecrireDebit(Json& j, const Etat& etat)
+{
+    struct Liste {
+        std::string cle, compagnon;
+        const ListeDebit* valeurs;
+    };
+    const ResultatsDebit& d = etat.debit;
+    std::array<Liste, NbListesDebit> listes;
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        const std::string code(CategoriesBarres[c].code);
+        listes[CategoriesBarres[c].rangListe] = {"Deb" + code, "Nb" + code, &d.categories[c]};
+    }
+    listes[RangListeHauteurs] = {"HtOuvrant", "LongMD", &d.hauteurs};
+    listes[RangListeCremones] = {"CremGroupe", "NbCrem", &d.cremones};
+    listes[RangListeProlongateurs] = {"ProlGroupe", "NbProl", &d.prolongateurs};
+    listes[RangListePanneaux] = {"DebPAN", "NbPAN", &d.panneaux};
+
+    j.cle("debit");
+    j.debutObjet();
+    for (const Liste& l : listes) {
+        std::vector<std::int64_t> cles, compagnons;
+        for (int i = 0; i <= etat.fiche.NbLignes; ++i) {
+            cles.push_back(l.valeurs->cle[i]);
+            compagnons.push_back(l.valeurs->compagnon[i]);
+        }
+        j.cle(l.cle);
+        j.entiers(cles);
+        j.cle(l.compagnon);
+        j.entiers(compagnons);
+    }
+    j.finObjet();
+}
+
+void ecrirePrix(Json& j, const Etat& etat)
+{
+    const TotauxPrix& t = etat.totaux;
+    j.cle("prix");
+    j.debutObjet();
+    const std::pair<const char*, double> totaux[] = {
+        {"PrixBois", t.PrixBois},   {"PerteBois", t.PerteBois},     {"CubeMD", t.CubeMD},
+        {"CubeTD", t.CubeTD},       {"CubePIL", t.CubePIL},         {"CubePA", t.CubePA},
+        {"CubeBAT", t.CubeBAT},     {"CubeEMB", t.CubeEMB},         {"CubeTO", t.CubeTO},
+        {"CubeFM", t.CubeFM},       {"CubeFH", t.CubeFH},           {"CubeFB", t.CubeFB},
+        {"CubePAN", t.CubePAN},     {"CubeTotal", t.CubeTotal},     {"CubeDormOuv", t.CubeDormOuv},
+        {"CubePanneaux", t.CubePanneaux}, {"CubeFourrures", t.CubeFourrures}};
+    for (const auto& [nom, valeur] : totaux) {
+        j.cle(nom);
+        j.reel(valeur);
+    }
+    j.cle("Lignes");
+    j.debutTableau();
+    for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
+        const ResultatLigne& r = etat.resultats[i];
+        j.debutObjet();
+        j.cle("VolBois"); j.reel(r.VolBois);
+        j.cle("FichesVantail"); j.entier(r.FichesVantail);
+        for (const ChampMontant& c : PrixMontants) {
+            j.cle(c.nom);
+            j.texte((r.*c.champ).texteQuatreDecimales());
+        }
+        j.finObjet();
+    }
+    j.finTableau();
+    j.finObjet();
+}
+
+// The plan of every category, in the order of the cutting sheet; lengths
+// in mm.
+void ecrirePlanCoupe(Json& j, const PlanCoupe& plan)
+{
+    j.cle("plan_coupe");
+    j.debutObjet();
+    j.cle("TraitScie"); j.entier(plan.TraitScie);
+    j.cle("Affranchissement"); j.entier(plan.Affranchissement);
+    j.cle("ChuteMini"); j.entier(plan.ChuteMini);
+    j.cle("categories");
+    j.debutTableau();
+    for (const PlanCategorie& c : plan.categories) {
+        j.debutObjet();
+        j.cle("code"); j.texte(c.code);
+        j.cle("barres");
+        j.debutTableau();
+        for (const BarreCoupe& b : c.barres) {
+            j.debutObjet();
+            j.cle("longueur"); j.entier(b.longueur);
+            j.cle("stock"); j.booleen(b.stock);
+            j.cle("pieces"); j.entiers(std::vector<std::int64_t>(b.pieces.begin(), b.pieces.end()));
+            j.cle("chute"); j.entier(b.chute);
+            j.finObjet();
+        }
+        j.finTableau();
+        j.cle("non_placees"); j.entiers(std::vector<std::int64_t>(c.nonPlacees.begin(), c.nonPlacees.end()));
+        j.cle("longueur_achetee"); j.entier(c.longueurAchetee);
+        j.cle("borne"); j.entier(c.borne);
+        j.cle("optimal"); j.booleen(c.optimal);
+        j.finObjet();
+    }
+    j.finTableau();
+    j.finObjet();
+}
+
+}  // namespace
+
+Resultat<std::string> documentJson(Etat& etat, const std::function<void(const Erreur&)>& avertir)
+{
+    Json j;
+    j.debutObjet();
+    ecrireFiche(j, etat.fiche);
+
+    if (Statut s = preparerFeuille(Feuille::Fabrication, etat, '.'); !s) return s.erreur();
+    ecrireFabrication(j, etat);
+
+    if (Statut s = preparerFeuille(Feuille::Debit, etat, '.'); !s) return s.erreur();
+    ecrireDebit(j, etat);
+    // The plan is made from the grouped lists of the cutting sheet; it is
+    // written at the end of the document.
+    std::optional<PlanCoupe> plan;
+    const FeuillesExportees exportees = feuillesExportees(etat, std::nullopt);
+    if (exportees.barres) plan = CalculPlanCoupe(etat, *exportees.barres);
+    else avertir(*exportees.planOmis);
+
+    if (Statut s = preparerFeuille(Feuille::Prix, etat, '.'); !s) return s.erreur();
+    ecrirePrix(j, etat);
+    if (plan) ecrirePlanCoupe(j, *plan);
+
+    j.finObjet();
+    return j.fin();
+}
+
+}  // namespace cadraxis
