@@ -422,6 +422,8 @@ TEST(FenetreFeuille, CancelledPrintClosesTheWindowAndPrintsNothing)
     b.dialogues.reponsesImprimer.push_back(false);
     b.choisir(f, "Mnu_ImprimeQuinc");
     EXPECT_EQ(b.dialogues.demandesImprimer, 1);
+    // The job is named after the sheet and its file in the printer's queue.
+    EXPECT_EQ(b.dialogues.travauxImprimes, std::vector<std::string>{"Fiche de QUINCAILLERIES - Demo01.fic"});
     EXPECT_TRUE(b.dialogues.impressions.empty());
     EXPECT_EQ(b.application->fenetre(Fenetre::Quincaillerie), nullptr);
 }

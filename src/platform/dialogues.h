@@ -43,7 +43,8 @@ public:
     // Print dialog with one copy proposed; the surface of the chosen printer
     // (A4, 300 dots per inch), or nullptr when cancelled or when the printer
     // cannot be opened (then told with TitreErreurImpression).
-    virtual std::unique_ptr<SurfaceDessin> choisirImprimante() = 0;
+    // `nomTravail` names the job in the printer's queue.
+    virtual std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) = 0;
 };
 
 // Told when a printer refuses a page or the document, followed by why.

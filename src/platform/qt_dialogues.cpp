@@ -165,9 +165,10 @@ namespace {
 
 }  // namespace
 
-std::unique_ptr<SurfaceDessin> DialoguesQt::choisirImprimante()
+std::unique_ptr<SurfaceDessin> DialoguesQt::choisirImprimante(const std::string& nomTravail)
 {
     auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    imprimante->setDocName(depuisUtf8(nomTravail));
     if (!imprimante_.isEmpty()) imprimante->setPrinterName(imprimante_);
     imprimante->setCopyCount(1);
     preparerImprimante(*imprimante);

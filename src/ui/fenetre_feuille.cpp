@@ -556,7 +556,12 @@ void FenetreFeuille::appliquerVue(BoutonVue bouton)
 
 void FenetreFeuille::imprimer()
 {
-    std::unique_ptr<SurfaceDessin> imprimante = nav_.dialogues().choisirImprimante();
+    // The job is named after the sheet and its file: « Fiche de FABRICATION - H8.FIC ».
+    std::string travail = modele(feuille_).titre;
+    travail.erase(0, travail.find_first_not_of(' '));
+    travail.erase(travail.find_last_not_of(' ') + 1);
+    if (!nav_.etat().fiche.FichierEnCours.empty()) travail += " - " + nav_.etat().fiche.FichierEnCours;
+    std::unique_ptr<SurfaceDessin> imprimante = nav_.dialogues().choisirImprimante(travail);
     if (imprimante) {
         // A printer that fails is told; the window closes all the same, and
         // a document left unended is not sent.

@@ -86,9 +86,10 @@ std::optional<Dialogues::FichierChoisi> DialoguesScriptes::enregistrerFichier(co
     return prendre(reponsesEnregistrer);
 }
 
-std::unique_ptr<SurfaceDessin> DialoguesScriptes::choisirImprimante()
+std::unique_ptr<SurfaceDessin> DialoguesScriptes::choisirImprimante(const std::string& nomTravail)
 {
     ++demandesImprimer;
+    travauxImprimes.push_back(nomTravail);
     if (reponsesImprimer.empty() || !reponsesImprimer.front()) {
         if (!reponsesImprimer.empty()) reponsesImprimer.pop_front();
         return nullptr;

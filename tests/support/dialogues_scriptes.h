@@ -41,6 +41,7 @@ public:
     std::vector<Saisie> saisies;
     std::vector<Demande> demandesOuvrir, demandesEnregistrer;
     int demandesImprimer = 0;
+    std::vector<std::string> travauxImprimes;  // the job name of each print dialog
     // Every page "printed", recorded.
     std::vector<SurfaceEnregistree*> impressions;
 
@@ -52,7 +53,7 @@ public:
                                                const std::string& repertoireInitial) override;
     std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,
                                                     const std::string& repertoireInitial) override;
-    std::unique_ptr<SurfaceDessin> choisirImprimante() override;
+    std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) override;
 
 private:
     // Printed surfaces outlive the print sequence so tests can inspect them.
