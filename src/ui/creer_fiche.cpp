@@ -23,7 +23,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace cadraxis {
 
@@ -152,7 +154,7 @@ void CreerFiche::construire()
     QAction* enregistrer = fichier->addAction(QStringLiteral("&Enregistrer la fiche en cours"));
     enregistrer->setObjectName("Mnu_EnregistreDefaut");
     enregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(enregistrer, &QAction::triggered, this, [this] { Command4_Click(); });
+    connect(enregistrer, &QAction::triggered, this, [this] { enregistrerEtRevenir(); });
     QAction* sortir = fichier->addAction(QStringLiteral("&Sortir sans sauvegarder la fiche"));
     sortir->setObjectName("Mnu_sortir");
     connect(sortir, &QAction::triggered, this, [this] { sortirSansSauvegarder(); });
@@ -206,16 +208,16 @@ void CreerFiche::construire()
     };
     const Commande commandes[] = {
         {"Command1", 360, 6120, "Modifier une ligne", "Modification d'une ligne, à votre choix",
-         &CreerFiche::Command1_Click},
+         &CreerFiche::choisirLigneAModifier},
         {"Command2", 360, 6720, "Supprimer une ligne", "Suppression de la dernière ligne entrée",
-         &CreerFiche::Command2_Click},
+         &CreerFiche::supprimerLigneChoisie},
         {"Command3", 360, 7320, "Annuler la dernière", "Annulation de la dernière ligne entrée",
-         &CreerFiche::Command3_Click},
-        {"Command4", 360, 7920, "Enregistrer", "Sauvegarde des données", &CreerFiche::Command4_Click},
+         &CreerFiche::supprimerDerniereLigne},
+        {"Command4", 360, 7920, "Enregistrer", "Sauvegarde des données", &CreerFiche::enregistrerEtRevenir},
         {"Command5", 3000, 7800, "Classer les lignes",
          "Vous pouvez changer l'ordre d'entrée de vos dimensions pour les classer par catégories et ordre de "
          "grandeur.",
-         &CreerFiche::Command5_Click},
+         &CreerFiche::classerLignes},
     };
     for (const auto& c : commandes) {
         auto* b = new QPushButton(QString::fromUtf8(c.legende), fond);
@@ -337,7 +339,7 @@ void CreerFiche::ouvrir()
     // A sheet read from a file shows its lines. Lines typed in and not
     // shown by any grid are shown as well, so that the grid always holds
     // the sheet's lines.
-    if (e.fiche.FicheChargee == 1 || e.fiche.NbLignes > 0) RemplitGrille();
+    if (e.fiche.FicheChargee == 1 || e.fiche.NbLignes > 0) remplirGrille();
     // An empty sheet counts as not read from a file.
     if (e.fiche.NbLignes == 0) e.fiche.FicheChargee = 0;
     // A sheet always reopens with today's date.
@@ -373,6 +375,9 @@ CreerFiche::Rangee CreerFiche::creerRangee(int index)
         b->hide();
         // What the user types is a change not yet saved.
         connect(b, &QLineEdit::textEdited, this, [this] { marquerModifiee(); });
+        // Every change of its text, typed or pasted, reaches the lines.
+        connect(b, &QLineEdit::textChanged, this,
+                [this, index, c](const QString& t) { texteTape(index, static_cast<Colonne>(c), t); });
         r[c] = b;
     }
     return r;
@@ -408,7 +413,34 @@ void CreerFiche::placerRangee(Rangee& r, int i)
 
 void CreerFiche::remplirRangee(Rangee& r, const TextesLigne& t)
 {
-    for (std::size_t c = 0; c < NbColonnes; ++c) r[c]->setText(q(t[c]));
+    const bool avant = std::exchange(affichage_, true);
+    for (std::size_t c = 0; c < NbColonnes; ++c)
+        if (r[c]->text() != q(t[c])) r[c]->setText(q(t[c]));
+    affichage_ = avant;
+}
+
+void CreerFiche::afficherLignes()
+{
+    const int n = std::min(lignes_.nombre(), nbRangees());
+    for (int i = 1; i <= n; ++i) remplirRangee(rangees_[static_cast<std::size_t>(i)], lignes_.rangee(i).textes);
+}
+
+void CreerFiche::texteTape(int rangee, Colonne colonne, const QString& texte)
+{
+    // A row beyond the lines is a hidden one waiting for a new line.
+    if (affichage_ || rangee < 1 || rangee > lignes_.nombre()) return;
+    std::string t = s(texte);
+    if (t == lignes_.texte(rangee, colonne)) return;
+    appliquer(SaisirTexte{rangee, colonne, std::move(t)});
+}
+
+Statut CreerFiche::appliquer(const Operation& operation)
+{
+    Statut st = lignes_.appliquer(operation);
+    if (!st) return st;
+    lignes_.typesVersFiche(etat().fiche);
+    afficherLignes();
+    return st;
 }
 
 void CreerFiche::afficherRangee(Rangee& r, bool visible)
@@ -422,16 +454,11 @@ QLineEdit* CreerFiche::boite(int rangee, Colonne colonne) const
     return rangees_[static_cast<std::size_t>(rangee)][indice(colonne)];
 }
 
-TextesLigne CreerFiche::textesRangee(int i) const
-{
-    TextesLigne t;
-    for (std::size_t c = 0; c < NbColonnes; ++c) t[c] = s(rangees_[static_cast<std::size_t>(i)][c]->text());
-    return t;
-}
-
-void CreerFiche::RemplitGrille()
+void CreerFiche::remplirGrille()
 {
     Fiche& f = etat().fiche;
+    // The lines first: the rows are made from them.
+    appliquer(RemplacerLignes{LignesSaisies::depuisFiche(f)});
     ClientsTxt_->setText(q(f.Clients));
     BoisTxt_->setText(q(f.Essence));
     DateTxt_->setText(q(f.DateFab));
@@ -441,21 +468,20 @@ void CreerFiche::RemplitGrille()
         rangees_.pop_back();
     }
     LignesMasquees_ = 0;
-    rangees_.resize(static_cast<std::size_t>(f.NbLignes) + 1);
-    for (int i = f.NbLignes; i >= 1; --i) {
+    rangees_.resize(static_cast<std::size_t>(lignes_.nombre()) + 1);
+    for (int i = lignes_.nombre(); i >= 1; --i) {
         Rangee& r = rangees_[static_cast<std::size_t>(i)];
         r = creerRangee(i);
         placerRangee(r, i);
-        remplirRangee(r, textesLigne(f.Lignes[i], i));
+        remplirRangee(r, lignes_.rangee(i).textes);
         afficherRangee(r, true);
     }
     ajusterContenu();
 }
 
-void CreerFiche::AjoutLigne()
+void CreerFiche::ajouterRangee()
 {
-    Fiche& f = etat().fiche;
-    const int n = f.NbLignes;
+    const int n = lignes_.nombre();
     // A new hidden row at the end of the grid; when no row was hidden it is
     // row n itself, otherwise row n is a hidden row being reused.
     while (static_cast<int>(rangees_.size()) <= n + LignesMasquees_) rangees_.push_back(creerRangee(nbRangees() + 1));
@@ -463,11 +489,7 @@ void CreerFiche::AjoutLigne()
     placerRangee(r, n);
     afficherRangee(r, true);
 
-    // Empty values (number and designation follow from the caller) and the
-    // default section widths.
-    TextesLigne t;
-    sectionsParDefaut(t, etat().paramFab, OuvrantOB_ == 1);
-    remplirRangee(r, t);
+    remplirRangee(r, lignes_.rangee(n).textes);
     if (OuvrantOB_ == 1) {
         // The grey marking belongs to the row, not to the line.
         colorerBoite(*r[indice(Colonne::LgBAT)], CouleurOscilloBattant);
@@ -490,17 +512,12 @@ void CreerFiche::montrerRangee(int i)
         barre->setValue(g.bottom() + 1 - vue);
 }
 
-Statut CreerFiche::LitGrille()
+Statut CreerFiche::lireGrille()
 {
-    Fiche& f = etat().fiche;
-    std::vector<TextesLigne> lignes;
-    for (int i = 1; i <= f.NbLignes; ++i) lignes.push_back(textesRangee(i));
-    if (auto st = cadraxis::LitGrille(lignes, f, navigation_.separateurDecimal()); !st) return st;
+    if (auto st = lignes_.versFiche(etat().fiche, navigation_.separateurDecimal()); !st) return st;
     // An empty furring box was read as 0, and shows it.
-    for (int i = 1; i <= f.NbLignes; ++i) {
-        QLineEdit* four = boite(i, Colonne::Four);
-        if (four->text().trimmed().isEmpty()) four->setText(QStringLiteral("0"));
-    }
+    for (int i = 1; i <= lignes_.nombre(); ++i)
+        if (q(lignes_.texte(i, Colonne::Four)).trimmed().isEmpty()) appliquer(SaisirTexte{i, Colonne::Four, "0"});
     return {};
 }
 
@@ -526,11 +543,9 @@ bool CreerFiche::lireGrilleOuSignaler(const std::string& consequence)
             return false;
         }
     }
-    const Statut st = LitGrille();
+    const Statut st = lireGrille();
     if (st) return true;
-    std::vector<TextesLigne> lignes;
-    for (int i = 1; i <= etat().fiche.NbLignes; ++i) lignes.push_back(textesRangee(i));
-    const auto fautive = premiereCaseIllisible(lignes, navigation_.separateurDecimal());
+    const auto fautive = premiereCaseIllisible(lignes_.textes(), navigation_.separateurDecimal());
     signaler(st.erreur().message, fautive ? boite(fautive->ligne, fautive->colonne) : nullptr);
     return false;
 }
@@ -547,32 +562,26 @@ void CreerFiche::afficherFichier()
 void CreerFiche::cliqueType(const TypeOuverture& type)
 {
     if (type.code.empty()) return;
-    Fiche& f = etat().fiche;
     if (ModifEnCours_ == 1) {
-        const int k = LigneAModifier_;
-        if (k >= 1 && k <= MaxLignes && k < static_cast<int>(rangees_.size())) {
-            boite(k, Colonne::Num)->setText(q(formaterEntier(k)));
-            boite(k, Colonne::Desig)->setText(q(type.designation));
-            f.Lignes[static_cast<std::size_t>(k)].TypeOuv = std::string(type.code);
+        if (appliquer(ChangerType{LigneAModifier_, std::string(type.designation), std::string(type.code)}))
             marquerModifiee();
-        }
         ModifEnCours_ = 0;
         OuvrantOB_ = 0;
         return;
     }
-    if (f.NbLignes >= MaxLignes) {
+    if (lignes_.nombre() >= MaxLignes) {
         navigation_.dialogues().message("Une fiche de débit ne peut pas contenir plus de " + formaterEntier(MaxLignes) +
                                             " lignes : la ligne n'a pas été ajoutée.",
                                         "FICHE COMPLETE !");
         return;
     }
     if (type.oscilloBattant) OuvrantOB_ = 1;
-    f.NbLignes = static_cast<std::int16_t>(f.NbLignes + 1);
-    AjoutLigne();
-    const int n = f.NbLignes;
-    boite(n, Colonne::Num)->setText(q(formaterEntier(n)));
-    boite(n, Colonne::Desig)->setText(q(type.designation));
-    f.Lignes[static_cast<std::size_t>(n)].TypeOuv = std::string(type.code);
+    // Empty values and the default section widths.
+    AjouterLigne nouvelle{std::string(type.designation), std::string(type.code), {}};
+    sectionsParDefaut(nouvelle.textes, etat().paramFab, OuvrantOB_ == 1);
+    if (!appliquer(nouvelle)) return;
+    ajouterRangee();
+    const int n = lignes_.nombre();
     marquerModifiee();
     // The designation is set: the user goes on with the quantity.
     QLineEdit* quantite = boite(n, Colonne::Qu);
@@ -587,9 +596,9 @@ std::string invite(const char* phrase, int nbLignes)
 }
 }  // namespace
 
-void CreerFiche::Command1_Click()
+void CreerFiche::choisirLigneAModifier()
 {
-    const int n = etat().fiche.NbLignes;
+    const int n = lignes_.nombre();
     const std::string reponse = navigation_.dialogues().saisie(
         invite("Entrer le numéro de la dimension à modifier", n), "Modification du type d'ouverture", "", 100, 100);
     const auto x = lireReelLocal(reponse, navigation_.separateurDecimal());
@@ -600,7 +609,7 @@ void CreerFiche::Command1_Click()
     }
     ModifEnCours_ = 1;
     LigneAModifier_ = static_cast<std::int16_t>(k);
-    boite(LigneAModifier_, Colonne::Desig)->setText(QStringLiteral("A MODIFIER"));
+    appliquer(SaisirTexte{LigneAModifier_, Colonne::Desig, "A MODIFIER"});
     marquerModifiee();
 }
 
@@ -608,16 +617,16 @@ void CreerFiche::signalerAucuneLigne(const std::string& reponse, const char* tit
 {
     // Cancel and an empty answer mean "no line": nothing to say.
     if (QString::fromStdString(reponse).trimmed().isEmpty()) return;
-    const int n = etat().fiche.NbLignes;
+    const int n = lignes_.nombre();
     std::string texte = "« " + reponse + " » ne désigne aucune ligne de la fiche : ";
     texte += n == 0 ? std::string("la fiche ne contient encore aucune ligne.")
                     : "tapez un numéro de ligne entre 1 et " + formaterEntier(n) + ".";
     navigation_.dialogues().message(texte, titre);
 }
 
-void CreerFiche::Command2_Click()
+void CreerFiche::supprimerLigneChoisie()
 {
-    const int n = etat().fiche.NbLignes;
+    const int n = lignes_.nombre();
     const std::string reponse = navigation_.dialogues().saisie(
         invite("Entrer le numéro de la dimension à supprimer", n), "Suppression d'une dimension", "", 100, 100);
     const auto x = lireReelLocal(reponse, navigation_.separateurDecimal());
@@ -626,42 +635,36 @@ void CreerFiche::Command2_Click()
         signalerAucuneLigne(reponse, "Suppression d'une dimension");
         return;
     }
-    SupprimeLigne(static_cast<int>(arrondiPair(*x)));
+    supprimerLigne(static_cast<int>(arrondiPair(*x)));
 }
 
-void CreerFiche::Command3_Click()
+void CreerFiche::supprimerDerniereLigne()
 {
-    const int n = etat().fiche.NbLignes;
-    if (n >= 1) SupprimeLigne(n);
+    const int n = lignes_.nombre();
+    if (n >= 1) supprimerLigne(n);
 }
 
-void CreerFiche::SupprimeLigne(int k)
+void CreerFiche::supprimerLigne(int k)
 {
-    Fiche& f = etat().fiche;
-    const int n = f.NbLignes;
-    if (k < 1 || k > n) return;
-    for (int i = k; i < n; ++i) {
-        // Texts move up, colours and numbers stay with their rows.
-        for (std::size_t c = 0; c < NbColonnes; ++c) {
-            if (static_cast<Colonne>(c) == Colonne::Num) continue;
-            rangees_[static_cast<std::size_t>(i)][c]->setText(rangees_[static_cast<std::size_t>(i) + 1][c]->text());
-        }
-        f.Lignes[static_cast<std::size_t>(i)].TypeOuv = f.Lignes[static_cast<std::size_t>(i) + 1].TypeOuv;
-    }
+    const int n = lignes_.nombre();
+    // The lines after k move up; colours stay with their rows.
+    if (!appliquer(SupprimerLigne{k})) return;
+    // The last row is left without a line: emptied and hidden.
     Rangee& r = rangees_[static_cast<std::size_t>(n)];
-    r[indice(Colonne::Num)]->setText(QStringLiteral("0"));
-    r[indice(Colonne::Desig)]->clear();
-    for (Colonne c : {Colonne::Qu, Colonne::Haut, Colonne::Larg, Colonne::Four})
-        r[indice(c)]->setText(QStringLiteral("0"));
-    r[indice(Colonne::Rem)]->clear();
+    TextesLigne vide;
+    for (std::size_t c = 0; c < NbColonnes; ++c) vide[c] = s(r[c]->text());
+    vide[indice(Colonne::Num)] = "0";
+    vide[indice(Colonne::Desig)].clear();
+    for (Colonne c : {Colonne::Qu, Colonne::Haut, Colonne::Larg, Colonne::Four}) vide[indice(c)] = "0";
+    vide[indice(Colonne::Rem)].clear();
+    remplirRangee(r, vide);
     afficherRangee(r, false);
-    f.NbLignes = static_cast<std::int16_t>(n - 1);
     LignesMasquees_ = static_cast<std::int16_t>(LignesMasquees_ + 1);
     marquerModifiee();
     ajusterContenu();
 }
 
-void CreerFiche::Command4_Click()
+void CreerFiche::enregistrerEtRevenir()
 {
     // The home window comes to the front; this window stays open behind it.
     if (enregistrer(Destination::Dialogue)) navigation_.afficher(Fenetre::Accueil);
@@ -687,17 +690,19 @@ void CreerFiche::reconstruireRangee(int i)
     detruireRangee(r);
     r = creerRangee(i);
     placerRangee(r, i);
-    remplirRangee(r, textesLigne(etat().fiche.Lignes[static_cast<std::size_t>(i)], i));
+    remplirRangee(r, lignes_.rangee(i).textes);
     afficherRangee(r, true);
 }
 
-void CreerFiche::Command5_Click()
+void CreerFiche::classerLignes()
 {
-    Fiche& f = etat().fiche;
-    if (f.NbLignes == 0) return;
+    if (lignes_.nombre() == 0) return;
     if (!lireGrilleOuSignaler("Les lignes n'ont pas été reclassées.")) return;
-    ReordonneLignes(f);
-    for (int i = 1; i <= f.NbLignes; ++i) reconstruireRangee(i);
+    const char separateur = navigation_.separateurDecimal();
+    if (!appliquer(ClasserLignes{separateur})) return;
+    // The sheet takes the lines in their new order.
+    if (!lignes_.versFiche(etat().fiche, separateur)) return;
+    for (int i = 1; i <= lignes_.nombre(); ++i) reconstruireRangee(i);
     marquerModifiee();
     ajusterContenu();
 }

@@ -3,15 +3,18 @@
 // change the type of a line, delete a line, undo the last one, save the sheet
 // and put the lines in category and size order.
 //
-// The grid is the working copy of the lines: only the type codes go straight
-// into the sheet; the rest reaches it through LitGrille when the sheet is
-// saved or reordered.
+// The lines typed are a LignesSaisies, the one working copy: every change
+// goes through appliquer, the boxes show its rows and write what is typed
+// back into it. The sheet receives the number of lines and their type codes
+// after each change, and the rest of the lines when it is saved or
+// reordered.
 #pragma once
 
 #include "etat/etat.h"
 #include "model/fiche.h"
 #include "model/resultat.h"
 #include "ui/enregistrement.h"
+#include "saisie/lignes_saisies.h"
 #include "saisie/saisie_lignes.h"
 
 #include <QMainWindow>
@@ -38,24 +41,21 @@ public:
     // file label, fitting to the screen.
     explicit CreerFiche(Navigation& navigation, QWidget* parent = nullptr);
 
-    // Shows row NbLignes (already raised) with empty values and the default
-    // section widths; a hidden row left by a deletion is reused.
-    void AjoutLigne();
-    // Builds rows 1..NbLignes and the header fields from the sheet.
-    void RemplitGrille();
-    // Copies rows 1..NbLignes into the sheet's lines. A box that cannot be
+    // Builds the rows and the header fields from the sheet.
+    void remplirGrille();
+    // Copies the typed lines into the sheet's lines. A box that cannot be
     // read stops it before anything is copied; the error names the box.
-    Statut LitGrille();
-    // Deletes line k (1..NbLignes) from the grid and the type codes; its row
-    // is hidden and kept for the next new line.
-    void SupprimeLigne(int k);
+    Statut lireGrille();
+    // Deletes line k (1..number of lines); its row is hidden and kept for
+    // the next new line.
+    void supprimerLigne(int k);
 
     // The commands, as their buttons run them.
-    void Command1_Click();  // choose a line whose type is to change
-    void Command2_Click();  // delete a chosen line
-    void Command3_Click();  // delete the last line
-    void Command4_Click();  // save the sheet, then the home window to the front
-    void Command5_Click();  // reorder the lines
+    void choisirLigneAModifier();  // Command1: the next type button gives this line its type
+    void supprimerLigneChoisie();  // Command2: asks which line to delete
+    void supprimerDerniereLigne(); // Command3
+    void enregistrerEtRevenir();   // Command4: saves the sheet, then the home window to the front
+    void classerLignes();          // Command5: category and size order
     // Copies the grid and the header into the sheet and saves it (to the
     // sheet's own file or through the save dialog, as `destination` says);
     // the file label then names the file. False when a box cannot be read
@@ -77,6 +77,8 @@ public:
     // The box of `colonne` in grid row `rangee` (0: the hidden model row);
     // nullptr when the row does not exist.
     QLineEdit* boite(int rangee, Colonne colonne) const;
+    // The typed lines the grid shows.
+    const LignesSaisies& lignes() const { return lignes_; }
     // Rows of the grid, the model row excluded.
     int nbRangees() const { return static_cast<int>(rangees_.size()) - 1; }
     QScrollArea* grille() const { return grille_; }
@@ -86,6 +88,17 @@ protected:
 
 private:
     using Rangee = std::array<QLineEdit*, NbColonnes>;
+
+    // The one change to the lines: applied to the typed lines, then the
+    // sheet's line count and type codes and the boxes follow.
+    Statut appliquer(const Operation& operation);
+    // The boxes of the existing rows show the typed lines.
+    void afficherLignes();
+    // What the user typed in box `colonne` of row `rangee`.
+    void texteTape(int rangee, Colonne colonne, const QString& texte);
+    // Shows a new row for the last line (already added to the lines); a
+    // hidden row left by a deletion is reused.
+    void ajouterRangee();
 
     void construire();
     void construireGrille();
@@ -99,7 +112,6 @@ private:
     void placerRangee(Rangee& rangee, int i);
     void remplirRangee(Rangee& rangee, const TextesLigne& textes);
     void afficherRangee(Rangee& rangee, bool visible);
-    TextesLigne textesRangee(int i) const;
     // The header's texts checked, then LitGrille, telling the user which box
     // is wrong and what did not happen; that box gets the focus.
     bool lireGrilleOuSignaler(const std::string& consequence);
@@ -121,6 +133,8 @@ private:
     std::int16_t OuvrantOB_ = 0;
     std::int16_t LignesMasquees_ = 0;
     bool ajustee_ = false;
+    bool affichage_ = false;  // the boxes are being set from the lines
+    LignesSaisies lignes_;
 
     QScrollArea* grille_ = nullptr;
     QWidget* contenu_ = nullptr;
