@@ -192,7 +192,8 @@ TEST(Debit, CompteFusionneHorsLimitesRefuse)
     Etat etat = etatAvec(&ResultatLigne::DebMD, {127, 62, 127}, &ResultatLigne::NbMD, {20000, 2, 20000});
     const Statut s = CalculDebit(etat);
     ASSERT_FALSE(s);
-    EXPECT_EQ(s.erreur().message, MessageErreurCalcul);
+    EXPECT_EQ(s.erreur().message, std::string(MessageErreurCalcul) +
+                                      "\nUn nombre de pièces de même longueur sort des limites (-32768 à 32767).");
     // Nothing half grouped: the lists stay as the last grouping left them
     // (none here), and so do the per-line values.
     EXPECT_EQ(colonne(etat, &ResultatLigne::DebMD), (V{0, 0, 0, 0}));

@@ -1,6 +1,7 @@
 // The export tool, run as a user would on the delivered sheet and
 // parameters beside it.
 #include "calcul_commun.h"
+#include "fiches_impossibles.h"
 #include "lecteur_csv.h"
 #include "model/nombres.h"
 
@@ -150,6 +151,13 @@ private:
 
 const std::string Demo = "'" CADRAXIS_DATA_DIR "/Fiches/Demo01.fic'";
 
+// What the tool says when the user's folder `temp` holds no parameter files.
+std::string sansParametres(const RepertoireApp& temp)
+{
+    return "Fichiers paramètres configuration non valide !\nParamQVM.cfg : Impossible d'ouvrir le fichier « " +
+           (temp.chemin() / "Config" / "ParamQVM.cfg").string() + " ».\n";
+}
+
 }  // namespace
 
 TEST(Export, FicheDeDemonstration)
@@ -219,8 +227,7 @@ TEST(Export, EchecsSansDocument)
         {"fiche absente", "'" + (temp.chemin() / "absente.fic").string() + "'" + json,
          "Format de fiche non valide !\n"},
         // The temporary directory has an empty Config: no parameters.
-        {"parametres absents", "--dir '" + temp.chemin().string() + "' " + Demo + json,
-         "Fichiers paramètres configuration non valide !\n"},
+        {"parametres absents", "--dir '" + temp.chemin().string() + "' " + Demo + json, sansParametres(temp)},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -254,6 +261,39 @@ int pagesPdf(const std::string& pdf)
 // A workshop without a valid bars file (none, or one that does not read)
 // still exports every sheet: the plan alone is left out, with the reason on
 // standard error; only the plan asked alone fails.
+// A sheet file holding a line the calculation refuses: the message names
+// the line and the value, as the windows do, and no file is written, in
+// any of the three forms.
+TEST(Export, LigneImpossibleNommeeRienNEstEcrit)
+{
+    RepertoireApp temp;
+    const auto fiche = temp.chemin() / "fiche.fic";
+    const auto json = temp.chemin() / "fiche.json";
+    const auto csv = temp.chemin() / "csv";
+    const auto pdf = temp.chemin() / "fiche.pdf";
+    for (const FicheImpossible& c : fichesImpossibles()) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(cadraxis::EcritFiche(fiche, ficheImpossible(c)));
+        const std::string f = "'" + fiche.string() + "'";
+        const Execution e = executer(f + " --json '" + json.string() + "'", temp);
+        if (!c.cause) {
+            EXPECT_EQ(e.code, 0) << e.erreurs;
+            continue;
+        }
+        const std::string message = std::string("Fiche non calculable !\n") + c.cause + "\n";
+        EXPECT_EQ(e.code, 1);
+        EXPECT_EQ(e.erreurs, message);
+        EXPECT_FALSE(std::filesystem::exists(json));
+        for (const std::string& sortie : {" --csv '" + csv.string() + "'", " --pdf '" + pdf.string() + "'"}) {
+            const Execution autre = executer(f + sortie, temp);
+            EXPECT_EQ(autre.code, 1) << sortie;
+            EXPECT_EQ(autre.erreurs, message) << sortie;
+        }
+        EXPECT_FALSE(std::filesystem::exists(csv));
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+    }
+}
+
 TEST(Export, SansFichierDesBarresToutSaufLePlan)
 {
     RepertoireApp temp;
@@ -331,7 +371,7 @@ TEST(Export, PdfDesQuatreFichesOuDUneSeule)
     const auto rate = temp.chemin() / "rate.pdf";
     e = executer("--dir '" + temp.chemin().string() + "' " + Demo + " --pdf '" + rate.string() + "'", temp);
     EXPECT_EQ(e.code, 1);
-    EXPECT_EQ(e.erreurs, "Fichiers paramètres configuration non valide !\n");
+    EXPECT_EQ(e.erreurs, sansParametres(temp));
     EXPECT_FALSE(std::filesystem::exists(rate));
     e = executer(Demo + " --pdf '" + rate.string() + "' --sheet toutes", temp);
     EXPECT_EQ(e.code, 2);
@@ -783,7 +823,7 @@ TEST(Export, CsvFormatsOneSheetAndFailures)
     const auto rate = temp.chemin() / "rate";
     e = executer("--dir '" + temp.chemin().string() + "' " + Demo + " --csv '" + rate.string() + "'", temp);
     EXPECT_EQ(e.code, 1);
-    EXPECT_EQ(e.erreurs, "Fichiers paramètres configuration non valide !\n");
+    EXPECT_EQ(e.erreurs, sansParametres(temp));
     EXPECT_FALSE(std::filesystem::exists(rate));
     for (const std::string& args : {Demo + " --csv '" + rate.string() + "' --csv-format de",
                                     Demo + " --json - --csv-format en", Demo + " --csv"}) {

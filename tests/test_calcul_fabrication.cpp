@@ -228,6 +228,64 @@ TEST_F(Fabrication, ChassisFixe)
     EXPECT_DOUBLE_EQ(etat.resultats[1].SurfVitrage, 2 * 0.207264);
 }
 
+// A line the calculation cannot turn into pieces stops it, and the message
+// names the line and the value at fault: a file may hold a quantity, a size
+// or a section below 1, and dimensions too small for the type would give a
+// piece a negative length on the sheets. A fixed frame's leaf lengths are 0
+// by design and pass.
+TEST_F(Fabrication, LigneImpossibleArreteLeCalculEtNommeLaCause)
+{
+    const auto avec = [](LigneFiche l, std::int16_t LigneFiche::*champ, int v) {
+        l.*champ = static_cast<std::int16_t>(v);
+        return l;
+    };
+    LigneFiche cr3v = ligne("CR3V", 1, 700, 400);
+    cr3v.Desig = "CR3V 1D";
+    struct Cas {
+        const char* nom;
+        LigneFiche ligne;
+        const char* cause;  // nullptr: the line computes
+    };
+    const Cas cas[] = {
+        {"quantite nulle", ligne("CR2V", 0, 1250, 1200),
+         "Ligne 2 (CR2V, 1250 × 1200) : la quantité est de 0 ; elle doit être d'au moins 1."},
+        {"quantite negative", ligne("PF1V", -1, 2150, 900),
+         "Ligne 2 (PF1V, 2150 × 900) : la quantité est de -1 ; elle doit être d'au moins 1."},
+        {"hauteur nulle", ligne("CR2V", 1, 0, 1200),
+         "Ligne 2 (CR2V, 0 × 1200) : la hauteur est de 0 mm ; elle doit être d'au moins 1 mm."},
+        {"largeur negative", ligne("CR2V", 1, 1250, -5),
+         "Ligne 2 (CR2V, 1250 × -5) : la largeur est de -5 mm ; elle doit être d'au moins 1 mm."},
+        {"section negative", avec(ligne("CR2V", 1, 1250, 1200), &LigneFiche::LgMD, -58),
+         "Ligne 2 (CR2V, 1250 × 1200) : la section des montants dormants est de -58 mm ; elle doit être "
+         "d'au moins 1 mm."},
+        {"traverse basse", avec(ligne("CR2V", 1, 1250, 1200), &LigneFiche::LgTDB, 0),
+         "Ligne 2 (CR2V, 1250 × 1200) : la section de la traverse dormante basse est de 0 mm ; elle doit "
+         "être d'au moins 1 mm."},
+        {"trop etroite", cr3v,
+         "Ligne 2 (CR3V 1D, 700 × 400) : l'arasement des traverses ouvrantes serait de -23 mm : les "
+         "dimensions sont trop petites pour ce type d'ouverture."},
+        {"trop basse", ligne("PF1V", 1, 300, 900),
+         "Ligne 2 (PF1V, 300 × 900) : la hauteur du vitrage serait de -268 mm : les dimensions sont trop "
+         "petites pour ce type d'ouverture."},
+        // No battant, no leaf rail: only what a fixed frame has is looked at.
+        {"fixe", avec(avec(ligne("FIXE", 1, 600, 500), &LigneFiche::LgBAT, 0), &LigneFiche::LgTO, 0), nullptr},
+        // A French door has no bottom frame rail.
+        {"porte-fenetre sans traverse basse", avec(ligne("PF1V", 1, 2150, 900), &LigneFiche::LgTDB, 0), nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        remplir(etat.fiche, {ligne("CR2V", 1, 1250, 1200), c.ligne});
+        const Statut s = lireEtCalculer(etat);
+        if (!c.cause) {
+            EXPECT_TRUE(s) << s.erreur().message;
+            continue;
+        }
+        ASSERT_FALSE(s);
+        EXPECT_EQ(s.erreur().type, TypeErreur::DimensionsImpossibles);
+        EXPECT_EQ(s.erreur().message, std::string("Fiche non calculable !\n") + c.cause);
+    }
+}
+
 TEST_F(Fabrication, OscilloBattantSansSurplusDeFeuillureCommeUnChassis)
 {
     ParamFab fab = paramFabReference();
@@ -335,11 +393,13 @@ TEST(FabricationParametres, FichierAbsentOuIncompletLaisseLesLignes)
         bool fabLu;          // ParamFab holds the file's values afterwards
         bool niangonLu;      // PXniangonw (first statement) read
         bool vitrageLu;      // PXvit484w (fourth statement) read
+        const char* cause;   // after the file's name; nullptr: the file does not open
     };
     const Cas cas[] = {
-        {"prix absent", &fabComplet, nullptr, true, false, false},
-        {"prix coupe", &fabComplet, &prixCoupe, true, true, false},
-        {"fabrication absente", nullptr, &prixComplet, false, false, false},
+        {"prix absent", &fabComplet, nullptr, true, false, false, nullptr},
+        {"prix coupe", &fabComplet, &prixCoupe, true, true, false,
+         "Fin de fichier inattendue : il manque des données (élément « PXvit484w »)."},
+        {"fabrication absente", nullptr, &prixComplet, false, false, false, nullptr},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -361,7 +421,12 @@ TEST(FabricationParametres, FichierAbsentOuIncompletLaisseLesLignes)
 
         const Statut s = lireEtCalculer(etat);
         ASSERT_FALSE(s);
-        EXPECT_EQ(s.erreur().message, "Fichiers paramètres configuration non valide !");
+        // The first line as ever, then the file and what its reader found.
+        const std::filesystem::path fichier = c.fabLu ? app.paramPrix() : app.paramFab();
+        const std::string cause =
+            c.cause ? c.cause : "Impossible d'ouvrir le fichier « " + fichier.string() + " ».";
+        EXPECT_EQ(s.erreur().message, "Fichiers paramètres configuration non valide !\n" +
+                                          fichier.filename().string() + " : " + cause);
         EXPECT_EQ(etat.paramFab == paramFabReference(), c.fabLu);
         EXPECT_EQ(etat.paramPrix.PXniangonw, c.niangonLu ? 900 : -1);
         EXPECT_EQ(etat.paramPrix.PXvit484w, c.vitrageLu ? 40 : -1);
@@ -385,7 +450,9 @@ TEST_F(Fabrication, DepassementEnCoursDeLigne)
 
     const Statut s = lireEtCalculer(etat);
     ASSERT_FALSE(s);
-    EXPECT_EQ(s.erreur().message, MessageErreurCalcul);
+    EXPECT_EQ(s.erreur().message, std::string(MessageErreurCalcul) +
+                                      "\nLigne 2 (CR2V, 1250 × 1200) : une valeur calculée sort des limites "
+                                      "(-32768 à 32767).");
 
     // Finished: new values.
     EXPECT_EQ(etat.resultats[1].ArasTO, 444);

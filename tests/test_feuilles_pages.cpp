@@ -313,7 +313,8 @@ TEST(FeuillesLongues, PreparationLitLesParametresQuandIlYADesLignes)
     e.dossierUtilisateur = "/nulle/part";
     const Statut s = preparerFeuille(Feuille::Debit, e, ',');
     ASSERT_FALSE(s);
-    EXPECT_EQ(s.erreur().message, "Fichiers paramètres configuration non valide !");
+    EXPECT_EQ(s.erreur().message, "Fichiers paramètres configuration non valide !\nParamQVM.cfg : Impossible "
+                                  "d'ouvrir le fichier « /nulle/part/Config/ParamQVM.cfg ».");
 }
 
 // Preparing the cost sheet sets the currency label the sheet shows.

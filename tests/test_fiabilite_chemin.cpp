@@ -104,7 +104,9 @@ TEST(CheminComplet, DepassementsSignales)
         etat.fiche = ficheDe({"hauteur 32767", "PF3V", 99, 32767, 32767, 99});
         Statut r = calcul("CalculFabrication", [&] { return lireEtCalculer(etat); }, "hauteur 32767");
         ASSERT_FALSE(r);
-        EXPECT_EQ(r.erreur().message, MessageErreurCalcul);
+        EXPECT_EQ(r.erreur().message, std::string(MessageErreurCalcul) +
+                                          "\nLigne 1 (L1, 32767 × 32767) : une valeur calculée sort "
+                                          "des limites (-32768 à 32767).");
     }
     {
         // 50 lines of 99 three-leaf French doors: every line computes, but the
@@ -115,7 +117,9 @@ TEST(CheminComplet, DepassementsSignales)
         EXPECT_EQ(etat.fiche.NbOuvertures, 50 * 99);
         Statut r = CalculDebit(etat);
         ASSERT_FALSE(r);
-        EXPECT_EQ(r.erreur().message, MessageErreurCalcul);
+        EXPECT_EQ(r.erreur().message, std::string(MessageErreurCalcul) +
+                                          "\nUn nombre de pièces de même longueur sort des limites (-32768 à "
+                                          "32767).");
     }
 }
 

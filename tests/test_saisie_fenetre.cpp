@@ -903,7 +903,9 @@ TEST_F(FenetreSaisie, EchecDuCalculSignaleApresLEnregistrement)
     cliquer(w, "Command4");
     EXPECT_TRUE(fs::exists(app / "Fiches" / "X.FIC"));
     ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_EQ(nav.dialogues_.messages[0].texte, "Fichiers paramètres configuration non valide !");
+    EXPECT_EQ(nav.dialogues_.messages[0].texte,
+              "Fichiers paramètres configuration non valide !\nPrixQVM.cfg : Impossible d'ouvrir le fichier « " +
+                  cheminParamPrix(app).string() + " ».");
     EXPECT_EQ(nav.dialogues_.messages[0].titre, "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !");
     EXPECT_EQ(nav.journal, (std::vector<std::string>{"Menuaccueil", "afficher Accueil"}));
 }

@@ -503,7 +503,8 @@ TEST(TableauxCsv, EmptySheetsStillReadAndAFailedCalculationGivesItsMessage)
     const auto r = calculerTableauxCsv(Feuille::Prix, etat, FormatCsv::francais());
     std::filesystem::remove_all(dir);
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.erreur().message, "Fichiers paramètres configuration non valide !");
+    EXPECT_EQ(r.erreur().message, "Fichiers paramètres configuration non valide !\nParamQVM.cfg : Impossible "
+                                  "d'ouvrir le fichier « " + (dir / "Config" / "ParamQVM.cfg").string() + " ».");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The sheet windows: load, view buttons, printing and the navigation between
 // them.
 #include "banc_fenetres.h"
+#include "fiches_impossibles.h"
 #include "support/dialogues_scriptes.h"
 #include "ui/accueil.h"
 #include "ui/application.h"
@@ -341,8 +342,32 @@ TEST(FenetreFeuille, CalculationErrorIsShownAndTheWindowDoesNotOpen)
     fs::remove(cheminParamFab(b.etat.dossierUtilisateur));
     EXPECT_EQ(b.ouvrir(Fenetre::Fabrication), nullptr);
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
-    EXPECT_EQ(b.dialogues.messages[0].texte, "Fichiers paramètres configuration non valide !");
+    EXPECT_EQ(b.dialogues.messages[0].texte,
+              "Fichiers paramètres configuration non valide !\nParamQVM.cfg : Impossible d'ouvrir le fichier « " +
+                  cheminParamFab(b.etat.dossierUtilisateur).string() + " ».");
     EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !");
+}
+
+// A sheet holding a line the calculation refuses is told as such, with the
+// line and the value at fault, never as a bad parameter file; no window
+// opens, so nothing is drawn. A fixed frame without leaf sections opens.
+TEST(FenetreFeuille, ImpossibleLineIsNamedAndTheWindowDoesNotOpen)
+{
+    for (const essai::FicheImpossible& c : essai::fichesImpossibles()) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        b.etat.fiche = essai::ficheImpossible(c);
+        QWidget* w = b.application->afficher(Fenetre::Prix);
+        if (!c.cause) {
+            EXPECT_NE(w, nullptr);
+            EXPECT_TRUE(b.dialogues.messages.empty());
+            continue;
+        }
+        EXPECT_EQ(w, nullptr);
+        ASSERT_EQ(b.dialogues.messages.size(), 1u);
+        EXPECT_EQ(b.dialogues.messages[0].texte, std::string("Fiche non calculable !\n") + c.cause);
+        EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR VALEURS DE LA FICHE !");
+    }
 }
 
 // The cutting plan's window needs the bars file too: a file that does not

@@ -8,6 +8,7 @@
 #include "model/nombres.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 namespace cadraxis {
@@ -127,7 +128,9 @@ Statut CalculDebit(Etat& etat)
 {
     const int n = etat.fiche.NbLignes;
     if (n == 0) return {};
-    if (n < 0 || n > MaxLignes) return Erreur{TypeErreur::FicheInvalide, MessageErreurCalcul};
+    if (n < 0 || n > MaxLignes)
+        return erreurCalcul(TypeErreur::FicheInvalide, MessageFicheNonCalculable,
+                            "Nombre de lignes non valide : " + std::to_string(n) + ".");
 
     // The lists are made aside and stored only when every merged count
     // fits: a failure leaves the last grouping, never a half-made one.
@@ -140,7 +143,8 @@ Statut CalculDebit(Etat& etat)
             trier(l, n);
         }
     } catch (const Depassement16&) {
-        return Erreur{TypeErreur::Depassement16, MessageErreurCalcul};
+        return erreurCalcul(TypeErreur::Depassement16, MessageErreurCalcul,
+                            "Un nombre de pièces de même longueur sort des limites (-32768 à 32767).");
     }
     etat.debit = d;
     return {};

@@ -10,8 +10,8 @@
 namespace cadraxis {
 
 // Must run after CalculFabrication. Does nothing when NbLignes is 0.
-// Fails (MessageErreurCalcul) only when a merged count leaves 16 bits, and
-// then leaves Etat::debit as it was.
+// Fails (MessageErreurCalcul, then the cause) only when a merged count
+// leaves 16 bits, and then leaves Etat::debit as it was.
 Statut CalculDebit(Etat& etat);
 
 }  // namespace cadraxis

@@ -11,10 +11,14 @@
 // the totals keep the previous run's values.
 #include "calc/calcul_fabrication.h"
 
+#include "model/categories_barres.h"
 #include "model/nombres.h"
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace cadraxis {
 
@@ -257,6 +261,68 @@ void calculeLigne(const LigneFiche& ligne, const Valeurs& v, const Deductions& d
     r.NbTravParc = pf ? Entier16(r.NbVitrages) * (2_e * v.NbTOpfw + 2_e) : 2_e * Entier16(r.NbVitrages);
 }
 
+// The line as a message names it: "Ligne 3 (CR3V 1D, 700 × 400)".
+std::string nomLigne(int i, const LigneFiche& l)
+{
+    return "Ligne " + std::to_string(i) + " (" + (l.Desig.empty() ? l.TypeOuv : l.Desig) + ", " +
+           std::to_string(l.Haut) + " × " + std::to_string(l.Larg) + ")";
+}
+
+// A value of the line below 1, which a file may hold though the entry
+// window refuses it: first the quantity or the size, then, once the line's
+// pieces are counted, the section of one of them.
+const auto auMoins1 = [](const std::string& quoi, std::int16_t v, const char* unite) {
+    return quoi + " est de " + std::to_string(v) + unite + " ; elle doit être d'au moins 1" + unite + ".";
+};
+
+std::optional<std::string> tailleRefusee(const LigneFiche& l)
+{
+    if (l.Qu < 1) return auMoins1("la quantité", l.Qu, "");
+    if (l.Haut < 1) return auMoins1("la hauteur", l.Haut, " mm");
+    if (l.Larg < 1) return auMoins1("la largeur", l.Larg, " mm");
+    return std::nullopt;
+}
+
+std::optional<std::string> sectionRefusee(const LigneFiche& l, const ResultatLigne& r)
+{
+    for (const CategorieBarres& c : CategoriesBarres)
+        if (c.largeurLigne && r.*c.nombre > 0 && l.*c.largeurLigne < 1)
+            return auMoins1("la section des " + std::string(c.nom), l.*c.largeurLigne, " mm");
+    // The bottom frame rail, which French doors do not have.
+    if (r.NbPA > 0 && l.LgTDB < 1) return auMoins1("la section de la traverse dormante basse", l.LgTDB, " mm");
+    return std::nullopt;
+}
+
+// A length of zero or less given to a piece the line has: its dimensions
+// are too small for its type. A fixed frame has no leaf, so its leaf
+// lengths, 0 by design, are not looked at.
+std::optional<std::string> longueurImpossible(const ResultatLigne& r)
+{
+    struct Longueur {
+        std::string quoi;
+        bool presente;
+        double valeur;
+        const char* unite;
+    };
+    std::vector<Longueur> longueurs = {
+        {"l'arasement des traverses ouvrantes", r.NbBAT > 0 || r.NbTO > 0, r.ArasTO, "mm"},
+        {"la longueur des battants", r.NbBAT > 0, static_cast<double>(r.LongBAT), "mm"},
+        {"l'arasement des montants dormants", r.NbMD > 0, static_cast<double>(r.ArasMD), "mm"},
+        {"la longueur des embrevés", r.NbEMB > 0, static_cast<double>(r.LongEMB), "mm"},
+        {"la hauteur du vitrage", r.NbVitrages > 0, r.HtVitrage, "mm"},
+        {"la largeur du vitrage", r.NbVitrages > 0, r.LgVitrage, "mm"},
+        {"la largeur des panneaux", r.NbPAN > 0, static_cast<double>(r.DebPAN), "mm"},
+    };
+    for (const CategorieBarres& c : CategoriesBarres)
+        longueurs.push_back({"le débit des " + std::string(c.nom), r.*c.nombre > 0,
+                             static_cast<double>(r.*c.longueur), "cm"});
+    for (const Longueur& g : longueurs)
+        if (g.presente && g.valeur <= 0)
+            return g.quoi + " serait de " + formaterReel(g.valeur, ',') + " " + g.unite +
+                   " : les dimensions sont trop petites pour ce type d'ouverture.";
+    return std::nullopt;
+}
+
 }  // namespace
 
 Statut CalculFabrication(Etat& etat)
@@ -264,35 +330,55 @@ Statut CalculFabrication(Etat& etat)
     Fiche& fiche = etat.fiche;
     const int n = fiche.NbLignes;
     if (n == 0) return {};
-    if (n < 0 || n > MaxLignes) return Erreur{TypeErreur::FicheInvalide, MessageErreurCalcul};
+    if (n < 0 || n > MaxLignes)
+        return erreurCalcul(TypeErreur::FicheInvalide, MessageFicheNonCalculable,
+                            "Nombre de lignes non valide : " + std::to_string(n) + " (au plus " +
+                                std::to_string(MaxLignes) + ").");
 
+    // The line being worked on, for the message of an overflow.
+    int i = 1;
     try {
         std::array<Deductions, MaxLignes + 1> ded{};
-        for (int i = 1; i <= n; ++i) ded[i] = deductions(valeurs(fiche.Lignes[i], etat.paramFab));
+        for (i = 1; i <= n; ++i) ded[i] = deductions(valeurs(fiche.Lignes[i], etat.paramFab));
 
-        for (int i = 1; i <= n; ++i) {
+        for (i = 1; i <= n; ++i) {
+            const LigneFiche& ligne = fiche.Lignes[i];
             ResultatLigne& r = etat.resultats[i];
             effacer(r);
-            calculeLigne(fiche.Lignes[i], valeurs(fiche.Lignes[i], etat.paramFab), ded[i], etat.paramPrix, r);
+            // No sheet is drawn with a quantity of 0 or a piece of negative
+            // length.
+            std::optional<std::string> cause = tailleRefusee(ligne);
+            if (!cause) {
+                calculeLigne(ligne, valeurs(ligne, etat.paramFab), ded[i], etat.paramPrix, r);
+                cause = sectionRefusee(ligne, r);
+            }
+            if (!cause) cause = longueurImpossible(r);
+            if (cause)
+                return erreurCalcul(TypeErreur::DimensionsImpossibles, MessageFicheNonCalculable,
+                                    nomLigne(i, ligne) + " : " + *cause);
         }
+        i = 0;
 
         // The totals are summed aside and stored at the end, so that an
         // overflow here leaves the previous run's totals, as any earlier
         // failure does.
         Entier16 ouvertures = 0_e, vantaux = 0_e;
-        for (int i = 1; i <= n; ++i) {
-            ResultatLigne& r = etat.resultats[i];
+        for (int k = 1; k <= n; ++k) {
+            ResultatLigne& r = etat.resultats[k];
             r.NbBATFab = r.NbBAT;
             r.NbMDFab = r.NbMD;
             r.NbTOFab = r.NbTO;
             r.NbPILFab = r.NbPIL;
-            if (!proprietesType(fiche.Lignes[i].TypeOuv).fixe) vantaux += Entier16(r.NbVitrages);
-            ouvertures += Entier16(fiche.Lignes[i].Qu);
+            if (!proprietesType(fiche.Lignes[k].TypeOuv).fixe) vantaux += Entier16(r.NbVitrages);
+            ouvertures += Entier16(fiche.Lignes[k].Qu);
         }
         fiche.NbOuvertures = ouvertures;
         fiche.NbVantaux = vantaux;
     } catch (const Depassement16&) {
-        return Erreur{TypeErreur::Depassement16, MessageErreurCalcul};
+        const std::string ou = i >= 1 && i <= n ? nomLigne(i, fiche.Lignes[i]) + " : une valeur calculée"
+                                                : "Le total des ouvertures ou des vantaux";
+        return erreurCalcul(TypeErreur::Depassement16, MessageErreurCalcul,
+                            ou + " sort des limites (-32768 à 32767).");
     }
     return {};
 }

@@ -27,9 +27,14 @@ std::filesystem::path cheminParamBarres(const std::filesystem::path& app)
 
 Statut lireParametres(Etat& etat)
 {
-    const Erreur invalides{TypeErreur::ParametresInvalides, MessageErreurCalcul};
-    if (!LitParamFab(cheminParamFab(etat.dossierUtilisateur), etat.paramFab)) return invalides;
-    if (!LitParamPrix(cheminParamPrix(etat.dossierUtilisateur), etat.paramPrix)) return invalides;
+    const auto invalide = [](const std::filesystem::path& fichier, const Statut& lu) {
+        return erreurCalcul(TypeErreur::ParametresInvalides, MessageErreurCalcul,
+                            fichier.filename().string() + " : " + lu.erreur().message);
+    };
+    const std::filesystem::path fab = cheminParamFab(etat.dossierUtilisateur);
+    if (Statut lu = LitParamFab(fab, etat.paramFab); !lu) return invalide(fab, lu);
+    const std::filesystem::path prix = cheminParamPrix(etat.dossierUtilisateur);
+    if (Statut lu = LitParamPrix(prix, etat.paramPrix); !lu) return invalide(prix, lu);
     return {};
 }
 

@@ -30,15 +30,42 @@ struct Etat {
     PlanCoupe planCoupe;      // the cutting plan of the stock bars
 };
 
-// Message box shown by the windows when a sheet cannot be computed, whatever
-// the cause (parameter file missing or bad, 16-bit overflow).
+// The first line of a failed calculation's message, and its message box's
+// title: a parameter file missing or bad, or a computed value out of
+// 16-bit range...
 inline constexpr const char* MessageErreurCalcul = "Fichiers paramètres configuration non valide !";
 inline constexpr const char* TitreErreurCalcul = "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !";
+// ...or a sheet whose values cannot be computed (a quantity of 0, a
+// section of -58, dimensions too small for the type). The second line of
+// the message names the cause: the file and its item, or the line and its
+// value.
+inline constexpr const char* MessageFicheNonCalculable = "Fiche non calculable !";
+inline constexpr const char* TitreErreurFiche = "ERREUR VALEURS DE LA FICHE !";
+
+// A failed calculation's message: its first line, then its cause.
+inline Erreur erreurCalcul(TypeErreur type, const char* premiereLigne, const std::string& cause)
+{
+    return Erreur{type, std::string(premiereLigne) + "\n" + cause};
+}
+
+// The title of the message box that shows a failed calculation, by its kind.
+inline const char* titreErreurCalcul(TypeErreur type)
+{
+    switch (type) {
+    case TypeErreur::FicheInvalide:
+    case TypeErreur::DimensionsImpossibles:
+        return TitreErreurFiche;
+    case TypeErreur::BarresInvalides:
+        return TitreErreurBarres;
+    default:
+        return TitreErreurCalcul;
+    }
+}
 
 // Reads both parameter files of the user's folder into the state,
 // as every calculation of a sheet needs them afresh. On failure the error
-// carries MessageErreurCalcul; the items read before the bad one keep their
-// new values.
+// carries MessageErreurCalcul, then the file and what its reader found; the
+// items read before the bad one keep their new values.
 Statut lireParametres(Etat& etat);
 
 // Paths under the user's folder (or the defaults' folder, which has the same

@@ -1,6 +1,7 @@
 // The ten categories of bars on the cutting sheet, in its order: the code
 // that names a category in the stock bars file, its heading on the sheets,
-// the fields of the fabrication results that give its pieces, where its
+// its name in a message, the fields of the fabrication results that give
+// its pieces, where its
 // list stands among the grouped lists of the cutting list, and what the
 // cost calculation needs of it. Every layer reads this table; none writes
 // the ten out again.
@@ -20,6 +21,7 @@ inline constexpr int NbCategoriesBarres = 10;
 struct CategorieBarres {
     std::string_view code;
     std::string_view titre;
+    std::string_view nom;  // the pieces as a message names them
     std::int16_t ResultatLigne::*nombre;    // pieces of a line
     std::int16_t ResultatLigne::*longueur;  // their cutting length, cm
     int rangListe;  // position of its list among the grouped lists (see ResultatsDebit)
@@ -30,21 +32,26 @@ struct CategorieBarres {
     double TotauxPrix::*cube;
 };
 inline constexpr std::array<CategorieBarres, NbCategoriesBarres> CategoriesBarres = {{
-    {"MD", "MONTANTS DORM", &ResultatLigne::NbMD, &ResultatLigne::DebMD, 0, false, &LigneFiche::LgMD,
-     &TotauxPrix::CubeMD},
-    {"BAT", "BATTANTS", &ResultatLigne::NbBAT, &ResultatLigne::DebBAT, 2, false, &LigneFiche::LgBAT,
-     &TotauxPrix::CubeBAT},
-    {"EMB", "EMBREVES", &ResultatLigne::NbEMB, &ResultatLigne::DebEMB, 3, false, &LigneFiche::LgEMB,
-     &TotauxPrix::CubeEMB},
-    {"TD", "TRAVERSES DORM", &ResultatLigne::NbTD, &ResultatLigne::DebTD, 1, false, &LigneFiche::LgTDH,
-     &TotauxPrix::CubeTD},
-    {"PA", "PIECES D'APPUI", &ResultatLigne::NbPA, &ResultatLigne::DebPA, 4, false, nullptr, &TotauxPrix::CubePA},
-    {"TO", "TRAVERSES OUV", &ResultatLigne::NbTO, &ResultatLigne::DebTO, 5, false, &LigneFiche::LgTO,
-     &TotauxPrix::CubeTO},
-    {"PIL", "PILETTES", &ResultatLigne::NbPIL, &ResultatLigne::DebPIL, 12, false, nullptr, &TotauxPrix::CubePIL},
-    {"FM", "FOURRURE MONT", &ResultatLigne::NbFM, &ResultatLigne::DebFM, 6, true, nullptr, &TotauxPrix::CubeFM},
-    {"FH", "FOURRURE HAUT", &ResultatLigne::NbFH, &ResultatLigne::DebFH, 7, true, nullptr, &TotauxPrix::CubeFH},
-    {"FB", "FOURRURE BAS", &ResultatLigne::NbFB, &ResultatLigne::DebFB, 8, true, nullptr, &TotauxPrix::CubeFB},
+    {"MD", "MONTANTS DORM", "montants dormants",
+     &ResultatLigne::NbMD, &ResultatLigne::DebMD, 0, false, &LigneFiche::LgMD, &TotauxPrix::CubeMD},
+    {"BAT", "BATTANTS", "battants",
+     &ResultatLigne::NbBAT, &ResultatLigne::DebBAT, 2, false, &LigneFiche::LgBAT, &TotauxPrix::CubeBAT},
+    {"EMB", "EMBREVES", "embrevés",
+     &ResultatLigne::NbEMB, &ResultatLigne::DebEMB, 3, false, &LigneFiche::LgEMB, &TotauxPrix::CubeEMB},
+    {"TD", "TRAVERSES DORM", "traverses dormantes",
+     &ResultatLigne::NbTD, &ResultatLigne::DebTD, 1, false, &LigneFiche::LgTDH, &TotauxPrix::CubeTD},
+    {"PA", "PIECES D'APPUI", "pièces d'appui",
+     &ResultatLigne::NbPA, &ResultatLigne::DebPA, 4, false, nullptr, &TotauxPrix::CubePA},
+    {"TO", "TRAVERSES OUV", "traverses ouvrantes",
+     &ResultatLigne::NbTO, &ResultatLigne::DebTO, 5, false, &LigneFiche::LgTO, &TotauxPrix::CubeTO},
+    {"PIL", "PILETTES", "pilettes",
+     &ResultatLigne::NbPIL, &ResultatLigne::DebPIL, 12, false, nullptr, &TotauxPrix::CubePIL},
+    {"FM", "FOURRURE MONT", "fourrures des montants",
+     &ResultatLigne::NbFM, &ResultatLigne::DebFM, 6, true, nullptr, &TotauxPrix::CubeFM},
+    {"FH", "FOURRURE HAUT", "fourrures hautes",
+     &ResultatLigne::NbFH, &ResultatLigne::DebFH, 7, true, nullptr, &TotauxPrix::CubeFH},
+    {"FB", "FOURRURE BAS", "fourrures basses",
+     &ResultatLigne::NbFB, &ResultatLigne::DebFB, 8, true, nullptr, &TotauxPrix::CubeFB},
 }};
 
 // The two blocks of five categories of the cutting sheet.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -14,6 +15,8 @@ enum class TypeErreur {
     Donnee,               // a value typed or given that is refused
     Lecture,              // a file that cannot be read, or a record out of place
     FicheInvalide,        // a sheet (.FIC) that does not read or cannot be computed
+    DimensionsImpossibles,  // a line whose values give no piece: a quantity or size below 1,
+                            // or dimensions too small for its type (a length of 0 or less)
     ParametresInvalides,  // a parameter file (fabrication or prices) missing or bad
     BarresInvalides,      // the stock bars file missing or bad, or bars refused
     Depassement16,        // a computed value leaves 16 bits
@@ -31,6 +34,16 @@ struct Erreur {
 inline Erreur commeErreur(TypeErreur type, Erreur erreur)
 {
     erreur.type = type;
+    return erreur;
+}
+
+// A parameter file's item that does not read, named after what its reader
+// found: "Nombre attendu au lieu de « x » (élément « sw5 »).".
+inline Erreur erreurElement(std::string_view element, Erreur erreur)
+{
+    erreur.type = TypeErreur::ParametresInvalides;
+    if (!erreur.message.empty() && erreur.message.back() == '.') erreur.message.pop_back();
+    erreur.message += " (élément « " + std::string(element) + " »).";
     return erreur;
 }
 

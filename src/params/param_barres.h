@@ -20,6 +20,7 @@
 namespace cadraxis {
 
 inline constexpr const char* MessageBarresInvalide = "Fichier des barres non valide !";
+inline constexpr const char* TitreErreurBarres = "ERREUR FICHIER DES BARRES !";
 
 inline constexpr int MaxLongueursStock = 20;
 inline constexpr int MaxChutesStock = 500;

@@ -32,11 +32,11 @@ Statut LitParamFabOctets(const std::string& octets, ParamFab& p)
         for (const auto& c : ChampsParamFab) {
             if (auto entier = std::get_if<std::int16_t ParamFab::*>(&c.champ)) {
                 auto r = lecteur.lireEntier16();
-                if (!r) return commeErreur(TypeErreur::ParametresInvalides, r.erreur());
+                if (!r) return erreurElement(c.nom, r.erreur());
                 p.*(*entier) = *r;
             } else {
                 auto r = lecteur.lireTexte();
-                if (!r) return commeErreur(TypeErreur::ParametresInvalides, r.erreur());
+                if (!r) return erreurElement(c.nom, r.erreur());
                 p.*std::get<std::string ParamFab::*>(c.champ) = *r;
             }
         }

@@ -32,7 +32,7 @@ Statut LitParamPrixOctets(const std::string& octets, ParamPrix& p)
     while (!lecteur.fin()) {
         for (const auto& c : ChampsParamPrix) {
             auto r = lecteur.lireReel();
-            if (!r) return commeErreur(TypeErreur::ParametresInvalides, r.erreur());
+            if (!r) return erreurElement(c.nom, r.erreur());
             p.*c.champ = *r;
         }
     }

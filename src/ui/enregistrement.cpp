@@ -38,7 +38,9 @@ bool enregistrerFiche(Navigation& nav, Destination destination)
     e.fiche.FichierEnCours = nom;
     e.fiche.CheminFichier = chemin;
     e.fiche.Modifiee = false;
-    if (!lireParametres(e) || !CalculFabrication(e)) dialogues.message(MessageErreurCalcul, TitreErreurCalcul);
+    Statut calcul = lireParametres(e);
+    if (calcul) calcul = CalculFabrication(e);
+    if (!calcul) dialogues.message(calcul.erreur().message, titreErreurCalcul(calcul.erreur().type));
     nav.Menuaccueil();
     return true;
 }

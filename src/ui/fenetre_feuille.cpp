@@ -129,9 +129,6 @@ const Modele& modele(Feuille f)
     return fabrication;
 }
 
-// Title of the message when the bars file does not read.
-constexpr const char* TitreErreurBarres = "ERREUR FICHIER DES BARRES !";
-
 struct BoutonDeVue {
     const char* nom;
     BoutonVue bouton;
@@ -252,12 +249,8 @@ std::unique_ptr<FenetreFeuille> FenetreFeuille::ouvrir(Navigation& navigation, F
     // shared state, and any window drawing from it, as it was.
     Etat prepare = navigation.etat();
     if (Statut s = preparerFeuille(feuille, prepare, navigation.separateurDecimal()); !s) {
-        // The plan's own file refused is named; any other failure is the
-        // calculation's.
-        if (s.erreur().type == TypeErreur::BarresInvalides)
-            navigation.dialogues().message(MessageBarresInvalide, TitreErreurBarres);
-        else
-            navigation.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
+        // The message names the cause; its kind chooses the title.
+        navigation.dialogues().message(s.erreur().message, titreErreurCalcul(s.erreur().type));
         return nullptr;
     }
     navigation.etat() = std::move(prepare);
