@@ -49,6 +49,19 @@ bool ecrireTout(int fd, const std::string& octets)
     return true;
 }
 
+// The address of the socket at `chemin`; false with a French message when
+// the path does not fit in one.
+bool adresseSocket(const std::string& chemin, sockaddr_un& adresse, std::string& erreur)
+{
+    adresse.sun_family = AF_UNIX;
+    if (chemin.size() >= sizeof adresse.sun_path) {
+        erreur = "Le chemin du dossier d'exécution est trop long : " + chemin;
+        return false;
+    }
+    std::memcpy(adresse.sun_path, chemin.c_str(), chemin.size() + 1);
+    return true;
+}
+
 }  // namespace
 
 std::string InstanceUnique::cheminSocketPour(const std::filesystem::path& dossierUtilisateur)
@@ -81,12 +94,7 @@ InstanceUnique::~InstanceUnique()
 bool InstanceUnique::transmettre(const std::string& fichier, std::string& erreur) const
 {
     sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    if (socket_.size() >= sizeof adresse.sun_path) {
-        erreur = "Le chemin du dossier d'exécution est trop long : " + socket_;
-        return false;
-    }
-    std::memcpy(adresse.sun_path, socket_.c_str(), socket_.size() + 1);
+    if (!adresseSocket(socket_, adresse, erreur)) return false;
     // The running program may still be starting: it holds the lock before
     // it listens.
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -115,12 +123,7 @@ bool InstanceUnique::transmettre(const std::string& fichier, std::string& erreur
 bool InstanceUnique::ecouter(std::string& erreur)
 {
     sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    if (socket_.size() >= sizeof adresse.sun_path) {
-        erreur = "Le chemin du dossier d'exécution est trop long : " + socket_;
-        return false;
-    }
-    std::memcpy(adresse.sun_path, socket_.c_str(), socket_.size() + 1);
+    if (!adresseSocket(socket_, adresse, erreur)) return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         erreur = std::string("Socket impossible : ") + std::strerror(errno);
