@@ -29,6 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void chargerFicheLongue(Etat& etat, int n);
+
 // The windows on the shipped data, the demonstration sheet to be opened.
 struct Banc : BancFenetres {
     explicit Banc(const MetriquesEcran& metriques = ecranDeBureau()) : BancFenetres(metriques)
@@ -36,6 +38,12 @@ struct Banc : BancFenetres {
         etat.fiche.OuvrirDemo = 1;
     }
     FenetreFeuille* ouvrir(Fenetre f) { return ouvrirDemo(f); }
+    // The sheet window of a 50-line sheet, on several pages.
+    FenetreFeuille* ouvrirLongue(Fenetre f)
+    {
+        chargerFicheLongue(etat, 50);
+        return dynamic_cast<FenetreFeuille*>(application->afficher(f));
+    }
     void cliquer(QWidget* fenetre, const char* nom)
     {
         auto* b = fenetre->findChild<QPushButton*>(nom);
@@ -561,8 +569,7 @@ TEST(FenetreFeuille, OnePageSheetHasNoPageButtons)
 TEST(FenetreFeuille, PagesTurnWithButtonsAndKeysAndKeepTheView)
 {
     Banc b;
-    chargerFicheLongue(b.etat, 50);
-    auto* f = dynamic_cast<FenetreFeuille*>(b.application->afficher(Fenetre::Fabrication));
+    auto* f = b.ouvrirLongue(Fenetre::Fabrication);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->nombrePages(), 3);
     auto* precedente = f->findChild<QPushButton*>("CmdPagePrecedente");
@@ -615,7 +622,6 @@ TEST(VueFenetre, ScrollingStaysOnThePageAndComesBackToIt)
     EXPECT_DOUBLE_EQ(v.ScaleTop(), -500);
     // A view taller than the page does not scroll.
     VueFenetre reduite(1, 600);
-    reduite.appliquer(BoutonVue::Reduite);
     ASSERT_TRUE(reduite.setScaleHeight(17000));
     reduite.defiler(500);
     EXPECT_DOUBLE_EQ(reduite.ScaleTop(), 0);
@@ -624,8 +630,7 @@ TEST(VueFenetre, ScrollingStaysOnThePageAndComesBackToIt)
 TEST(FenetreFeuille, WheelAndKeysScrollAsInADocumentViewer)
 {
     Banc b;
-    chargerFicheLongue(b.etat, 50);
-    auto* f = dynamic_cast<FenetreFeuille*>(b.application->afficher(Fenetre::Fabrication));
+    auto* f = b.ouvrirLongue(Fenetre::Fabrication);
     ASSERT_NE(f, nullptr);
     ASSERT_GT(f->nombrePages(), 1);
     QWidget* zone = f->findChild<QWidget*>("ZoneFeuille");
@@ -661,8 +666,7 @@ TEST(FenetreFeuille, WheelAndKeysScrollAsInADocumentViewer)
 TEST(FenetreFeuille, PrintSendsEveryPageInOneJob)
 {
     Banc b;
-    chargerFicheLongue(b.etat, 50);
-    auto* f = dynamic_cast<FenetreFeuille*>(b.application->afficher(Fenetre::Quincaillerie));
+    auto* f = b.ouvrirLongue(Fenetre::Quincaillerie);
     ASSERT_NE(f, nullptr);
     const int pages = f->nombrePages();
     ASSERT_GT(pages, 1);
