@@ -344,9 +344,8 @@ TEST_F(Fabrication, ChaqueCalculRepartDeZero)
     remplir(etat.fiche, {ligne("PF2V", 1, 2150, 1400, 1)});
     ASSERT_TRUE(lireEtCalculer(etat));
     ASSERT_EQ(etat.resultats[1].NbPAN, 2);
-    // Fields of the other calculations and of the sheet are not ours.
+    // Fields of the other calculations are not ours.
     etat.resultats[1].PxBois = cur(12.5);
-    etat.resultats[1].TxtArasTO = "544";
 
     etat.fiche.Lignes[1] = ligne("CR2V", 1, 1250, 1200);
     ASSERT_TRUE(lireEtCalculer(etat));
@@ -357,7 +356,6 @@ TEST_F(Fabrication, ChaqueCalculRepartDeZero)
     EXPECT_EQ(r.DebFH, 0);
     EXPECT_EQ(r.NbPA, 1);
     EXPECT_EQ(r.PxBois, cur(12.5));
-    EXPECT_EQ(r.TxtArasTO, "544");
 }
 
 TEST(FabricationSansFiche, NeLitAucunFichier)

@@ -2,6 +2,7 @@
 // in bold where they depart from the defaults, the shifts of short numbers
 // and the spacing before table 2.
 #include "feuilles_aide.h"
+#include "sheets/contenu_fabrication.h"
 
 namespace cadraxis {
 namespace {
@@ -70,31 +71,42 @@ Etat etatFabrication()
     return e;
 }
 
-TEST(FicheFabrication, TextesDesCellules)
+TEST(FicheFabrication, CellulesDeLaTable2)
 {
-    Etat e = etatFabrication();
-    preparerFicheFabrication(e, ',');
+    const Etat e = etatFabrication();
+    const ContenuFabrication contenu = contenuFabrication(e);
+    ASSERT_EQ(contenu.lignes.size(), 3u);
+    using Compte = std::optional<std::pair<std::int64_t, double>>;
+    auto compte = [](const auto& c) -> Compte {
+        if (!c) return std::nullopt;
+        return std::pair<std::int64_t, double>{c->nombre, c->longueur};
+    };
     struct Cas {
-        int i;
-        std::string bat, md, emb, arasTO, pil, vitrage;
+        Compte bat, md, emb, arasTO;
+        std::optional<std::int16_t> pil;
+        std::int16_t vitrages;
+        double htVitrage, lgVitrage;
     };
     const std::vector<Cas> cas{
         // No embrevé on a single leaf; corrected shoulder 990 + 2 x 16.
-        {1, "2 DE 850 ", "2 DE 2076 ", "", "4 DE 1022 ", "", "2 DE 1005 X 472 "},
-        // The embrevé count is the line's quantity; decimal comma.
-        {2, "8 DE 1174 ", "4 DE 1158 ", "12 DE 1150 ", "8 DE 476,5 ", "1 ", "4 DE 1100 X 472,5 "},
+        {{{2, 850}}, {{2, 2076}}, {}, {{4, 1022}}, {}, 2, 1005, 472},
+        // The embrevé count is the line's quantity.
+        {{{8, 1174}}, {{4, 1158}}, {{12, 1150}}, {{8, 476.5}}, 1, 4, 1100, 472.5},
         // A fixed light: no battant, no rail.
-        {3, "", "2 DE 508 ", "", "", "", "1 DE 518 X 405 "},
+        {{}, {{2, 508}}, {}, {}, {}, 1, 518, 405},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.i);
-        const ResultatLigne& r = e.resultats[c.i];
-        EXPECT_EQ(r.TxtBAT, c.bat);
-        EXPECT_EQ(r.TxtMD, c.md);
-        EXPECT_EQ(r.TxtEMB, c.emb);
-        EXPECT_EQ(r.TxtArasTO, c.arasTO);
-        EXPECT_EQ(r.TxtPIL, c.pil);
-        EXPECT_EQ(r.TxtVitrage, c.vitrage);
+    for (std::size_t k = 0; k < cas.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        const LigneFabrication& l = contenu.lignes[k];
+        const Cas& c = cas[k];
+        EXPECT_EQ(compte(l.battant), c.bat);
+        EXPECT_EQ(compte(std::optional(l.montantDormant)), c.md);
+        EXPECT_EQ(compte(l.embreve), c.emb);
+        EXPECT_EQ(compte(l.traverseOuvrant), c.arasTO);
+        EXPECT_EQ(l.pil, c.pil);
+        EXPECT_EQ(l.vitrage.nombre, c.vitrages);
+        EXPECT_EQ(l.vitrage.hauteur, c.htVitrage);
+        EXPECT_EQ(l.vitrage.largeur, c.lgVitrage);
     }
 }
 
@@ -105,16 +117,13 @@ TEST(FicheFabrication, ArasementCorrigeSelonLeSeparateur)
     e.paramFab.rw7 = 10;
     e.resultats[1].NbTOFab = 2;
     e.resultats[1].ArasTO = 612.5;
-    preparerFicheFabrication(e, ',');
-    EXPECT_EQ(e.resultats[1].TxtArasTO, "2 DE 632,5 ");
-    preparerFicheFabrication(e, '.');
-    EXPECT_EQ(e.resultats[1].TxtArasTO, "2 DE 632.5 ");
+    EXPECT_EQ(tous(dessiner(Feuille::Fabrication, e, 1, false, ','), "2 DE 632,5 ").size(), 1u);
+    EXPECT_EQ(tous(dessiner(Feuille::Fabrication, e, 1, false, '.'), "2 DE 632.5 ").size(), 1u);
 }
 
 TEST(FicheFabrication, Table1ValeursDecaleesEtPolices)
 {
     Etat e = etatFabrication();
-    preparerFicheFabrication(e, ',');
     auto s = dessiner(Feuille::Fabrication, e);
 
     EXPECT_TRUE(aBoite(s, 2640, 1270, 10390, 1610));
@@ -187,7 +196,6 @@ TEST(FicheFabrication, Table1LargeursDeSectionSelonLeType)
 TEST(FicheFabrication, Table2TextesDecalesEtGras)
 {
     Etat e = etatFabrication();
-    preparerFicheFabrication(e, ',');
     auto s = dessiner(Feuille::Fabrication, e);
 
     // Three lines: table 1 ends at 2590, table 2 starts 1000 lower.

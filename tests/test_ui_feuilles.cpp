@@ -443,7 +443,7 @@ TEST(FenetreFeuille, FailedNavigationKeepsTheWindowAndItsValues)
     EXPECT_EQ(b.application->fenetre(Fenetre::Prix), nullptr);
     EXPECT_EQ(b.feuille(Fenetre::Fabrication), f);
     for (int i = 1; i <= b.etat.fiche.NbLignes; ++i) {
-        EXPECT_EQ(b.etat.resultats[i].TxtBAT, avant[i].TxtBAT) << i;
+        EXPECT_EQ(b.etat.resultats[i].LongBAT, avant[i].LongBAT) << i;
         EXPECT_EQ(b.etat.resultats[i].ArasTO, avant[i].ArasTO) << i;
     }
 }

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace cadraxis {
 
@@ -51,9 +50,6 @@ struct ResultatLigne {
     Montant PxBois, PxVitre, PxCrem, PxProl;
     std::int16_t FichesVantail = 0;  // hinges per leaf
     Montant PxFiches, PxSeuil, PxQuinc, PxJoints, PxTotMP, PxFabr, PxVente, PxPVFour, PxPVStad;
-
-    // Cell texts of the fabrication sheet.
-    std::string TxtArasTO, TxtBAT, TxtMD, TxtEMB, TxtVitrage, TxtPIL;
 };
 
 using TableResultats = std::array<ResultatLigne, MaxLignes + 1>;

@@ -2,6 +2,7 @@
 // grouped by cutting length (cm), longest first, and the category's total;
 // then the French-door panels (mm).
 #include "sheets/cadre.h"
+#include "sheets/contenu_debit.h"
 #include "sheets/pagination.h"
 
 #include <array>
@@ -12,11 +13,10 @@ namespace cadraxis {
 
 namespace {
 
-// One column of a block: a category (its index in CategoriesBarres) and
-// where its heading goes.
-struct Categorie {
-    int index;
-    double xTitre;
+// Where the heading of a block's column goes: its title and, below, its
+// section.
+struct Titre {
+    double x;
     double xSection;
 };
 
@@ -30,29 +30,12 @@ constexpr double Haut = 1270;
 constexpr double DebutAvecLigne = 770;
 constexpr double DebutSansLigne = 850;
 
-bool occupee(const ResultatsDebit& d, int i, const std::array<Categorie, 5>& cats)
-{
-    for (const Categorie& cat : cats)
-        if (d.categories[cat.index].compagnon[i] != 0) return true;
-    return false;
-}
-
-// Height a block needs on the page where it starts: its heading with its
-// first row.
-double debutBloc(const Etat& etat, const std::array<Categorie, 5>& cats)
-{
-    const int n = lignesDessinables(etat.fiche);
-    for (int i = 1; i <= n; ++i)
-        if (occupee(etat.debit, i, cats)) return DebutAvecLigne;
-    return DebutSansLigne;
-}
-
 // Draws one block of five categories from its heading row at `h`, going on
 // to further pages with its heading repeated; returns the top of its total
 // row.
-double dessinerBloc(Crayon& c, Pagination& pages, const Etat& etat, const std::array<Categorie, 5>& cats, double h)
+double dessinerBloc(Crayon& c, Pagination& pages, const BlocDebit& bloc, const std::array<Titre, 5>& titres,
+                    double h)
 {
-    const int n = lignesDessinables(etat.fiche);
     auto grille = [&](double y1, double y2) {
         c.boite(240, y1, 10240, y2);
         c.separateurs({2240, 4240, 6240, 8240}, y1, y2);
@@ -60,40 +43,33 @@ double dessinerBloc(Crayon& c, Pagination& pages, const Etat& etat, const std::a
     auto entete = [&](double haut) {
         c.police(8, true, false);
         grille(haut, haut + 390);
-        for (const Categorie& cat : cats) {
-            const SectionBarres sec = sectionCategorie(etat.paramFab, cat.index);
-            c.texte(cat.xTitre, haut + 40, std::string(CategoriesBarres[cat.index].titre));
-            c.texte(cat.xSection, haut + 210, formaterEntier(sec.largeur) + " * " + formaterEntier(sec.epaisseur));
+        for (std::size_t k = 0; k < titres.size(); ++k) {
+            const CategorieDebit& cat = bloc.categories[k];
+            c.texte(titres[k].x, haut + 40, std::string(CategoriesBarres[cat.index].titre));
+            c.texte(titres[k].xSection, haut + 210,
+                    formaterEntier(cat.section.largeur) + " * " + formaterEntier(cat.section.epaisseur));
         }
         c.police(10, false, false);
     };
 
-    // Row i gathers the i-th entries of the five categories; the grouping
-    // leaves each category in ascending length, so walking down lists the
-    // longest pieces first.
     entete(h);
     double y = h + 470;
-    for (int i = n; i >= 1; --i) {
-        if (!occupee(etat.debit, i, cats)) continue;
+    for (const RangeeDebit& r : bloc.rangees) {
         if (!tientSurLaPage(y, 300)) {
             pages.suivante();
             entete(Haut);
             y = Haut + 470;
         }
         grille(y, y + 300);
-        for (std::size_t k = 0; k < cats.size(); ++k) {
-            const ListeDebit& l = etat.debit.categories[cats[k].index];
-            const std::int16_t nb = l.compagnon[i];
-            const std::int16_t lg = l.cle[i];
-            if (nb <= 0) continue;
-            c.texte(BasesColonnes[k] + decale(nb <= 9) + decale(lg <= 99), y + 50,
-                    formaterEntier(nb) + " DE " + formaterEntier(lg) + " ");
+        for (std::size_t k = 0; k < r.pieces.size(); ++k) {
+            if (!r.pieces[k]) continue;
+            const PiecesDebit& p = *r.pieces[k];
+            c.texte(BasesColonnes[k] + decale(p.nombre <= 9) + decale(p.longueur <= 99), y + 50,
+                    formaterEntier(p.nombre) + " DE " + formaterEntier(p.longueur) + " ");
         }
         y += 300;
     }
 
-    // Totals over every index, empty pairs included. Summed wide: 50 counts
-    // of 16 bits cannot leave an int.
     y += 80;
     if (!tientSurLaPage(y, 300)) {
         pages.suivante();
@@ -102,11 +78,8 @@ double dessinerBloc(Crayon& c, Pagination& pages, const Etat& etat, const std::a
     }
     c.italique(true);
     grille(y, y + 300);
-    for (std::size_t k = 0; k < cats.size(); ++k) {
-        int total = 0;
-        for (int i = 1; i <= n; ++i) total += etat.debit.categories[cats[k].index].compagnon[i];
-        c.texte(XTotaux[k], y + 50, "TOTAL: " + formaterEntier(total));
-    }
+    for (std::size_t k = 0; k < bloc.categories.size(); ++k)
+        c.texte(XTotaux[k], y + 50, "TOTAL: " + formaterEntier(bloc.categories[k].total));
     c.italique(false);
     return y;
 }
@@ -117,36 +90,65 @@ constexpr std::size_t PanneauxParRangee = 7;
 
 }  // namespace
 
+ContenuDebit contenuDebit(const Etat& etat)
+{
+    const int n = lignesDessinables(etat.fiche);
+    const ResultatsDebit& d = etat.debit;
+    ContenuDebit c;
+    for (std::size_t b = 0; b < c.blocs.size(); ++b) {
+        BlocDebit& bloc = c.blocs[b];
+        for (int k = 0; k < CategoriesParBloc; ++k) {
+            const int index = static_cast<int>(b) * CategoriesParBloc + k;
+            CategorieDebit& cat = bloc.categories[k];
+            cat.index = index;
+            cat.section = sectionCategorie(etat.paramFab, index);
+            // Over every index, empty pairs included.
+            for (int i = 1; i <= n; ++i) cat.total += d.categories[index].compagnon[i];
+        }
+        // Row i gathers the i-th entries of the five categories; the
+        // grouping leaves each category in ascending length, so walking
+        // down lists the longest pieces first. An index where the block has
+        // no pair gives no row.
+        for (int i = n; i >= 1; --i) {
+            RangeeDebit r;
+            bool occupee = false;
+            for (int k = 0; k < CategoriesParBloc; ++k) {
+                const ListeDebit& l = d.categories[bloc.categories[k].index];
+                occupee = occupee || l.compagnon[i] != 0;
+                if (l.compagnon[i] > 0) r.pieces[k] = PiecesDebit{l.compagnon[i], l.cle[i]};
+            }
+            if (occupee) bloc.rangees.push_back(r);
+        }
+    }
+    c.largeurPanneaux = etat.paramFab.lppfw;
+    for (int i = 1; i <= n; ++i)
+        if (d.panneaux.compagnon[i] >= 1) c.panneaux.push_back({d.panneaux.compagnon[i], d.panneaux.cle[i]});
+    return c;
+}
+
 int dessinerFicheDebit(const Etat& etat, const Sortie& sortie, int total)
 {
     Pagination pages(sortie, etat, "FICHE DE DEBIT DES FENETRES ISOLANTES", 1920, total);
 
     Crayon c(sortie);
-    const ParamFab& pf = etat.paramFab;
+    const ContenuDebit contenu = contenuDebit(etat);
     const int n = lignesDessinables(etat.fiche);
 
     // The first five categories make block 1, the next five block 2; each
     // heading is placed to sit centred over its column.
     static_assert(NbCategoriesBarres == 2 * CategoriesParBloc);
-    constexpr std::array<std::array<double, 2>, NbCategoriesBarres> PositionsTitres{{
-        {510, 990}, {2810, 2990}, {4790, 4990}, {6490, 6990}, {8610, 8990},
-        {580, 990}, {2860, 2990}, {4520, 4940}, {6540, 6940}, {8610, 8940},
+    constexpr std::array<std::array<Titre, CategoriesParBloc>, 2> Titres{{
+        {{{510, 990}, {2810, 2990}, {4790, 4990}, {6490, 6990}, {8610, 8990}}},
+        {{{580, 990}, {2860, 2990}, {4520, 4940}, {6540, 6940}, {8610, 8940}}},
     }};
-    auto bloc = [&](int premiere) {
-        std::array<Categorie, CategoriesParBloc> b;
-        for (int k = 0; k < CategoriesParBloc; ++k)
-            b[k] = {premiere + k, PositionsTitres[premiere + k][0], PositionsTitres[premiere + k][1]};
-        return b;
-    };
-    const std::array<Categorie, 5> bloc1 = bloc(0);
-    const std::array<Categorie, 5> bloc2 = bloc(CategoriesParBloc);
 
-    const double total1 = dessinerBloc(c, pages, etat, bloc1, Haut);
+    const double total1 = dessinerBloc(c, pages, contenu.blocs[0], Titres[0], Haut);
 
     // Block 2 below a separating line, or at the top of a new page (without
     // the line) when its heading and first row do not fit.
+    const BlocDebit& bloc2 = contenu.blocs[1];
     double h2 = n <= 16 ? total1 + 1500 : total1 + 820;
-    if (tientSurLaPage(h2, debutBloc(etat, bloc2))) {
+    if (tientSurLaPage(h2, bloc2.rangees.empty() ? DebutSansLigne : DebutAvecLigne)) {
         const double yLigne = n <= 16 ? h2 - 600 : h2 - 260;
         c.traitEpais();
         c.ligne(0, yLigne, 10480, yLigne);
@@ -156,15 +158,11 @@ int dessinerFicheDebit(const Etat& etat, const Sortie& sortie, int total)
         h2 = Haut;
     }
 
-    const double total2 = dessinerBloc(c, pages, etat, bloc2, h2);
+    const double total2 = dessinerBloc(c, pages, bloc2, Titres[1], h2);
 
     // French-door panels, in index order, seven to a row; the label opens
     // the first row of each page.
-    std::vector<std::string> panneaux;
-    const ListeDebit& pan = etat.debit.panneaux;
-    for (int i = 1; i <= n; ++i)
-        if (pan.compagnon[i] >= 1)
-            panneaux.push_back(formaterEntier(pan.compagnon[i]) + " de " + formaterEntier(pan.cle[i]));
+    const std::vector<PiecesDebit>& panneaux = contenu.panneaux;
     double p = total2 + 1000;
     bool libelle = true;
     std::size_t suivant = 0;
@@ -176,10 +174,11 @@ int dessinerFicheDebit(const Etat& etat, const Sortie& sortie, int total)
         }
         c.police(10, false, false);
         c.boite(240, p, 10240, p + 300);
-        if (libelle) c.texte(740, p + 50, "PANNEAUX PF " + formaterEntier(pf.lppfw) + " mm =>");
+        if (libelle) c.texte(740, p + 50, "PANNEAUX PF " + formaterEntier(contenu.largeurPanneaux) + " mm =>");
         libelle = false;
         for (std::size_t k = 0; k < PanneauxParRangee && suivant < panneaux.size(); ++k, ++suivant)
-            c.texte(3240 + 1000.0 * static_cast<double>(k), p + 50, panneaux[suivant]);
+            c.texte(3240 + 1000.0 * static_cast<double>(k), p + 50,
+                    formaterEntier(panneaux[suivant].nombre) + " de " + formaterEntier(panneaux[suivant].longueur));
         p += 300;
     } while (suivant < panneaux.size());
     return pages.page();

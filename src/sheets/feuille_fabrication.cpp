@@ -2,6 +2,7 @@
 // section widths on the left (bold when they differ from the workshop's
 // defaults); table 2 says what to make for each line.
 #include "sheets/cadre.h"
+#include "sheets/contenu_fabrication.h"
 #include "sheets/pagination.h"
 
 namespace cadraxis {
@@ -9,39 +10,52 @@ namespace cadraxis {
 namespace {
 
 // "<count> DE <length> "
-std::string compteDe(std::int64_t n, const std::string& longueur)
+std::string compteDe(const CompteEntier& c)
 {
-    return formaterEntier(n) + " DE " + longueur + " ";
+    return formaterEntier(c.nombre) + " DE " + formaterEntier(c.longueur) + " ";
+}
+std::string compteDe(const CompteReel& c, char separateur)
+{
+    return formaterEntier(c.nombre) + " DE " + formaterReel(c.longueur, separateur) + " ";
 }
 
 }  // namespace
 
-void preparerFicheFabrication(Etat& etat, char separateurDecimal)
+ContenuFabrication contenuFabrication(const Etat& etat)
 {
     const ParamFab& pf = etat.paramFab;
     const int n = lignesDessinables(etat.fiche);
+    ContenuFabrication c;
     for (int i = 1; i <= n; ++i) {
         const LigneFiche& l = etat.fiche.Lignes[i];
-        ResultatLigne& r = etat.resultats[i];
+        const ResultatLigne& r = etat.resultats[i];
+        const ProprietesType type = proprietesType(l.TypeOuv);
+        LigneFabrication f;
+        f.type = l.Desig;
+        f.qu = l.Qu;
+        f.haut = l.Haut;
+        f.larg = l.Larg;
+        f.arasTO = r.ArasTO;
+        f.crem = r.Crem;
+        f.prol = r.Prol;
+        f.four = l.Four;
+        f.remarques = l.Rem;
+        f.bat = {l.LgBAT, l.LgBAT != pf.sw3};
+        f.md = {l.LgMD, l.LgMD != pf.sw2};
+        f.tdh = {l.LgTDH, l.LgTDH != pf.sw1};
+        f.tdb = {type.porteFenetre ? std::nullopt : std::optional(l.LgTDB), l.LgTDB != pf.sw0};
+        f.to = {l.LgTO, l.LgTO != pf.sw4};
+        f.emb = {type.aUnEmbreve() ? std::optional(l.LgEMB) : std::nullopt, l.LgEMB != pf.sw5};
 
-        r.TxtBAT = compteDe(r.NbBATFab, formaterEntier(r.LongBAT));
-        if (r.LongBAT == 0) r.TxtBAT.clear();
-
-        r.TxtMD = compteDe(r.NbMDFab, formaterEntier(r.ArasMD));
-
-        r.TxtEMB = compteDe(l.Qu, formaterEntier(r.LongEMB));
-        if (r.LongEMB == 0) r.TxtEMB.clear();
-
-        r.TxtArasTO = compteDe(r.NbTOFab, formaterReel(r.ArasTO + 2.0 * pf.rw7, separateurDecimal));
-        if (r.ArasTO == 0) r.TxtArasTO.clear();
-
-        r.TxtPIL = formaterEntier(r.NbPILFab) + " ";
-        if (r.NbPIL == 0) r.TxtPIL.clear();
-
-        r.TxtVitrage = formaterEntier(r.NbVitrages) + " DE " +
-                       formaterReel(r.HtVitrage + pf.CorrectVitrw, separateurDecimal) + " X " +
-                       formaterReel(r.LgVitrage + pf.CorrectVitrLgw, separateurDecimal) + " ";
+        if (r.LongBAT != 0) f.battant = CompteEntier{r.NbBATFab, r.LongBAT};
+        f.montantDormant = {r.NbMDFab, r.ArasMD};
+        if (r.LongEMB != 0) f.embreve = CompteEntier{l.Qu, r.LongEMB};
+        if (r.ArasTO != 0) f.traverseOuvrant = CompteReel{r.NbTOFab, r.ArasTO + 2.0 * pf.rw7};
+        if (r.NbPIL != 0) f.pil = r.NbPILFab;
+        f.vitrage = {r.NbVitrages, r.HtVitrage + pf.CorrectVitrw, r.LgVitrage + pf.CorrectVitrLgw};
+        c.lignes.push_back(std::move(f));
     }
+    return c;
 }
 
 int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
@@ -49,8 +63,9 @@ int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
     Pagination pages(sortie, etat, "FICHE DE FABRICATION DES FENETRES ISOLANTES", 1160, total);
 
     Crayon c(sortie);
-    const ParamFab& pf = etat.paramFab;
-    const int n = lignesDessinables(etat.fiche);
+    const char sep = c.separateur();
+    const ContenuFabrication contenu = contenuFabrication(etat);
+    const int n = static_cast<int>(contenu.lignes.size());
     // Top of the first table of every page.
     constexpr double Haut = 1270;
 
@@ -92,37 +107,29 @@ int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
             enteteTable1(Haut);
             y = Haut + 420;
         }
-        const LigneFiche& l = etat.fiche.Lignes[i];
-        const ResultatLigne& r = etat.resultats[i];
+        const LigneFabrication& l = contenu.lignes[i - 1];
         const double yt = y + 50;
         grilleTable1(y, y + 300);
 
         c.taille(8);
-        c.texte(2755, yt, l.Desig);
+        c.texte(2755, yt, l.type);
         c.taille(10);
-        c.entier(3840 + decale(l.Qu <= 9), yt, l.Qu);
-        c.entier(4440 + decale(l.Haut <= 999), yt, l.Haut);
-        c.entier(5340 + decale(l.Larg <= 999), yt, l.Larg);
-        c.reel(6220, yt, r.ArasTO);
-        c.entier(6820, yt, r.Crem);
-        c.entier(7420, yt, r.Prol);
-        c.entier(7940 + decale(l.Four <= 9), yt, l.Four);
-        c.texte(8460, yt, l.Rem);
+        c.entier(3840 + decale(l.qu <= 9), yt, l.qu);
+        c.entier(4440 + decale(l.haut <= 999), yt, l.haut);
+        c.entier(5340 + decale(l.larg <= 999), yt, l.larg);
+        c.reel(6220, yt, l.arasTO);
+        c.entier(6820, yt, l.crem);
+        c.entier(7420, yt, l.prol);
+        c.entier(7940 + decale(l.four <= 9), yt, l.four);
+        c.texte(8460, yt, l.remarques);
 
         // Section widths, bold where the line departs from the default.
-        c.gras(l.LgBAT != pf.sw3);
-        c.entier(140, yt, l.LgBAT);
-        c.gras(l.LgMD != pf.sw2);
-        c.entier(540, yt, l.LgMD);
-        c.gras(l.LgTDH != pf.sw1);
-        c.entier(940, yt, l.LgTDH);
-        c.gras(l.LgTDB != pf.sw0);
-        const ProprietesType type = proprietesType(l.TypeOuv);
-        if (!type.porteFenetre) c.entier(1340, yt, l.LgTDB);
-        c.gras(l.LgTO != pf.sw4);
-        c.entier(1740, yt, l.LgTO);
-        c.gras(l.LgEMB != pf.sw5);
-        if (type.aUnEmbreve()) c.entier(2140, yt, l.LgEMB);
+        double x = 140;
+        for (const LargeurSection* s : {&l.bat, &l.md, &l.tdh, &l.tdb, &l.to, &l.emb}) {
+            c.gras(s->horsDefaut);
+            if (s->largeur) c.entier(x, yt, *s->largeur);
+            x += 400;
+        }
         c.gras(false);
         y += 300;
     }
@@ -172,30 +179,34 @@ int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
             enteteTable2(Haut);
             y = Haut + 420;
         }
-        const LigneFiche& l = etat.fiche.Lignes[i];
+        const LigneFabrication& l = contenu.lignes[i - 1];
+        // Placed by the counts and lengths of the calculation, before the
+        // sheet's copies and corrections.
         const ResultatLigne& r = etat.resultats[i];
         const double yt = y + 50;
         grilleTable2(y, y + 300);
 
-        c.entier(240 + decale(l.Qu <= 9), yt, l.Qu);
+        c.entier(240 + decale(l.qu <= 9), yt, l.qu);
         c.taille(8);
-        c.texte(760, yt, l.Desig);
+        c.texte(760, yt, l.type);
         c.taille(10);
-        c.entier(1890 + decale(l.Haut <= 999), yt, l.Haut);
-        c.entier(2690 + decale(l.Larg <= 999), yt, l.Larg);
+        c.entier(1890 + decale(l.haut <= 999), yt, l.haut);
+        c.entier(2690 + decale(l.larg <= 999), yt, l.larg);
 
-        c.gras(l.LgBAT != pf.sw3);
-        c.texte(3390 + decale(r.NbBAT <= 9) + decale(r.LongBAT <= 999), yt, r.TxtBAT);
-        c.gras(l.LgMD != pf.sw2);
-        c.texte(4590 + decale(r.NbMD <= 9) + decale(r.ArasMD <= 999), yt, r.TxtMD);
-        c.gras(l.LgEMB != pf.sw5);
-        c.texte(5790 + decale(l.Qu <= 9) + decale(r.LongEMB <= 999), yt, r.TxtEMB);
-        c.gras(l.LgTO != pf.sw4);
-        c.texte(7035 + decale(r.NbTO <= 9) + decale(r.ArasTO < 1000), yt, r.TxtArasTO);
+        c.gras(l.bat.horsDefaut);
+        if (l.battant) c.texte(3390 + decale(r.NbBAT <= 9) + decale(r.LongBAT <= 999), yt, compteDe(*l.battant));
+        c.gras(l.md.horsDefaut);
+        c.texte(4590 + decale(r.NbMD <= 9) + decale(r.ArasMD <= 999), yt, compteDe(l.montantDormant));
+        c.gras(l.emb.horsDefaut);
+        if (l.embreve) c.texte(5790 + decale(l.qu <= 9) + decale(r.LongEMB <= 999), yt, compteDe(*l.embreve));
+        c.gras(l.to.horsDefaut);
+        if (l.traverseOuvrant)
+            c.texte(7035 + decale(r.NbTO <= 9) + decale(r.ArasTO < 1000), yt, compteDe(*l.traverseOuvrant, sep));
         c.gras(false);
-        c.texte(8240 + decale(r.NbPIL <= 9), yt, r.TxtPIL);
+        if (l.pil) c.texte(8240 + decale(r.NbPIL <= 9), yt, formaterEntier(*l.pil) + " ");
         c.texte(8610 + decale(r.NbVitrages <= 9) + decale(r.HtVitrage < 1000) + decale(r.LgVitrage < 1000), yt,
-                r.TxtVitrage);
+                formaterEntier(l.vitrage.nombre) + " DE " + formaterReel(l.vitrage.hauteur, sep) + " X " +
+                    formaterReel(l.vitrage.largeur, sep) + " ");
         y += 300;
     }
     return pages.page();

@@ -2,6 +2,7 @@
 // per line, the cost of one opening (wood, glass, hardware, seals, raw
 // materials, labour, sale price and the two extras).
 #include "sheets/cadre.h"
+#include "sheets/contenu_prix.h"
 #include "sheets/pagination.h"
 
 #include <array>
@@ -40,73 +41,78 @@ double decaleMontant(Montant m, std::initializer_list<std::int64_t> seuils)
 
 }  // namespace
 
+ContenuPrix contenuPrix(const Etat& etat)
+{
+    const ParamFab& pf = etat.paramFab;
+    const TotauxPrix& tp = etat.totaux;
+    const int n = lignesDessinables(etat.fiche);
+    ContenuPrix c;
+    c.essence = etat.fiche.Essence;
+    c.prixBois = tp.PrixBois;
+    c.epaisseurs = {pf.EPBw, pf.EPBpanw, pf.EPBfw};
+    if (n == 0) return c;
+
+    DetailPrix& d = c.detail.emplace();
+    if (tp.PrixBois != 0) d.perte = tp.PerteBois / tp.PrixBois * 100;
+    d.marge = etat.paramPrix.PEboisw;
+    // The currency label is always the same, whatever the price file holds.
+    d.monnaie = MonnaieParDefaut;
+    d.volumes = {tp.CubeMD, tp.CubeBAT, tp.CubeEMB, tp.CubeTD, tp.CubePA, tp.CubeTO,
+                 tp.CubePIL, tp.CubeFM,  tp.CubeFH,  tp.CubeFB, tp.CubePAN};
+    d.cubeTotal = tp.CubeTotal;
+    d.cubes = {tp.CubeDormOuv, tp.CubePanneaux, tp.CubeFourrures};
+    for (int i = 1; i <= n; ++i) {
+        const LigneFiche& l = etat.fiche.Lignes[i];
+        const ResultatLigne& r = etat.resultats[i];
+        d.lignes.push_back({l.Desig, l.Haut, l.Larg,
+                            {r.PxBois, r.PxVitre, r.PxQuinc, r.PxJoints, r.PxTotMP, r.PxFabr, r.PxVente, r.PxPVFour,
+                             r.PxPVStad}});
+    }
+    return c;
+}
+
 int dessinerFichePrix(const Etat& etat, const Sortie& sortie, int total)
 {
     Pagination pages(sortie, etat, "FICHE DE CALCUL DES PRIX POUR FENETRES ISOLANTES", 765, total);
 
     Crayon c(sortie);
     const char sep = c.separateur();
-    const ParamFab& pf = etat.paramFab;
-    const TotauxPrix& tp = etat.totaux;
-    const int n = lignesDessinables(etat.fiche);
+    const ContenuPrix contenu = contenuPrix(etat);
 
     // Parameter box.
     c.boite(Gauche, 1040, Droite, 1380);
     c.separateurs({3240, 4740, 6240, 7740}, 1040, 1380);
     c.police(8, true, false);
-    // The currency label is always the same, whatever the price file holds.
-    const std::string monnaie(MonnaieParDefaut);
-    c.texte(540, 1110, "ESSENCE : " + etat.fiche.Essence);
-    c.texte(3570, 1110, "PRIX : " + formaterReel(tp.PrixBois, sep));
-    if (n == 0) return pages.page();
+    c.texte(540, 1110, "ESSENCE : " + contenu.essence);
+    c.texte(3570, 1110, "PRIX : " + formaterReel(contenu.prixBois, sep));
+    if (!contenu.detail) return pages.page();
+    const DetailPrix& d = *contenu.detail;
     // A wood price of 0 has no loss percentage: the label stands alone.
-    c.texte(5080, 1110,
-            "PERTE : " + (tp.PrixBois == 0 ? std::string() : formaterReel(tp.PerteBois / tp.PrixBois * 100, sep)));
-    c.texte(6550, 1110, "MARGE : " + formaterReel(etat.paramPrix.PEboisw, sep));
-    c.texte(7980, 1110, "MONNAIE : " + monnaie);
+    c.texte(5080, 1110, "PERTE : " + (d.perte ? formaterReel(*d.perte, sep) : std::string()));
+    c.texte(6550, 1110, "MARGE : " + formaterReel(d.marge, sep));
+    c.texte(7980, 1110, "MONNAIE : " + d.monnaie);
 
-    // Volume table.
+    // Volume table: the headings, then the volumes below them.
     grilleVolumes(c, 1460);
     c.police(8, true, false);
-    const std::array<std::pair<const char*, double>, 11> libelles{{{"M-D", 520},
-                                                                    {"BAT", 1420},
-                                                                    {"EMB", 2320},
-                                                                    {"T-D", 3250},
-                                                                    {"P-A", 4150},
-                                                                    {"T-O", 5050},
-                                                                    {"PIL", 5950},
-                                                                    {"F-M", 6850},
-                                                                    {"F-H", 7750},
-                                                                    {"F-B", 8650},
-                                                                    {"PAN-PF", 9380}}};
-    for (const auto& [texte, x] : libelles) c.texte(x, 1530, texte);
+    constexpr std::array<double, LibellesVolumes.size()> XLibelles{520,  1420, 2320, 3250, 4150, 5050,
+                                                                   5950, 6850, 7750, 8650, 9380};
+    for (std::size_t k = 0; k < LibellesVolumes.size(); ++k) c.texte(XLibelles[k], 1530, LibellesVolumes[k]);
     c.gras(false);
 
     grilleVolumes(c, 1880);
     c.police(8, false, false);
-    const std::array<std::pair<double, double>, 11> volumes{{{tp.CubeMD, 480},
-                                                             {tp.CubeBAT, 1380},
-                                                             {tp.CubeEMB, 2280},
-                                                             {tp.CubeTD, 3180},
-                                                             {tp.CubePA, 4080},
-                                                             {tp.CubeTO, 4980},
-                                                             {tp.CubePIL, 5880},
-                                                             {tp.CubeFM, 6780},
-                                                             {tp.CubeFH, 7680},
-                                                             {tp.CubeFB, 8580},
-                                                             {tp.CubePAN, 9480}}};
-    for (const auto& [v, x] : volumes) c.texte(x, 1950, formaterFixe(v, 3, sep));
+    for (std::size_t k = 0; k < d.volumes.size(); ++k)
+        c.texte(480 + 900.0 * static_cast<double>(k), 1950, formaterFixe(d.volumes[k], 3, sep));
 
     c.boite(Gauche, 2300, Droite, 2640);
     c.separateurs({2715, 5190, 7665}, 2300, 2640);
     c.police(8, true, false);
-    auto cube = [&](std::int16_t epaisseur, double v) {
-        return "CUBE " + formaterEntier(epaisseur) + " mm: " + formaterFixe(v, 3, sep) + " M3";
-    };
-    c.texte(590, 2370, "CUBE TOTAL: " + formaterFixe(tp.CubeTotal, 3, sep) + " M3");
-    c.texte(3110, 2370, cube(pf.EPBw, tp.CubeDormOuv));
-    c.texte(5585, 2370, cube(pf.EPBpanw, tp.CubePanneaux));
-    c.texte(8060, 2370, cube(pf.EPBfw, tp.CubeFourrures));
+    c.texte(590, 2370, "CUBE TOTAL: " + formaterFixe(d.cubeTotal, 3, sep) + " M3");
+    constexpr std::array<double, 3> XCubes{3110, 5585, 8060};
+    for (std::size_t k = 0; k < d.cubes.size(); ++k)
+        c.texte(XCubes[k], 2370,
+                "CUBE " + formaterEntier(contenu.epaisseurs[k]) + " mm: " + formaterFixe(d.cubes[k], 3, sep) + " M3");
 
     // Price table header, repeated at the top of every further page, then
     // the font of its rows.
@@ -131,35 +137,35 @@ int dessinerFichePrix(const Etat& etat, const Sortie& sortie, int total)
 
     // Price rows: the cost of one opening of each line.
     double y = 3140;
-    for (int i = 1; i <= n; ++i, y += 300) {
+    for (const LignePrix& l : d.lignes) {
         if (!tientSurLaPage(y, 300)) {
             pages.suivante();
             entetePrix(Haut);
             y = Haut + 420;
         }
-        const LigneFiche& l = etat.fiche.Lignes[i];
-        const ResultatLigne& r = etat.resultats[i];
         grillePrix(c, y, 300);
 
         c.taille(8);
-        c.texte(350, y + 50, l.Desig);
+        c.texte(350, y + 50, l.type);
         c.taille(10);
-        c.texte(1500 + decale(l.Haut <= 999) + decale(l.Larg <= 999), y + 50,
-                formaterEntier(l.Haut) + " * " + formaterEntier(l.Larg));
+        c.texte(1500 + decale(l.haut <= 999) + decale(l.larg <= 999), y + 50,
+                formaterEntier(l.haut) + " * " + formaterEntier(l.larg));
 
         const double ym = y + 20;
         auto montant = [&](double x, Montant m, std::initializer_list<std::int64_t> seuils) {
             c.texte(x + decaleMontant(m, seuils), ym, formaterMontant(m, sep));
         };
-        montant(2810, r.PxBois, {100, 1000});
-        montant(3640, r.PxVitre, {100});
-        montant(4470, r.PxQuinc, {10, 100});
-        montant(5400, r.PxJoints, {10});
-        montant(6130, r.PxTotMP, {1000});
-        montant(6960, r.PxFabr, {1000});
-        montant(7790, r.PxVente, {1000});
-        montant(8620, r.PxPVFour, {100});
-        montant(9450, r.PxPVStad, {100});
+        const std::array<Montant, 9>& m = l.montants;
+        montant(2810, m[0], {100, 1000});
+        montant(3640, m[1], {100});
+        montant(4470, m[2], {10, 100});
+        montant(5400, m[3], {10});
+        montant(6130, m[4], {1000});
+        montant(6960, m[5], {1000});
+        montant(7790, m[6], {1000});
+        montant(8620, m[7], {100});
+        montant(9450, m[8], {100});
+        y += 300;
     }
     return pages.page();
 }

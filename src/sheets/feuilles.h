@@ -20,10 +20,6 @@ struct Sortie {
     char separateurDecimal = ',';  // the user's locale's
 };
 
-// Own preparation of the fabrication sheet: the cell texts (TxtArasTO...) of
-// rows 1..NbLignes, after CalculFabrication.
-void preparerFicheFabrication(Etat& etat, char separateurDecimal);
-
 // Draws every page of `feuille` from the values already prepared (see
 // preparerFeuille), asking the surface for a new page between two pages.
 // It starts nothing and ends nothing: the caller runs the print dialog

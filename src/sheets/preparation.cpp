@@ -9,7 +9,7 @@
 
 namespace cadraxis {
 
-Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal)
+Statut preparerFeuille(Feuille feuille, Etat& etat, char /*separateurDecimal*/)
 {
     // The parameter files are read afresh for every sheet that has lines; an
     // empty sheet computes nothing and needs none.
@@ -18,7 +18,6 @@ Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal)
     if (Statut s = CalculFabrication(etat); !s) return s;
     switch (feuille) {
     case Feuille::Fabrication:
-        preparerFicheFabrication(etat, separateurDecimal);
         return {};
     case Feuille::Debit:
     case Feuille::Quincaillerie:

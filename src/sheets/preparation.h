@@ -18,9 +18,10 @@ namespace cadraxis {
 // hardware sheets, CalculPrix for the cost sheet; CalculDebit, then the
 // bars file (Config/Barres.cfg, MessageBarresInvalide when it does not read)
 // and CalculPlanCoupe for the cutting plan), then the sheet's own
-// preparation (the fabrication cell texts; the currency label of the cost
-// sheet). The first failure ends it and is returned; the results then hold
-// whatever the failed calculation left and must not be drawn.
+// preparation (the currency label of the cost sheet). The first failure ends
+// it and is returned; the results then hold whatever the failed calculation
+// left and must not be drawn. `separateurDecimal` is not read: each sheet
+// writes its numbers as it is drawn, with its output's separator.
 Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal);
 
 // The stock bars of the user's folder (Config/Barres.cfg), or the error

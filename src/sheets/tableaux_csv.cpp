@@ -1,7 +1,9 @@
 #include "sheets/tableaux_csv.h"
 
-#include "model/types_ouverture.h"
 #include "sheets/cadre.h"
+#include "sheets/contenu_debit.h"
+#include "sheets/contenu_fabrication.h"
+#include "sheets/contenu_prix.h"
 #include "sheets/contenu_quincaillerie.h"
 #include "sheets/feuille_plan_coupe.h"
 #include "sheets/preparation.h"
@@ -10,6 +12,7 @@
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 namespace cadraxis {
@@ -58,38 +61,43 @@ void informations(EcrivainCsv& e, const Etat& etat)
 
 // ------------------------------------------------------------ fabrication
 
+// A count and its length, or two empty fields.
+template <class Compte>
+void compte(EcrivainCsv& e, const std::optional<Compte>& c)
+{
+    if (!c) {
+        e.vide();
+        e.vide();
+        return;
+    }
+    e.entier(c->nombre);
+    if constexpr (std::is_floating_point_v<decltype(c->longueur)>) e.reel(c->longueur);
+    else e.entier(c->longueur);
+}
+
 void fabrication(EcrivainCsv& e, const Etat& etat)
 {
-    const ParamFab& pf = etat.paramFab;
-    const int n = lignesDessinables(etat.fiche);
+    const ContenuFabrication contenu = contenuFabrication(etat);
 
-    // Table 1: the line as entered; TDB is not shown for French doors, EMB
-    // not for fixed lights and one-leaf types.
+    // Table 1: the line as entered, with its six section widths.
     Tableau t1(e, "TABLEAU 1",
                {"TYPE", "QU", "HAUTEUR", "LARGEUR", "AR TO", "CREM", "PROL", "FOUR", "REMARQUES", "BAT", "M-D", "TDH",
                 "TDB", "T-O", "EMB"});
-    for (int i = 1; i <= n; ++i) {
-        const LigneFiche& l = etat.fiche.Lignes[i];
-        const ResultatLigne& r = etat.resultats[i];
+    for (const LigneFabrication& l : contenu.lignes) {
         t1.ligne();
-        e.texte(l.Desig);
-        e.entier(l.Qu);
-        e.entier(l.Haut);
-        e.entier(l.Larg);
-        e.reel(r.ArasTO);
-        e.entier(r.Crem);
-        e.entier(r.Prol);
-        e.entier(l.Four);
-        e.texte(l.Rem);
-        e.entier(l.LgBAT);
-        e.entier(l.LgMD);
-        e.entier(l.LgTDH);
-        const ProprietesType type = proprietesType(l.TypeOuv);
-        if (type.porteFenetre) e.vide();
-        else e.entier(l.LgTDB);
-        e.entier(l.LgTO);
-        if (type.aUnEmbreve()) e.entier(l.LgEMB);
-        else e.vide();
+        e.texte(l.type);
+        e.entier(l.qu);
+        e.entier(l.haut);
+        e.entier(l.larg);
+        e.reel(l.arasTO);
+        e.entier(l.crem);
+        e.entier(l.prol);
+        e.entier(l.four);
+        e.texte(l.remarques);
+        for (const LargeurSection* s : {&l.bat, &l.md, &l.tdh, &l.tdb, &l.to, &l.emb}) {
+            if (s->largeur) e.entier(*s->largeur);
+            else e.vide();
+        }
         e.finLigne();
     }
 
@@ -99,42 +107,22 @@ void fabrication(EcrivainCsv& e, const Etat& etat)
                {"QU", "TYPE", "HAUT", "LARG", "BATTANT NOMBRE", "BATTANT LONGUEUR", "AR - MD NOMBRE",
                 "AR - MD LONGUEUR", "EMBREVE NOMBRE", "EMBREVE LONGUEUR", "AR-TO-FP NOMBRE", "AR-TO-FP LONGUEUR",
                 "PIL", "VITRAGE NOMBRE", "VITRAGE HAUTEUR", "VITRAGE LARGEUR"});
-    for (int i = 1; i <= n; ++i) {
-        const LigneFiche& l = etat.fiche.Lignes[i];
-        const ResultatLigne& r = etat.resultats[i];
+    for (const LigneFabrication& l : contenu.lignes) {
         t2.ligne();
-        e.entier(l.Qu);
-        e.texte(l.Desig);
-        e.entier(l.Haut);
-        e.entier(l.Larg);
-        if (r.LongBAT == 0) {
-            e.vide();
-            e.vide();
-        } else {
-            e.entier(r.NbBATFab);
-            e.entier(r.LongBAT);
-        }
-        e.entier(r.NbMDFab);
-        e.entier(r.ArasMD);
-        if (r.LongEMB == 0) {
-            e.vide();
-            e.vide();
-        } else {
-            e.entier(l.Qu);
-            e.entier(r.LongEMB);
-        }
-        if (r.ArasTO == 0) {
-            e.vide();
-            e.vide();
-        } else {
-            e.entier(r.NbTOFab);
-            e.reel(r.ArasTO + 2.0 * pf.rw7);
-        }
-        if (r.NbPIL == 0) e.vide();
-        else e.entier(r.NbPILFab);
-        e.entier(r.NbVitrages);
-        e.reel(r.HtVitrage + pf.CorrectVitrw);
-        e.reel(r.LgVitrage + pf.CorrectVitrLgw);
+        e.entier(l.qu);
+        e.texte(l.type);
+        e.entier(l.haut);
+        e.entier(l.larg);
+        compte(e, l.battant);
+        e.entier(l.montantDormant.nombre);
+        e.entier(l.montantDormant.longueur);
+        compte(e, l.embreve);
+        compte(e, l.traverseOuvrant);
+        if (l.pil) e.entier(*l.pil);
+        else e.vide();
+        e.entier(l.vitrage.nombre);
+        e.reel(l.vitrage.hauteur);
+        e.reel(l.vitrage.largeur);
         e.finLigne();
     }
 }
@@ -143,54 +131,49 @@ void fabrication(EcrivainCsv& e, const Etat& etat)
 
 void debit(EcrivainCsv& e, const Etat& etat)
 {
-    const ParamFab& pf = etat.paramFab;
-    const int n = lignesDessinables(etat.fiche);
-    const ResultatsDebit& d = etat.debit;
+    const ContenuDebit contenu = contenuDebit(etat);
 
-    // The grouping leaves each category in ascending length: walking down
-    // lists the longest pieces first, as the sheet does. The categories
-    // come in the sheet's order, block 1 then block 2.
+    // One record per category and length, longest first, the categories in
+    // the sheet's order, block 1 then block 2; then the French-door panels
+    // in index order, their length in millimetres.
     Tableau t(e, "DEBIT",
               {"CATEGORIE", "SECTION LARGEUR (mm)", "SECTION EPAISSEUR (mm)", "NOMBRE", "LONGUEUR (cm)",
                "LONGUEUR (mm)"});
-    for (int c = 0; c < NbCategoriesBarres; ++c) {
-        const ListeDebit& l = d.categories[c];
-        const SectionBarres sec = sectionCategorie(pf, c);
-        for (int i = n; i >= 1; --i) {
-            if (l.compagnon[i] <= 0) continue;
-            t.ligne();
-            e.texte(std::string(CategoriesBarres[c].titre));
-            e.entier(sec.largeur);
-            e.entier(sec.epaisseur);
-            e.entier(l.compagnon[i]);
-            e.entier(l.cle[i]);
-            e.vide();
-            e.finLigne();
+    for (const BlocDebit& bloc : contenu.blocs)
+        for (std::size_t k = 0; k < bloc.categories.size(); ++k) {
+            const CategorieDebit& cat = bloc.categories[k];
+            for (const RangeeDebit& r : bloc.rangees) {
+                if (!r.pieces[k]) continue;
+                t.ligne();
+                e.texte(std::string(CategoriesBarres[cat.index].titre));
+                e.entier(cat.section.largeur);
+                e.entier(cat.section.epaisseur);
+                e.entier(r.pieces[k]->nombre);
+                e.entier(r.pieces[k]->longueur);
+                e.vide();
+                e.finLigne();
+            }
         }
-    }
-    // French-door panels, in index order; their length is in millimetres.
-    for (int i = 1; i <= n; ++i) {
-        if (d.panneaux.compagnon[i] < 1) continue;
+    for (const PiecesDebit& p : contenu.panneaux) {
         t.ligne();
         e.texte("PANNEAUX PF");
-        e.entier(pf.lppfw);
+        e.entier(contenu.largeurPanneaux);
         e.vide();
-        e.entier(d.panneaux.compagnon[i]);
+        e.entier(p.nombre);
         e.vide();
-        e.entier(d.panneaux.cle[i]);
+        e.entier(p.longueur);
         e.finLigne();
     }
 
-    // The sheet's "TOTAL:" of each category, over every index.
+    // The sheet's "TOTAL:" of each category.
     Tableau totaux(e, "TOTAUX", {"CATEGORIE", "TOTAL"});
-    for (int c = 0; c < NbCategoriesBarres; ++c) {
-        std::int64_t total = 0;
-        for (int i = 1; i <= n; ++i) total += d.categories[c].compagnon[i];
-        totaux.ligne();
-        e.texte(std::string(CategoriesBarres[c].titre));
-        e.entier(total);
-        e.finLigne();
-    }
+    for (const BlocDebit& bloc : contenu.blocs)
+        for (const CategorieDebit& cat : bloc.categories) {
+            totaux.ligne();
+            e.texte(std::string(CategoriesBarres[cat.index].titre));
+            e.entier(cat.total);
+            e.finLigne();
+        }
 }
 
 // ------------------------------------------------------------ hardware
@@ -258,37 +241,36 @@ void quincaillerie(EcrivainCsv& e, const Etat& etat)
 
 void prix(EcrivainCsv& e, const Etat& etat)
 {
-    const ParamFab& pf = etat.paramFab;
-    const TotauxPrix& tp = etat.totaux;
-    const int n = lignesDessinables(etat.fiche);
+    const ContenuPrix contenu = contenuPrix(etat);
+    const DetailPrix* d = contenu.detail ? &*contenu.detail : nullptr;
 
-    // The sheet stops after the price when the sheet has no line; a wood
+    // A sheet without lines shows the species and the price alone; a wood
     // price of 0 has no loss percentage.
     Tableau parametres(e, "PARAMETRES", {"ESSENCE", "PRIX", "PERTE", "MARGE", "MONNAIE"});
     parametres.ligne();
-    e.texte(etat.fiche.Essence);
-    e.reel(tp.PrixBois);
-    if (n == 0 || tp.PrixBois == 0) e.vide();
-    else e.reel(tp.PerteBois / tp.PrixBois * 100);
-    if (n == 0) {
-        e.vide();
-        e.vide();
+    e.texte(contenu.essence);
+    e.reel(contenu.prixBois);
+    if (d && d->perte) e.reel(*d->perte);
+    else e.vide();
+    if (d) {
+        e.reel(d->marge);
+        e.texte(d->monnaie);
     } else {
-        e.reel(etat.paramPrix.PEboisw);
-        e.texte(MonnaieParDefaut);
+        e.vide();
+        e.vide();
     }
     e.finLigne();
 
-    auto cube = [](std::int16_t epaisseur) { return "CUBE " + formaterEntier(epaisseur) + " mm"; };
-    Tableau volumes(e, "VOLUMES",
-                    {"M-D", "BAT", "EMB", "T-D", "P-A", "T-O", "PIL", "F-M", "F-H", "F-B", "PAN-PF", "CUBE TOTAL",
-                     cube(pf.EPBw), cube(pf.EPBpanw), cube(pf.EPBfw)});
-    if (n > 0) {
+    // The thicknesses name their columns even on a sheet without lines.
+    std::vector<std::string> colonnes(LibellesVolumes.begin(), LibellesVolumes.end());
+    colonnes.push_back("CUBE TOTAL");
+    for (std::int16_t epaisseur : contenu.epaisseurs) colonnes.push_back("CUBE " + formaterEntier(epaisseur) + " mm");
+    Tableau volumes(e, "VOLUMES", colonnes);
+    if (d) {
         volumes.ligne();
-        for (double v : {tp.CubeMD, tp.CubeBAT, tp.CubeEMB, tp.CubeTD, tp.CubePA, tp.CubeTO, tp.CubePIL, tp.CubeFM,
-                         tp.CubeFH, tp.CubeFB, tp.CubePAN, tp.CubeTotal, tp.CubeDormOuv, tp.CubePanneaux,
-                         tp.CubeFourrures})
-            e.reel(v);
+        for (double v : d->volumes) e.reel(v);
+        e.reel(d->cubeTotal);
+        for (double v : d->cubes) e.reel(v);
         e.finLigne();
     }
 
@@ -296,16 +278,13 @@ void prix(EcrivainCsv& e, const Etat& etat)
     Tableau lignes(e, "PRIX",
                    {"TYPE", "DIM HAUT", "DIM LARG", "BOIS", "VITRE", "QUINC", "JOINTS", "TOT M-P", "FABR", "VENTE",
                     "PV FOUR", "PV STAD"});
-    for (int i = 1; i <= n; ++i) {
-        const LigneFiche& l = etat.fiche.Lignes[i];
-        const ResultatLigne& r = etat.resultats[i];
+    if (!d) return;
+    for (const LignePrix& l : d->lignes) {
         lignes.ligne();
-        e.texte(l.Desig);
-        e.entier(l.Haut);
-        e.entier(l.Larg);
-        for (Montant m : {r.PxBois, r.PxVitre, r.PxQuinc, r.PxJoints, r.PxTotMP, r.PxFabr, r.PxVente, r.PxPVFour,
-                          r.PxPVStad})
-            e.montant(m);
+        e.texte(l.type);
+        e.entier(l.haut);
+        e.entier(l.larg);
+        for (Montant m : l.montants) e.montant(m);
         e.finLigne();
     }
 }

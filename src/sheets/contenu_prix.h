@@ -1,0 +1,52 @@
+// What the cost sheet shows, computed once from the state: the sheet draws
+// it and its CSV tables write it, so neither derives a figure of its own.
+#pragma once
+
+#include "etat/etat.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cadraxis {
+
+// The wood volumes of the pieces, in the sheet's order, and their headings.
+inline constexpr std::array<const char*, 11> LibellesVolumes{"M-D", "BAT", "EMB", "T-D", "P-A", "T-O",
+                                                             "PIL", "F-M", "F-H", "F-B", "PAN-PF"};
+
+// The cost of one opening of a line.
+struct LignePrix {
+    std::string type;  // the line's designation
+    std::int16_t haut = 0, larg = 0;
+    // BOIS, VITRE, QUINC, JOINTS, TOT M-P, FABR, VENTE, PV FOUR, PV STAD
+    std::array<Montant, 9> montants;
+};
+
+// Everything below the species and its price, shown only when the sheet has
+// lines.
+struct DetailPrix {
+    std::optional<double> perte;  // % of the price; none for a price of 0
+    double marge = 0;
+    std::string monnaie;
+    std::array<double, LibellesVolumes.size()> volumes{};  // m³
+    double cubeTotal = 0;
+    std::array<double, 3> cubes{};  // of each of ContenuPrix::epaisseurs
+    std::vector<LignePrix> lignes;
+};
+
+struct ContenuPrix {
+    std::string essence;
+    double prixBois = 0;  // per m³
+    // The wood thicknesses (mm): frames and leaves, French-door panels,
+    // furring strips.
+    std::array<std::int16_t, 3> epaisseurs{};
+    std::optional<DetailPrix> detail;
+};
+
+// From the fiche, the parameters, the per-line costs and the totals (after
+// CalculPrix).
+ContenuPrix contenuPrix(const Etat& etat);
+
+}  // namespace cadraxis
