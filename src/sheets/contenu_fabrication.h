@@ -5,6 +5,7 @@
 
 #include "etat/etat.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,7 +47,9 @@ struct LigneFabrication {
     double arasTO = 0;
     std::int16_t crem = 0, prol = 0, four = 0;
     std::string remarques;
-    LargeurSection bat, md, tdh, tdb, to, emb;  // in the sheet's order
+    LargeurSection bat, md, tdh, tdb, to, emb;
+    // BAT, M-D, TDH, TDB, T-O, EMB: the sheet's columns.
+    std::array<const LargeurSection*, 6> sections() const { return {&bat, &md, &tdh, &tdb, &to, &emb}; }
 
     // Table 2: what to make; no value where the sheet leaves its cell empty
     // (no battant, no embrevé, no rail, no post).

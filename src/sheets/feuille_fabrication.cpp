@@ -125,7 +125,7 @@ int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
 
         // Section widths, bold where the line departs from the default.
         double x = 140;
-        for (const LargeurSection* s : {&l.bat, &l.md, &l.tdh, &l.tdb, &l.to, &l.emb}) {
+        for (const LargeurSection* s : l.sections()) {
             c.gras(s->horsDefaut);
             if (s->largeur) c.entier(x, yt, *s->largeur);
             x += 400;

@@ -94,7 +94,7 @@ void fabrication(EcrivainCsv& e, const Etat& etat)
         e.entier(l.prol);
         e.entier(l.four);
         e.texte(l.remarques);
-        for (const LargeurSection* s : {&l.bat, &l.md, &l.tdh, &l.tdb, &l.to, &l.emb}) {
+        for (const LargeurSection* s : l.sections()) {
             if (s->largeur) e.entier(*s->largeur);
             else e.vide();
         }
