@@ -8,6 +8,7 @@
 #include "support/dialogues_scriptes.h"
 #include "ui/ajustement.h"
 #include "ui/application.h"
+#include "ui/boutons_types.h"
 #include "ui/fenetres.h"
 #include "ui/navigation.h"
 
@@ -205,7 +206,7 @@ TEST_F(FenetreSaisie, ControlesAOuverture)
         }
     }
     int typesActifs = 0;
-    for (const auto& t : TypesOuverture) {
+    for (const auto& t : BoutonsTypes) {
         auto* b = w.findChild<QPushButton*>(QString::fromUtf8(t.bouton.data(), static_cast<int>(t.bouton.size())));
         ASSERT_NE(b, nullptr);
         EXPECT_FALSE(b->icon().isNull()) << "every type button carries its drawing";
