@@ -16,21 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FenetreBarres : public testing::Test {
+class FenetreBarres : public FenetreParametresEssai {
 protected:
-    void SetUp() override
-    {
-        fichier = app / "Config" / "Barres.cfg";
-        avant = octets(fichier);
-    }
-    QWidget* ouvrir() { return nav.afficher(Fenetre::Barres); }
+    FenetreBarres() : FenetreParametresEssai(Fenetre::Barres, "Barres.cfg") {}
     QPlainTextEdit* chutes(QWidget* f) { return controle<QPlainTextEdit>(f, "Chutes"); }
-
-    BancFenetres banc{Operations::Essai};
-    NavigationEssai& nav = *banc.essai;
-    const fs::path app = banc.dossier();
-    fs::path fichier;
-    std::string avant;
 };
 
 }  // namespace

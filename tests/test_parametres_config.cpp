@@ -22,26 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FenetreConfig : public testing::Test {
+class FenetreConfig : public FenetreParametresEssai {
 protected:
-    void SetUp() override
-    {
-        fichier = app / "Config" / "ParamQVM.cfg";
-        avant = octets(fichier);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(fichier, fs::perms::owner_all, fs::perm_options::add, ec);
-    }
-    QWidget* ouvrir() { return nav.afficher(Fenetre::Config); }
+    FenetreConfig() : FenetreParametresEssai(Fenetre::Config, "ParamQVM.cfg") {}
     void sauver(QWidget* f) { declencher(f, "Mnu_SauvegardeConfig"); }
-
-    BancFenetres banc{Operations::Essai};
-    NavigationEssai& nav = *banc.essai;
-    const fs::path app = banc.dossier();
-    fs::path fichier;
-    std::string avant;
 };
 
 TEST_F(FenetreConfig, OuvertureMontreLeFichierDansSesCases)

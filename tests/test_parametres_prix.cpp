@@ -26,19 +26,9 @@ namespace {
 const std::string Decimales =
     "Il faut rentrer les décimales avec le signe { , }   et non avec le signe  { . }       !";
 
-class FenetrePrix : public testing::Test {
+class FenetrePrix : public FenetreParametresEssai {
 protected:
-    void SetUp() override
-    {
-        fichier = app / "Config" / "PrixQVM.cfg";
-        avant = octets(fichier);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(fichier, fs::perms::owner_all, fs::perm_options::add, ec);
-    }
-    QWidget* ouvrir() { return nav.afficher(Fenetre::ConfigPrix); }
+    FenetrePrix() : FenetreParametresEssai(Fenetre::ConfigPrix, "PrixQVM.cfg") {}
     void sauver(QWidget* f) { declencher(f, "Mnu_sauvegardeprix"); }
     void taper(QWidget* f, const char* nom, const char* texte)
     {
@@ -46,12 +36,6 @@ protected:
         b->selectAll();
         QTest::keyClicks(b, texte);
     }
-
-    BancFenetres banc{Operations::Essai};
-    NavigationEssai& nav = *banc.essai;
-    const fs::path app = banc.dossier();
-    fs::path fichier;
-    std::string avant;
 };
 
 TEST_F(FenetrePrix, OuvertureFormeCourteAvecLaVirgule)
