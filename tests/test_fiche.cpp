@@ -37,21 +37,6 @@ const char* kUneLigne =
 
 }  // namespace
 
-TEST(TypesOuverture, TableDesBoutons)
-{
-    int actifs = 0;
-    for (const auto& t : TypesOuverture)
-        if (!t.code.empty()) ++actifs;
-    EXPECT_EQ(actifs, 18);
-    ASSERT_NE(typeParBouton("Cmd_CH1V_Abattant"), nullptr);
-    EXPECT_EQ(typeParBouton("Cmd_CH1V_Abattant")->code, "CH1V");
-    EXPECT_EQ(typeParBouton("Cmd_CH1V_Abattant")->designation, "ABATTANT");
-    EXPECT_TRUE(typeParBouton("Cmd_CH1V_OBga")->oscilloBattant);
-    EXPECT_EQ(typeParBouton("Cmd_PF3VfixeGa")->code, "PF3F");
-    EXPECT_TRUE(typeParBouton("Cmd_Coulissant")->code.empty());
-    EXPECT_EQ(typeParBouton("Cmd_Inconnu"), nullptr);
-}
-
 TEST(TypesOuverture, TestsSurLesCodes)
 {
     struct Cas { const char* code; bool pf, pf3, cr3, un, trois, v1, v2, v3, f3; };

@@ -46,18 +46,11 @@ enum class Sortie { Retour, BarreDeTitre, CtrlQ };
 const std::pair<Sortie, const char*> LesSorties[] = {
     {Sortie::Retour, "bouton de retour"}, {Sortie::BarreDeTitre, "barre de titre"}, {Sortie::CtrlQ, "Ctrl+Q"}};
 
-class QuitterLesParametres : public testing::Test {
+class QuitterLesParametres : public testing::Test, protected BancFenetres {
 protected:
     void SetUp() override
     {
-        etat.dossierUtilisateur = repertoireEssai();
         for (const auto& p : LesTrois) origines[p.fichier] = fichier(p);
-        demarrer();
-    }
-    void TearDown() override
-    {
-        arreter();
-        fs::remove_all(etat.dossierUtilisateur);
     }
     // A fresh program on the shipped parameter files.
     void demarrer()
@@ -69,14 +62,7 @@ protected:
         dialogues.questions.clear();
         dialogues.messages.clear();
         dialogues.reponsesQuestion.clear();
-        application = std::make_unique<Application>(etat, dialogues, MetriquesEcran{}, ',');
-        application->setActionFin([] {});
-        application->afficher(Fenetre::Accueil);
-    }
-    void arreter()
-    {
-        application.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BancFenetres::demarrer();
     }
     FenetreParametres* ouvrir(const Parametres& p)
     {
@@ -115,9 +101,6 @@ protected:
     }
     static QLabel* ligneEnregistre(QWidget* f) { return controle<QLabel>(f, "LbEnregistre"); }
 
-    Etat etat;
-    DialoguesScriptes dialogues;
-    std::unique_ptr<Application> application;
     std::map<std::string, std::string> origines;
 };
 

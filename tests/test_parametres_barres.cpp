@@ -16,26 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FenetreBarres : public testing::Test {
+class FenetreBarres : public FenetreParametresEssai {
 protected:
-    void SetUp() override
-    {
-        app = repertoireEssai();
-        nav.etat_.dossierUtilisateur = app;
-        fichier = app / "Config" / "Barres.cfg";
-        avant = octets(fichier);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(app, ec);
-    }
-    QWidget* ouvrir() { return nav.afficher(Fenetre::Barres); }
+    FenetreBarres() : FenetreParametresEssai(Fenetre::Barres, "Barres.cfg") {}
     QPlainTextEdit* chutes(QWidget* f) { return controle<QPlainTextEdit>(f, "Chutes"); }
-
-    NavigationEssai nav;
-    fs::path app, fichier;
-    std::string avant;
 };
 
 }  // namespace
@@ -45,7 +29,7 @@ TEST_F(FenetreBarres, OuvertureEtSauvegardeSansChangement)
     QWidget* f = ouvrir();
     EXPECT_EQ(f->objectName(), "BARRES");
     EXPECT_EQ(f->windowTitle(), "Barres et chutes");
-    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_TRUE(banc.dialogues.messages.empty());
     EXPECT_EQ(boite(f, "TraitScie")->text(), "4");
     EXPECT_EQ(boite(f, "Affranchissement")->text(), "20");
     EXPECT_EQ(boite(f, "ChuteMini")->text(), "300");
@@ -56,7 +40,7 @@ TEST_F(FenetreBarres, OuvertureEtSauvegardeSansChangement)
     // Saving what was read writes the same bytes.
     fs::remove(fichier);
     declencher(f, "Mnu_sauvegardebarres");
-    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_TRUE(banc.dialogues.messages.empty());
     EXPECT_EQ(octets(fichier), avant);
 }
 
@@ -83,11 +67,11 @@ TEST_F(FenetreBarres, ControlesAvantLEnregistrement)
         QWidget* f = ouvrir();
         if (std::string(c.boite) == "Chutes") chutes(f)->setPlainText(QString::fromUtf8(c.texte));
         else boite(f, c.boite)->setText(QString::fromUtf8(c.texte));
-        nav.dialogues_.messages.clear();
+        banc.dialogues.messages.clear();
         declencher(f, "Mnu_sauvegardebarres");
-        ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-        EXPECT_EQ(nav.dialogues_.messages[0].texte, c.message);
-        EXPECT_EQ(nav.dialogues_.messages[0].titre, "Barres et chutes");
+        ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+        EXPECT_EQ(banc.dialogues.messages[0].texte, c.message);
+        EXPECT_EQ(banc.dialogues.messages[0].titre, "Barres et chutes");
         EXPECT_EQ(octets(fichier), avant);
         nav.fermer(Fenetre::Barres);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -100,7 +84,7 @@ TEST_F(FenetreBarres, EnregistreCeQuiEstTapeEtFichierAbsent)
     boite(f, "LongueursMD")->setText("  6000   3000 ");
     chutes(f)->setPlainText("\nTO 880 3\n\n");
     declencher(f, "Mnu_sauvegardebarres");
-    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_TRUE(banc.dialogues.messages.empty());
     ParamBarres relu;
     ASSERT_TRUE(LitParamBarres(fichier, relu));
     EXPECT_EQ(relu.Longueurs[0], (std::vector<std::int16_t>{6000, 3000}));
@@ -110,8 +94,8 @@ TEST_F(FenetreBarres, EnregistreCeQuiEstTapeEtFichierAbsent)
 
     fs::remove(fichier);
     f = ouvrir();
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_EQ(nav.dialogues_.messages[0].texte, "Fichier des barres non valide !");
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].texte, "Fichier des barres non valide !");
     EXPECT_EQ(boite(f, "TraitScie")->text(), "");
     EXPECT_FALSE(fs::exists(fichier));  // nothing is written until the user saves
 }

@@ -22,27 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FenetreConfig : public testing::Test {
+class FenetreConfig : public FenetreParametresEssai {
 protected:
-    void SetUp() override
-    {
-        app = repertoireEssai();
-        nav.etat_.dossierUtilisateur = app;
-        fichier = app / "Config" / "ParamQVM.cfg";
-        avant = octets(fichier);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(fichier, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(app, ec);
-    }
-    QWidget* ouvrir() { return nav.afficher(Fenetre::Config); }
+    FenetreConfig() : FenetreParametresEssai(Fenetre::Config, "ParamQVM.cfg") {}
     void sauver(QWidget* f) { declencher(f, "Mnu_SauvegardeConfig"); }
-
-    NavigationEssai nav;
-    fs::path app, fichier;
-    std::string avant;
 };
 
 TEST_F(FenetreConfig, OuvertureMontreLeFichierDansSesCases)
@@ -52,12 +35,12 @@ TEST_F(FenetreConfig, OuvertureMontreLeFichierDansSesCases)
     EXPECT_EQ(f->objectName(), "CONFIG");
     EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Paramètres de configurations pour la fabrication."));
     EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
-    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_TRUE(banc.dialogues.messages.empty());
 
     // Every field in the box of its name, as read from the shipped file.
     ParamFab attendu;
     ASSERT_TRUE(LitParamFab(fichier, attendu));
-    EXPECT_EQ(nav.etat_.paramFab, attendu);
+    EXPECT_EQ(banc.etat.paramFab, attendu);
     for (const auto& c : ChampsParamFab) {
         QLineEdit* b = boite(f, QString::fromUtf8(c.nom.data(), c.nom.size()));
         ASSERT_NE(b, nullptr);
@@ -77,7 +60,7 @@ TEST_F(FenetreConfig, OuvertureMontreLeFichierDansSesCases)
     EXPECT_EQ(essences, QStringList({"NIANGON", "SIPO", "PIN DE CAROLINE", "CHENE", "MERANTI", "AUTRES"}));
     EXPECT_TRUE(liste->selectedItems().isEmpty());
     // Opening chose nothing for the sheet.
-    EXPECT_EQ(nav.etat_.fiche.Essence, "");
+    EXPECT_EQ(banc.etat.fiche.Essence, "");
 }
 
 TEST_F(FenetreConfig, LegendesEnteteEtMenus)
@@ -134,7 +117,7 @@ TEST_F(FenetreConfig, SauvegardeSansChangementRecritLesMemesOctets)
     QWidget* f = ouvrir();
     fs::remove(fichier);  // proves the file is written again, not left alone
     sauver(f);
-    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_TRUE(banc.dialogues.messages.empty());
     EXPECT_EQ(octets(fichier), avant);
     EXPECT_TRUE(f->isVisible());
 }
@@ -154,8 +137,8 @@ TEST_F(FenetreConfig, DecimalesArrondiesAuPairDansLaLangueDeLUtilisateur)
         b->selectAll();
         QTest::keyClicks(b, c.saisi);
         sauver(f);
-        EXPECT_TRUE(nav.dialogues_.messages.empty()) << c.saisi;
-        EXPECT_EQ(nav.etat_.paramFab.rw5, c.attendu) << c.saisi;
+        EXPECT_TRUE(banc.dialogues.messages.empty()) << c.saisi;
+        EXPECT_EQ(banc.etat.paramFab.rw5, c.attendu) << c.saisi;
         ParamFab relu;
         ASSERT_TRUE(LitParamFab(fichier, relu));
         EXPECT_EQ(relu.rw5, c.attendu) << c.saisi;
@@ -172,11 +155,11 @@ TEST_F(FenetreConfig, DecimalesArrondiesAuPairDansLaLangueDeLUtilisateur)
     EXPECT_EQ(relu, livre);
 
     // With "." as the user's separator, "." is the decimal point.
-    nav.separateur_ = '.';
+    nav.reglerSeparateur('.');
     QWidget* f = ouvrir();
     boite(f, "sw3")->setText("60.5");
     sauver(f);
-    EXPECT_EQ(nav.etat_.paramFab.sw3, 60);
+    EXPECT_EQ(banc.etat.paramFab.sw3, 60);
 }
 
 TEST_F(FenetreConfig, CaseFautiveNommeeEtFichierIntact)
@@ -200,20 +183,20 @@ TEST_F(FenetreConfig, CaseFautiveNommeeEtFichierIntact)
     };
     for (const auto& c : cas) {
         QWidget* f = ouvrir();
-        const ParamFab enMemoire = nav.etat_.paramFab;
+        const ParamFab enMemoire = banc.etat.paramFab;
         // A valid change before the faulty box must not reach memory either.
         boite(f, "sw0")->setText("77");
         QLineEdit* b = boite(f, c.boite);
         b->setText(QString::fromUtf8(c.saisi));
-        nav.dialogues_.messages.clear();
+        banc.dialogues.messages.clear();
         sauver(f);
-        ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << c.saisi;
-        const auto& m = nav.dialogues_.messages.front();
+        ASSERT_EQ(banc.dialogues.messages.size(), 1u) << c.saisi;
+        const auto& m = banc.dialogues.messages.front();
         EXPECT_NE(m.texte.find(c.dansLeMessage), std::string::npos) << m.texte;
         EXPECT_NE(m.texte.find("n'ont pas été enregistrés"), std::string::npos) << m.texte;
         EXPECT_EQ(m.titre, "Paramètres de fabrication");
         EXPECT_EQ(octets(fichier), avant) << c.saisi;
-        EXPECT_EQ(nav.etat_.paramFab, enMemoire) << c.saisi;
+        EXPECT_EQ(banc.etat.paramFab, enMemoire) << c.saisi;
         EXPECT_EQ(b->text(), QString::fromUtf8(c.saisi));
         EXPECT_EQ(f->focusWidget(), b) << "the box at fault gets the focus";
         EXPECT_EQ(boite(f, "sw0")->text(), "77") << "the other boxes keep what was typed";
@@ -228,22 +211,22 @@ TEST_F(FenetreConfig, CaseFautiveNommeeEtFichierIntact)
 TEST_F(FenetreConfig, FichierProtegeSignaleEtIntact)
 {
     QWidget* f = ouvrir();
-    const ParamFab enMemoire = nav.etat_.paramFab;
+    const ParamFab enMemoire = banc.etat.paramFab;
     boite(f, "sw3")->setText("70");
     fs::permissions(fichier, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     sauver(f);
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_NE(nav.dialogues_.messages[0].texte.find("n'ont pas pu être enregistrés"), std::string::npos);
-    EXPECT_NE(nav.dialogues_.messages[0].texte.find("Le fichier précédent est inchangé."), std::string::npos);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_NE(banc.dialogues.messages[0].texte.find("n'ont pas pu être enregistrés"), std::string::npos);
+    EXPECT_NE(banc.dialogues.messages[0].texte.find("Le fichier précédent est inchangé."), std::string::npos);
     EXPECT_EQ(octets(fichier), avant);
-    EXPECT_EQ(nav.etat_.paramFab, enMemoire);
+    EXPECT_EQ(banc.etat.paramFab, enMemoire);
 
     // The Config directory missing: said so, nothing created.
     fs::remove_all(app / "Config");
-    nav.dialogues_.messages.clear();
+    banc.dialogues.messages.clear();
     sauver(f);
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
     EXPECT_FALSE(fs::exists(app / "Config"));
 }
 
@@ -252,9 +235,9 @@ TEST_F(FenetreConfig, FichierManquantOuTronqueALOuverture)
     // Missing: said so, boxes empty, nothing written, saving asks for values.
     fs::remove(fichier);
     QWidget* f = ouvrir();
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_NE(nav.dialogues_.messages[0].texte.find("introuvable ou illisible"), std::string::npos);
-    EXPECT_NE(nav.dialogues_.messages[0].texte.find("ParamQVM.cfg"), std::string::npos);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_NE(banc.dialogues.messages[0].texte.find("introuvable ou illisible"), std::string::npos);
+    EXPECT_NE(banc.dialogues.messages[0].texte.find("ParamQVM.cfg"), std::string::npos);
     EXPECT_EQ(boite(f, "sw0")->text(), "");
     EXPECT_FALSE(fs::exists(fichier));
     nav.fermer(Fenetre::Config);
@@ -267,31 +250,31 @@ TEST_F(FenetreConfig, FichierManquantOuTronqueALOuverture)
         std::ofstream o(fichier, std::ios::binary);
         o << tronque;
     }
-    nav.etat_.paramFab.lpaw = 123;
-    nav.dialogues_.messages.clear();
+    banc.etat.paramFab.lpaw = 123;
+    banc.dialogues.messages.clear();
     f = ouvrir();
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_NE(nav.dialogues_.messages[0].texte.find("incomplet ou abîmé"), std::string::npos);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_NE(banc.dialogues.messages[0].texte.find("incomplet ou abîmé"), std::string::npos);
     EXPECT_EQ(boite(f, "sw0")->text(), "58");
     EXPECT_EQ(boite(f, "mw5")->text(), "20");
     EXPECT_EQ(boite(f, "Entreprisew")->text(), "MENUISERIE DUPONT & FILS");
     EXPECT_EQ(boite(f, "Telw")->text(), "");
     EXPECT_EQ(boite(f, "lpaw")->text(), "");
-    EXPECT_EQ(nav.etat_.paramFab.sw0, 58);
-    EXPECT_EQ(nav.etat_.paramFab.lpaw, 123);
+    EXPECT_EQ(banc.etat.paramFab.sw0, 58);
+    EXPECT_EQ(banc.etat.paramFab.lpaw, 123);
     EXPECT_EQ(octets(fichier), tronque);
     // An empty numeric box stops the save (an empty text is a text): the cut
     // file is not made worse.
     sauver(f);
-    EXPECT_NE(nav.dialogues_.messages.back().texte.find("« EPAISSEUR  DORMANT/ OUVRANT FINI et BRUT (FINI) » est vide"),
+    EXPECT_NE(banc.dialogues.messages.back().texte.find("« EPAISSEUR  DORMANT/ OUVRANT FINI et BRUT (FINI) » est vide"),
               std::string::npos)
-        << nav.dialogues_.messages.back().texte;
+        << banc.dialogues.messages.back().texte;
     EXPECT_EQ(octets(fichier), tronque);
 }
 
 TEST_F(FenetreConfig, UneEssenceCliqueeDevientCelleDeLaFiche)
 {
-    nav.etat_.fiche.Essence = "SIPO";
+    banc.etat.fiche.Essence = "SIPO";
     QWidget* f = ouvrir();
     auto* liste = controle<QListWidget>(f, "ListBois");
     ASSERT_NE(liste, nullptr);
@@ -303,40 +286,38 @@ TEST_F(FenetreConfig, UneEssenceCliqueeDevientCelleDeLaFiche)
     liste->scrollToItem(chene);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(chene).center());
     EXPECT_EQ(boite(f, "essencew")->text(), "CHENE");
-    EXPECT_EQ(nav.etat_.fiche.Essence, "CHENE");
+    EXPECT_EQ(banc.etat.fiche.Essence, "CHENE");
 
     // The arrow keys choose as well.
     liste->setFocus();
     QTest::keyClick(liste, Qt::Key_Down);
-    EXPECT_EQ(nav.etat_.fiche.Essence, "MERANTI");
+    EXPECT_EQ(banc.etat.fiche.Essence, "MERANTI");
 
     // Leaving without saving keeps the sheet's species and the file as it was.
     QTest::mouseClick(controle<QPushButton>(f, "CmdRetourMenu"), Qt::LeftButton);
-    EXPECT_EQ(nav.etat_.fiche.Essence, "MERANTI");
+    EXPECT_EQ(banc.etat.fiche.Essence, "MERANTI");
     EXPECT_EQ(octets(fichier), avant);
-    EXPECT_EQ(nav.etat_.paramFab.essencew, "NIANGON");
+    EXPECT_EQ(banc.etat.paramFab.essencew, "NIANGON");
 }
 
 TEST_F(FenetreConfig, RetourAuMenuSansSauvegarder)
 {
     for (const char* par : {"CmdRetourMenu", "Mnu_Accueil"}) {
         QWidget* f = ouvrir();
-        const ParamFab lu = nav.etat_.paramFab;
+        const ParamFab lu = banc.etat.paramFab;
         boite(f, "sw3")->setText("99");
-        nav.affichees.clear();
-        nav.fermees.clear();
-        nav.dialogues_.questions.clear();
-        nav.dialogues_.reponsesQuestion = {Dialogues::Reponse::Non};  // the edit is dropped
+        nav.journal.clear();
+        banc.dialogues.questions.clear();
+        banc.dialogues.reponsesQuestion = {Dialogues::Reponse::Non};  // the edit is dropped
         if (QString(par) == "Mnu_Accueil") declencher(f, par);
         else QTest::mouseClick(controle<QPushButton>(f, par), Qt::LeftButton);
         // Home shown first, then this window closed.
-        EXPECT_EQ(nav.affichees, std::vector<Fenetre>{Fenetre::Accueil}) << par;
-        EXPECT_EQ(nav.fermees, std::vector<Fenetre>{Fenetre::Config}) << par;
+        EXPECT_EQ(nav.journal, (std::vector<std::string>{"afficher Accueil", "fermer Config"})) << par;
         EXPECT_EQ(nav.fenetre(Fenetre::Config), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(nav.dialogues_.questions.size(), 1u) << par;
+        EXPECT_EQ(banc.dialogues.questions.size(), 1u) << par;
         EXPECT_EQ(octets(fichier), avant);
-        EXPECT_EQ(nav.etat_.paramFab, lu);
+        EXPECT_EQ(banc.etat.paramFab, lu);
     }
     // Opened again, it shows the file, not the dropped edit.
     EXPECT_EQ(boite(ouvrir(), "sw3")->text(), "58");

@@ -19,21 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Programme : public testing::Test {
+// The whole program on the bench, the home window open.
+class Programme : public testing::Test, protected BancFenetres {
 protected:
-    void SetUp() override
-    {
-        etat.dossierUtilisateur = repertoireEssai();
-        application = std::make_unique<Application>(etat, dialogues, MetriquesEcran{}, ',');
-        application->setActionFin([] {});
-        accueil = application->afficher(Fenetre::Accueil);
-    }
-    void TearDown() override
-    {
-        application.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        fs::remove_all(etat.dossierUtilisateur);
-    }
     void cliquer(QWidget* fenetre, const char* bouton)
     {
         auto* b = controle<QPushButton>(fenetre, bouton);
@@ -41,10 +29,7 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
     }
 
-    Etat etat;
-    DialoguesScriptes dialogues;
-    std::unique_ptr<Application> application;
-    QWidget* accueil = nullptr;
+    QWidget* accueil = application->accueil();
 };
 
 TEST_F(Programme, AllerEtRetourDepuisLAccueil)

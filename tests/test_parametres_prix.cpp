@@ -26,22 +26,9 @@ namespace {
 const std::string Decimales =
     "Il faut rentrer les décimales avec le signe { , }   et non avec le signe  { . }       !";
 
-class FenetrePrix : public testing::Test {
+class FenetrePrix : public FenetreParametresEssai {
 protected:
-    void SetUp() override
-    {
-        app = repertoireEssai();
-        nav.etat_.dossierUtilisateur = app;
-        fichier = app / "Config" / "PrixQVM.cfg";
-        avant = octets(fichier);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(fichier, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(app, ec);
-    }
-    QWidget* ouvrir() { return nav.afficher(Fenetre::ConfigPrix); }
+    FenetrePrix() : FenetreParametresEssai(Fenetre::ConfigPrix, "PrixQVM.cfg") {}
     void sauver(QWidget* f) { declencher(f, "Mnu_sauvegardeprix"); }
     void taper(QWidget* f, const char* nom, const char* texte)
     {
@@ -49,20 +36,16 @@ protected:
         b->selectAll();
         QTest::keyClicks(b, texte);
     }
-
-    NavigationEssai nav;
-    fs::path app, fichier;
-    std::string avant;
 };
 
 TEST_F(FenetrePrix, OuvertureFormeCourteAvecLaVirgule)
 {
-    nav.etat_.paramPrix.Monnaie = "autre";
+    banc.etat.paramPrix.Monnaie = "autre";
     QWidget* f = ouvrir();
     EXPECT_EQ(f->objectName(), "CONFIGPRIX");
     EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Paramètres de configurations pour le calcul des prix."));
     EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
-    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_TRUE(banc.dialogues.messages.empty());
 
     struct Cas {
         const char* boite;
@@ -77,15 +60,15 @@ TEST_F(FenetrePrix, OuvertureFormeCourteAvecLaVirgule)
     for (const auto& c : ChampsParamPrix) {
         QLineEdit* b = boite(f, QString::fromUtf8(c.nom.data(), c.nom.size()));
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->text().toStdString(), formaterReel(nav.etat_.paramPrix.*c.champ, ',')) << c.nom;
+        EXPECT_EQ(b->text().toStdString(), formaterReel(banc.etat.paramPrix.*c.champ, ',')) << c.nom;
         EXPECT_EQ(geometrieTwips(*b).size(), QSizeF(800, 300)) << c.nom;
     }
     EXPECT_EQ(boite(f, "monnaiew")->text(), "EUROS  H-T.");
-    EXPECT_EQ(nav.etat_.paramPrix.Monnaie, "EUROS  H-T.");
+    EXPECT_EQ(banc.etat.paramPrix.Monnaie, "EUROS  H-T.");
 
     // With "." as the user's separator the same values show with ".".
     nav.fermer(Fenetre::ConfigPrix);
-    nav.separateur_ = '.';
+    nav.reglerSeparateur('.');
     EXPECT_EQ(boite(ouvrir(), "PXjointsw")->text(), "1.2");
 }
 
@@ -138,7 +121,7 @@ TEST_F(FenetrePrix, SauvegardeSansChangementRecritLesMemesOctets)
     QWidget* f = ouvrir();
     fs::remove(fichier);
     sauver(f);
-    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_TRUE(banc.dialogues.messages.empty());
     EXPECT_EQ(octets(fichier), avant);
 }
 
@@ -148,21 +131,21 @@ TEST_F(FenetrePrix, DecimalePointRefuseeVirguleEcriteAvecUnPoint)
     taper(f, "PXniangonw", "950");  // before the faulty box
     taper(f, "PXchenew", "12.5");
     sauver(f);
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
     // The message as it always read, then the box at fault on its own line.
-    EXPECT_EQ(nav.dialogues_.messages[0].texte, Decimales + "\nCase refusée : « BOIS CHENE » (PRIX D'ACHAT)");
-    EXPECT_EQ(nav.dialogues_.messages[0].titre, "CADRAXIS");
+    EXPECT_EQ(banc.dialogues.messages[0].texte, Decimales + "\nCase refusée : « BOIS CHENE » (PRIX D'ACHAT)");
+    EXPECT_EQ(banc.dialogues.messages[0].titre, "CADRAXIS");
     EXPECT_EQ(f->focusWidget(), boite(f, "PXchenew"));
     EXPECT_EQ(octets(fichier), avant);
     EXPECT_EQ(boite(f, "PXchenew")->text(), "12.5");
     EXPECT_EQ(boite(f, "PXniangonw")->text(), "950");
     // Converted before the faulty box: in memory until the file is read again.
-    EXPECT_EQ(nav.etat_.paramPrix.PXniangonw, 950);
-    EXPECT_EQ(nav.etat_.paramPrix.PXchenew, 1500);
+    EXPECT_EQ(banc.etat.paramPrix.PXniangonw, 950);
+    EXPECT_EQ(banc.etat.paramPrix.PXchenew, 1500);
 
     taper(f, "PXchenew", "12,50");
     sauver(f);
-    EXPECT_EQ(nav.dialogues_.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages.size(), 1u);
     EXPECT_EQ(boite(f, "PXchenew")->text(), "12,5") << "the box shows what the file holds";
     const std::string apres = octets(fichier);
     EXPECT_EQ(apres.substr(0, apres.find('\r')), "950,10,1100,10,700,12,650,15");
@@ -177,10 +160,10 @@ TEST_F(FenetrePrix, AutresSaisiesRefusees)
     for (const char* saisi : {"", "  ", "douze", "1,2,3", "12 €", "1.5e3"}) {
         QWidget* f = ouvrir();
         boite(f, "PEquincw")->setText(QString::fromUtf8(saisi));
-        nav.dialogues_.messages.clear();
+        banc.dialogues.messages.clear();
         sauver(f);
-        ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << saisi;
-        EXPECT_EQ(nav.dialogues_.messages[0].texte, Decimales + "\nCase refusée : « MARGE SUR QUINCAILLERIE EN % »");
+        ASSERT_EQ(banc.dialogues.messages.size(), 1u) << saisi;
+        EXPECT_EQ(banc.dialogues.messages[0].texte, Decimales + "\nCase refusée : « MARGE SUR QUINCAILLERIE EN % »");
         EXPECT_EQ(f->focusWidget(), boite(f, "PEquincw"));
         EXPECT_EQ(octets(fichier), avant) << saisi;
         nav.fermer(Fenetre::ConfigPrix);
@@ -196,19 +179,19 @@ TEST_F(FenetrePrix, AutresSaisiesRefusees)
     for (const auto& [nom, legende] : noms) {
         QWidget* f = ouvrir();
         boite(f, nom)->setText("x");
-        nav.dialogues_.messages.clear();
+        banc.dialogues.messages.clear();
         sauver(f);
-        ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << nom;
-        EXPECT_EQ(nav.dialogues_.messages[0].texte, Decimales + "\nCase refusée : " + legende);
+        ASSERT_EQ(banc.dialogues.messages.size(), 1u) << nom;
+        EXPECT_EQ(banc.dialogues.messages[0].texte, Decimales + "\nCase refusée : " + legende);
         nav.fermer(Fenetre::ConfigPrix);
     }
     // Negative and signed values are numbers.
     QWidget* f = ouvrir();
     boite(f, "MjTarifw")->setText("-2,5");
-    nav.dialogues_.messages.clear();
+    banc.dialogues.messages.clear();
     sauver(f);
-    EXPECT_TRUE(nav.dialogues_.messages.empty());
-    EXPECT_EQ(nav.etat_.paramPrix.MjTarifw, -2.5);
+    EXPECT_TRUE(banc.dialogues.messages.empty());
+    EXPECT_EQ(banc.etat.paramPrix.MjTarifw, -2.5);
 }
 
 TEST_F(FenetrePrix, FichierProtegeMessageEtFichierIntact)
@@ -218,9 +201,9 @@ TEST_F(FenetrePrix, FichierProtegeMessageEtFichierIntact)
     fs::permissions(fichier, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     sauver(f);
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_NE(nav.dialogues_.messages[0].texte.find("n'ont pas pu être enregistrés"), std::string::npos);
-    EXPECT_NE(nav.dialogues_.messages[0].texte.find("protégé"), std::string::npos);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_NE(banc.dialogues.messages[0].texte.find("n'ont pas pu être enregistrés"), std::string::npos);
+    EXPECT_NE(banc.dialogues.messages[0].texte.find("protégé"), std::string::npos);
     EXPECT_EQ(octets(fichier), avant);
     EXPECT_EQ(boite(f, "PXsipow")->text(), "1200");
 }
@@ -230,9 +213,9 @@ TEST_F(FenetrePrix, LaMonnaieSaisieEstIgnoree)
     QWidget* f = ouvrir();
     taper(f, "monnaiew", "DOLLARS TTC");
     sauver(f);
-    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_TRUE(banc.dialogues.messages.empty());
     EXPECT_EQ(octets(fichier), avant);
-    EXPECT_EQ(nav.etat_.paramPrix.Monnaie, "EUROS  H-T.");
+    EXPECT_EQ(banc.etat.paramPrix.Monnaie, "EUROS  H-T.");
     QTest::mouseClick(controle<QPushButton>(f, "CmdRetourMenu"), Qt::LeftButton);
     EXPECT_EQ(boite(ouvrir(), "monnaiew")->text(), "EUROS  H-T.");
 }
@@ -242,18 +225,16 @@ TEST_F(FenetrePrix, RetourAuMenuSansSauvegarder)
     for (const char* par : {"CmdRetourMenu", "Mnuaccueil"}) {
         QWidget* f = ouvrir();
         boite(f, "PXcr98w")->setText("99");
-        nav.affichees.clear();
-        nav.fermees.clear();
-        nav.dialogues_.questions.clear();
-        nav.dialogues_.reponsesQuestion = {Dialogues::Reponse::Non};  // the edit is dropped
+        nav.journal.clear();
+        banc.dialogues.questions.clear();
+        banc.dialogues.reponsesQuestion = {Dialogues::Reponse::Non};  // the edit is dropped
         if (QString(par) == "Mnuaccueil") declencher(f, par);
         else QTest::mouseClick(controle<QPushButton>(f, par), Qt::LeftButton);
-        EXPECT_EQ(nav.affichees, std::vector<Fenetre>{Fenetre::Accueil}) << par;
-        EXPECT_EQ(nav.fermees, std::vector<Fenetre>{Fenetre::ConfigPrix}) << par;
+        EXPECT_EQ(nav.journal, (std::vector<std::string>{"afficher Accueil", "fermer ConfigPrix"})) << par;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(nav.dialogues_.questions.size(), 1u) << par;
+        EXPECT_EQ(banc.dialogues.questions.size(), 1u) << par;
         EXPECT_EQ(octets(fichier), avant);
-        EXPECT_EQ(nav.etat_.paramPrix.PXcr98w, 30);
+        EXPECT_EQ(banc.etat.paramPrix.PXcr98w, 30);
     }
 }
 
@@ -261,8 +242,8 @@ TEST_F(FenetrePrix, FichierManquantOuIllisibleALOuverture)
 {
     fs::remove(fichier);
     QWidget* f = ouvrir();
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_NE(nav.dialogues_.messages[0].texte.find("PrixQVM.cfg » est introuvable"), std::string::npos);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_NE(banc.dialogues.messages[0].texte.find("PrixQVM.cfg » est introuvable"), std::string::npos);
     EXPECT_EQ(boite(f, "PXniangonw")->text(), "");
     EXPECT_EQ(boite(f, "monnaiew")->text(), "EUROS  H-T.");
     nav.fermer(Fenetre::ConfigPrix);
@@ -276,15 +257,15 @@ TEST_F(FenetrePrix, FichierManquantOuIllisibleALOuverture)
         std::ofstream o(fichier, std::ios::binary);
         o << abime;
     }
-    nav.dialogues_.messages.clear();
+    banc.dialogues.messages.clear();
     f = ouvrir();
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_NE(nav.dialogues_.messages[0].texte.find("xx"), std::string::npos);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_NE(banc.dialogues.messages[0].texte.find("xx"), std::string::npos);
     EXPECT_EQ(boite(f, "PXconsommablew")->text(), "8");
     EXPECT_EQ(boite(f, "PXheurew")->text(), "");
     EXPECT_EQ(boite(f, "MjTarifw")->text(), "");
     sauver(f);
-    EXPECT_EQ(nav.dialogues_.messages.back().texte, Decimales + "\nCase refusée : « TARIF HORAIRE »");
+    EXPECT_EQ(banc.dialogues.messages.back().texte, Decimales + "\nCase refusée : « TARIF HORAIRE »");
     EXPECT_EQ(octets(fichier), abime);
 }
 

@@ -2,10 +2,8 @@
 // show), and Page Down / Page Up show another page of it, within one screen
 // frame, 16 ms, on a full-HD screen. The best of several tries is taken, so
 // that a busy test machine does not fail it.
+#include "banc_fenetres.h"
 #include "fiche_cinquante.h"
-#include "support/dialogues_scriptes.h"
-#include "ui/application.h"
-#include "ui/fenetre_feuille.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +15,6 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
-#include <memory>
 
 namespace cadraxis {
 namespace {
@@ -43,18 +40,11 @@ class Redessin : public testing::TestWithParam<CasRedessin> {
 protected:
     void SetUp() override
     {
-        application_ = std::make_unique<Application>(etat_, dialogues_, pleineHD(), ',');
-        application_->setActionFin([] {});
-        application_->afficher(Fenetre::Accueil);
-        feuille_ = dynamic_cast<FenetreFeuille*>(application_->afficher(GetParam().fenetre));
+        banc_.etat.fiche = repertoire_.etat().fiche;
+        feuille_ = dynamic_cast<FenetreFeuille*>(banc_.application->afficher(GetParam().fenetre));
         ASSERT_NE(feuille_, nullptr);
-        ASSERT_TRUE(dialogues_.messages.empty()) << dialogues_.messages.front().texte;
+        ASSERT_TRUE(banc_.dialogues.messages.empty()) << banc_.dialogues.messages.front().texte;
         QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        application_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Runs `action(i)` twelve times and checks that each drew the page
@@ -84,9 +74,7 @@ protected:
     }
 
     mesure::RepertoireCinquante repertoire_{CADRAXIS_DATA_DIR};
-    Etat etat_ = repertoire_.etat();
-    DialoguesScriptes dialogues_;
-    std::unique_ptr<Application> application_;
+    BancFenetres banc_{pleineHD()};
     FenetreFeuille* feuille_ = nullptr;
 };
 

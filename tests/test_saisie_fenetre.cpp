@@ -2,12 +2,14 @@
 // boxes typed into, the five commands run with scripted dialog answers.
 #include "ui/creer_fiche.h"
 
+#include "banc_fenetres.h"
 #include "etat/etat.h"
 #include "model/fichier_fiche.h"
 #include "params/param_fab.h"
 #include "support/dialogues_scriptes.h"
 #include "ui/ajustement.h"
 #include "ui/application.h"
+#include "ui/boutons_types.h"
 #include "ui/fenetres.h"
 #include "ui/navigation.h"
 
@@ -24,7 +26,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QPointer>
 #include <QWindow>
@@ -39,70 +40,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* nomFenetre(Fenetre f)
-{
-    switch (f) {
-    case Fenetre::Accueil: return "Accueil";
-    case Fenetre::CreerFiche: return "CreerFiche";
-    default: return "autre";
-    }
-}
-
-// The application as far as the entry window sees it; records what it is
-// asked to do.
-class NavigationEssai : public Navigation {
-public:
-    Etat etat_;
-    DialoguesScriptes dialogues_;
-    MetriquesEcran metriques_;
-    std::vector<std::string> journal;
-    std::unique_ptr<QWidget> creerfiche;
-
-    Etat& etat() override { return etat_; }
-    Dialogues& dialogues() override { return dialogues_; }
-    const MetriquesEcran& metriques() const override { return metriques_; }
-    char separateurDecimal() const override { return ','; }
-    QWidget* afficher(Fenetre f) override
-    {
-        journal.push_back(std::string("afficher ") + nomFenetre(f));
-        if (f != Fenetre::CreerFiche) return nullptr;
-        if (!creerfiche) creerfiche = creerFenetreCreerFiche(*this);
-        creerfiche->show();
-        return creerfiche.get();
-    }
-    QWidget* fenetre(Fenetre f) const override { return f == Fenetre::CreerFiche ? creerfiche.get() : nullptr; }
-    void fermer(Fenetre f) override
-    {
-        journal.push_back(std::string("fermer ") + nomFenetre(f));
-        // As the application does: destroyed once the running handler returns.
-        if (f == Fenetre::CreerFiche && creerfiche) {
-            creerfiche->hide();
-            creerfiche.release()->deleteLater();
-        }
-    }
-    void Menuaccueil() override { journal.push_back("Menuaccueil"); }
-    void Nouveau() override
-    {
-        journal.push_back("Nouveau");
-        cadraxis::Nouveau(etat_.fiche);
-    }
-    void fin() override { journal.push_back("fin"); }
-};
-
 class FenetreSaisie : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
-    NavigationEssai nav;
-    fs::path app;
+    BancFenetres banc{Operations::Essai};
+    NavigationEssai& nav = *banc.essai;
+    const fs::path app = banc.dossier();
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        app = fs::path(dir.path().toStdString());
-        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Config", app / "Config", fs::copy_options::recursive);
-        fs::copy(fs::path(CADRAXIS_DATA_DIR) / "Fiches", app / "Fiches", fs::copy_options::recursive);
-        nav.etat_.dossierUtilisateur = app;
-        nav.etat_.dossierDefauts = CADRAXIS_DATA_DIR;
         // Distinct default widths, so that a column taking another's
         // parameter shows.
         ParamFab p;
@@ -112,7 +57,7 @@ protected:
     }
 
     CreerFiche& ouvrir() { return *static_cast<CreerFiche*>(nav.afficher(Fenetre::CreerFiche)); }
-    Fiche& fiche() { return nav.etat_.fiche; }
+    Fiche& fiche() { return banc.etat.fiche; }
 
     static void cliquer(CreerFiche& w, const char* bouton)
     {
@@ -156,16 +101,16 @@ protected:
     // no file, and the cursor in `b` with its text selected.
     void enregistrementRefuse(CreerFiche& w, QLineEdit* b, const std::string& debut, const fs::path& chemin)
     {
-        nav.dialogues_.messages.clear();
-        nav.dialogues_.demandesEnregistrer.clear();
-        nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), chemin.filename().string()}};
+        banc.dialogues.messages.clear();
+        banc.dialogues.demandesEnregistrer.clear();
+        banc.dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), chemin.filename().string()}};
         cliquer(w, "Command4");
-        ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << debut;
-        const auto& m = nav.dialogues_.messages[0];
+        ASSERT_EQ(banc.dialogues.messages.size(), 1u) << debut;
+        const auto& m = banc.dialogues.messages[0];
         EXPECT_EQ(m.texte.rfind(debut, 0), 0u) << m.texte;
         EXPECT_NE(m.texte.find("La fiche n'a pas été enregistrée."), std::string::npos) << m.texte;
         EXPECT_EQ(m.titre, "DONNEE NON VALIDE !");
-        EXPECT_TRUE(nav.dialogues_.demandesEnregistrer.empty()) << "stopped before the dialog";
+        EXPECT_TRUE(banc.dialogues.demandesEnregistrer.empty()) << "stopped before the dialog";
         EXPECT_FALSE(fs::exists(chemin));
         EXPECT_EQ(w.focusWidget(), b) << "the box at fault gets the focus";
         EXPECT_EQ(b->selectedText(), b->text());
@@ -205,7 +150,7 @@ TEST_F(FenetreSaisie, ControlesAOuverture)
         }
     }
     int typesActifs = 0;
-    for (const auto& t : TypesOuverture) {
+    for (const auto& t : BoutonsTypes) {
         auto* b = w.findChild<QPushButton*>(QString::fromUtf8(t.bouton.data(), static_cast<int>(t.bouton.size())));
         ASSERT_NE(b, nullptr);
         EXPECT_FALSE(b->icon().isNull()) << "every type button carries its drawing";
@@ -374,10 +319,10 @@ TEST_F(FenetreSaisie, OuvertureSurUneFicheLue)
 TEST_F(FenetreSaisie, FichierParametresIllisibleSignaleALOuverture)
 {
     fs::remove(cheminParamFab(app));
-    nav.etat_.paramFab.sw3 = 58;  // values read before stay in use
+    banc.etat.paramFab.sw3 = 58;  // values read before stay in use
     CreerFiche& w = ouvrir();
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_EQ(nav.dialogues_.messages[0].texte, "Fichiers paramètres configuration non valide !");
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].texte, "Fichiers paramètres configuration non valide !");
     cliquer(w, "Cmd_PF1Vdr");
     EXPECT_EQ(texte(w, 1, Colonne::LgBAT), "58");
 }
@@ -440,7 +385,7 @@ TEST_F(FenetreSaisie, ParametresChangesNeTouchentQueLesLignesSuivantes)
     CreerFiche& w = ouvrir();
     cliquer(w, "Cmd_PF2V");
     // The parameter window would save new values and update ParamFab.
-    nav.etat_.paramFab.sw3 = 70;
+    banc.etat.paramFab.sw3 = 70;
     cliquer(w, "Cmd_PF2V");
     EXPECT_EQ(texte(w, 1, Colonne::LgBAT), "13");
     EXPECT_EQ(texte(w, 2, Colonne::LgBAT), "70");
@@ -451,13 +396,13 @@ TEST_F(FenetreSaisie, CinquanteEtUniemeLigneRefusee)
     CreerFiche& w = ouvrir();
     for (int i = 0; i < MaxLignes; ++i) cliquer(w, "Cmd_CH1Vga");
     ASSERT_EQ(fiche().NbLignes, 50);
-    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_TRUE(banc.dialogues.messages.empty());
     cliquer(w, "Cmd_CH1V_OBdr");
     EXPECT_EQ(fiche().NbLignes, 50);
     EXPECT_EQ(w.nbRangees(), 50);
     EXPECT_EQ(w.OuvrantOB(), 0);
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_NE(nav.dialogues_.messages[0].texte.find("50 lignes"), std::string::npos);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_NE(banc.dialogues.messages[0].texte.find("50 lignes"), std::string::npos);
 
     // Below the bottom of the window the grid scrolls and shows the new row.
     QScrollBar* barre = w.grille()->verticalScrollBar();
@@ -469,7 +414,7 @@ TEST_F(FenetreSaisie, CinquanteEtUniemeLigneRefusee)
     EXPECT_LE(p.y() + derniere->height(), w.grille()->viewport()->height());
 
     // A modification is still possible on a full sheet.
-    nav.dialogues_.reponsesSaisie = {"50"};
+    banc.dialogues.reponsesSaisie = {"50"};
     cliquer(w, "Command1");
     cliquer(w, "Cmd_ChassisFixe");
     EXPECT_EQ(fiche().Lignes[50].TypeOuv, "FIXE");
@@ -477,10 +422,12 @@ TEST_F(FenetreSaisie, CinquanteEtUniemeLigneRefusee)
 
 TEST_F(FenetreSaisie, RangeesPlaceesParLEchelleDeLEcran)
 {
-    nav.metriques_.EchelleX = 0.8;
-    nav.metriques_.EchelleY = 0.75;
-    nav.metriques_.LargeurEcran = 12240;
-    nav.metriques_.HauteurEcran = 8250;
+    MetriquesEcran m;
+    m.EchelleX = 0.8;
+    m.EchelleY = 0.75;
+    m.LargeurEcran = 12240;
+    m.HauteurEcran = 8250;
+    nav.reglerEcran(m);
     CreerFiche& w = ouvrir();
     for (int i = 0; i < 3; ++i) cliquer(w, "Cmd_PF1Vga");
     for (int n = 1; n <= 3; ++n) {
@@ -517,12 +464,12 @@ TEST_F(FenetreSaisie, ModificationDuType)
     } cas[] = {{"", 0},     {"  ", 0},    {"abc", 0}, {"0", 0},   {"4", 0},
                {"3,6", 0},  {"3,4", 3},   {"2,5", 2}, {" 1 ", 1}, {"0,6", 1}};
     for (const auto& c : cas) {
-        nav.dialogues_.reponsesSaisie = {c.reponse};
-        nav.dialogues_.saisies.clear();
-        nav.dialogues_.messages.clear();
+        banc.dialogues.reponsesSaisie = {c.reponse};
+        banc.dialogues.saisies.clear();
+        banc.dialogues.messages.clear();
         cliquer(w, "Command1");
-        ASSERT_EQ(nav.dialogues_.saisies.size(), 1u);
-        const auto& s = nav.dialogues_.saisies[0];
+        ASSERT_EQ(banc.dialogues.saisies.size(), 1u);
+        const auto& s = banc.dialogues.saisies[0];
         EXPECT_EQ(s.invite, "Entrer le numéro de la dimension à modifier\r\r\rValeur comprise entre 1 et 3");
         EXPECT_EQ(s.titre, "Modification du type d'ouverture");
         EXPECT_EQ(s.defaut, "");
@@ -532,17 +479,17 @@ TEST_F(FenetreSaisie, ModificationDuType)
             EXPECT_EQ(w.ModifEnCours(), 0) << c.reponse;
             // A typed answer that names no line is told; Cancel (empty) is not.
             if (QString(c.reponse).trimmed().isEmpty()) {
-                EXPECT_TRUE(nav.dialogues_.messages.empty()) << c.reponse;
+                EXPECT_TRUE(banc.dialogues.messages.empty()) << c.reponse;
             } else {
-                ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << c.reponse;
-                EXPECT_EQ(nav.dialogues_.messages[0].texte, "« " + std::string(c.reponse) +
+                ASSERT_EQ(banc.dialogues.messages.size(), 1u) << c.reponse;
+                EXPECT_EQ(banc.dialogues.messages[0].texte, "« " + std::string(c.reponse) +
                                                                 " » ne désigne aucune ligne de la fiche : tapez un "
                                                                 "numéro de ligne entre 1 et 3.");
-                EXPECT_EQ(nav.dialogues_.messages[0].titre, "Modification du type d'ouverture");
+                EXPECT_EQ(banc.dialogues.messages[0].titre, "Modification du type d'ouverture");
             }
             continue;
         }
-        EXPECT_TRUE(nav.dialogues_.messages.empty()) << c.reponse;
+        EXPECT_TRUE(banc.dialogues.messages.empty()) << c.reponse;
         EXPECT_EQ(w.ModifEnCours(), 1) << c.reponse;
         EXPECT_EQ(w.LigneAModifier(), c.ligneChoisie) << c.reponse;
         EXPECT_EQ(texte(w, c.ligneChoisie, Colonne::Desig), "A MODIFIER") << c.reponse;
@@ -567,7 +514,7 @@ TEST_F(FenetreSaisie, SecondeModificationAvantUnClicDeType)
 {
     CreerFiche& w = ouvrir();
     for (int i = 0; i < 3; ++i) cliquer(w, "Cmd_PF1Vdr");
-    nav.dialogues_.reponsesSaisie = {"1", "2"};
+    banc.dialogues.reponsesSaisie = {"1", "2"};
     cliquer(w, "Command1");
     cliquer(w, "Command1");
     cliquer(w, "Cmd_ChassisFixe");
@@ -588,25 +535,25 @@ TEST_F(FenetreSaisie, SuppressionDUneLigneChoisie)
     // Answers that delete nothing: compared as typed, 4,6 is beyond the
     // fourth line. Each typed one is told; Cancel (empty) is not.
     for (const char* r : {"", "x", "0,4", "4,6", "5"}) {
-        nav.dialogues_.reponsesSaisie = {r};
-        nav.dialogues_.messages.clear();
+        banc.dialogues.reponsesSaisie = {r};
+        banc.dialogues.messages.clear();
         cliquer(w, "Command2");
         EXPECT_EQ(fiche().NbLignes, 4) << r;
         if (*r == '\0') {
-            EXPECT_TRUE(nav.dialogues_.messages.empty());
+            EXPECT_TRUE(banc.dialogues.messages.empty());
             continue;
         }
-        ASSERT_EQ(nav.dialogues_.messages.size(), 1u) << r;
-        EXPECT_EQ(nav.dialogues_.messages[0].texte,
+        ASSERT_EQ(banc.dialogues.messages.size(), 1u) << r;
+        EXPECT_EQ(banc.dialogues.messages[0].texte,
                   "« " + std::string(r) + " » ne désigne aucune ligne de la fiche : tapez un numéro de ligne entre 1 et 4.");
-        EXPECT_EQ(nav.dialogues_.messages[0].titre, "Suppression d'une dimension");
+        EXPECT_EQ(banc.dialogues.messages[0].titre, "Suppression d'une dimension");
     }
-    nav.dialogues_.messages.clear();
-    EXPECT_EQ(nav.dialogues_.saisies.back().invite,
+    banc.dialogues.messages.clear();
+    EXPECT_EQ(banc.dialogues.saisies.back().invite,
               "Entrer le numéro de la dimension à supprimer\r\r\rValeur comprise entre 1 et 4");
-    EXPECT_EQ(nav.dialogues_.saisies.back().titre, "Suppression d'une dimension");
+    EXPECT_EQ(banc.dialogues.saisies.back().titre, "Suppression d'une dimension");
 
-    nav.dialogues_.reponsesSaisie = {"2,5"};  // rounds to 2
+    banc.dialogues.reponsesSaisie = {"2,5"};  // rounds to 2
     cliquer(w, "Command2");
     ASSERT_EQ(fiche().NbLignes, 3);
     EXPECT_EQ(w.LignesMasquees(), 1);
@@ -640,7 +587,7 @@ TEST_F(FenetreSaisie, ModificationEnAttenteApresUneSuppression)
 {
     CreerFiche& w = ouvrir();
     for (int i = 0; i < 5; ++i) cliquer(w, "Cmd_PF1Vdr");
-    nav.dialogues_.reponsesSaisie = {"5", "2"};
+    banc.dialogues.reponsesSaisie = {"5", "2"};
     cliquer(w, "Command1");
     cliquer(w, "Command2");
     EXPECT_EQ(w.LigneAModifier(), 5);
@@ -656,7 +603,7 @@ TEST_F(FenetreSaisie, AnnulationDeLaDerniereLigne)
     CreerFiche& w = ouvrir();
     cliquer(w, "Command3");  // empty grid: nothing
     EXPECT_EQ(fiche().NbLignes, 0);
-    EXPECT_TRUE(nav.dialogues_.saisies.empty()) << "no question is asked";
+    EXPECT_TRUE(banc.dialogues.saisies.empty()) << "no question is asked";
     cliquer(w, "Cmd_PF1Vdr");
     cliquer(w, "Command3");
     EXPECT_EQ(fiche().NbLignes, 0);
@@ -681,13 +628,13 @@ TEST_F(FenetreSaisie, EnregistrementEcritCalculeEtRevientALAccueil)
     w.findChild<QLineEdit*>("BoisTxt")->setText("CHENE");
 
     const fs::path chemin = app / "Fiches" / "ESSAI.FIC";
-    nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "ESSAI.FIC"}};
+    banc.dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "ESSAI.FIC"}};
     nav.journal.clear();
     cliquer(w, "Command4");
 
-    ASSERT_TRUE(nav.dialogues_.messages.empty()) << nav.dialogues_.messages[0].texte;
-    ASSERT_EQ(nav.dialogues_.demandesEnregistrer.size(), 1u);
-    const auto& d = nav.dialogues_.demandesEnregistrer[0];
+    ASSERT_TRUE(banc.dialogues.messages.empty()) << banc.dialogues.messages[0].texte;
+    ASSERT_EQ(banc.dialogues.demandesEnregistrer.size(), 1u);
+    const auto& d = banc.dialogues.demandesEnregistrer[0];
     EXPECT_EQ(d.titre, "Enregistrer une fiche de débit");
     EXPECT_EQ(d.filtre, "Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|");
     EXPECT_EQ(fs::path(d.repertoire), app / "Fiches");
@@ -707,7 +654,7 @@ TEST_F(FenetreSaisie, EnregistrementEcritCalculeEtRevientALAccueil)
     // front; the entry window stays open with its grid.
     EXPECT_GT(fiche().NbOuvertures, 0);
     EXPECT_EQ(nav.journal, (std::vector<std::string>{"Menuaccueil", "afficher Accueil"}));
-    EXPECT_EQ(nav.creerfiche.get(), &w);
+    EXPECT_EQ(nav.fenetre(Fenetre::CreerFiche), &w);
     EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "CR SPECIALE"}));
     // The sheet is now that file's: its name shows, and it counts as saved.
     EXPECT_EQ(fiche().FicheChargee, 0);
@@ -717,7 +664,7 @@ TEST_F(FenetreSaisie, EnregistrementEcritCalculeEtRevientALAccueil)
     EXPECT_EQ(w.findChild<QLabel*>("LbFichier")->text(), "FICHIER EN COURS : ESSAI.FIC");
 
     // The menu item does the same.
-    nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{(app / "Fiches" / "COPIE.FIC").string(), "COPIE.FIC"}};
+    banc.dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{(app / "Fiches" / "COPIE.FIC").string(), "COPIE.FIC"}};
     w.findChild<QAction*>("Mnu_EnregistreDefaut")->trigger();
     EXPECT_TRUE(fs::exists(app / "Fiches" / "COPIE.FIC"));
 }
@@ -730,8 +677,8 @@ TEST_F(FenetreSaisie, EnregistrementAnnuleGardeLaGrilleDansLaFiche)
     taper(w.findChild<QLineEdit*>("ClientsTxt"), "MARTIN");
     nav.journal.clear();
     cliquer(w, "Command4");  // no answer scripted: cancelled
-    EXPECT_EQ(nav.dialogues_.demandesEnregistrer.size(), 1u);
-    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_EQ(banc.dialogues.demandesEnregistrer.size(), 1u);
+    EXPECT_TRUE(banc.dialogues.messages.empty());
     EXPECT_TRUE(nav.journal.empty());
     EXPECT_EQ(fiche().Lignes[1].Qu, 3);
     EXPECT_EQ(fiche().Lignes[1].Larg, 1400);
@@ -770,9 +717,9 @@ TEST_F(FenetreSaisie, CaseIllisibleArreteLEnregistrementAvantLeDialogue)
         taper(w.boite(c.ligne, c.colonne), avant);
     }
     // Once mended the save goes through.
-    nav.dialogues_.messages.clear();
+    banc.dialogues.messages.clear();
     cliquer(w, "Command4");
-    EXPECT_TRUE(nav.dialogues_.messages.empty());
+    EXPECT_TRUE(banc.dialogues.messages.empty());
     EXPECT_TRUE(fs::exists(app / "Fiches" / "X.FIC"));
 }
 
@@ -845,29 +792,29 @@ TEST_F(FenetreSaisie, CeQuiEstTapeEstCeQuiEstEnregistre)
             if (t.refus) {
                 enregistrementRefuse(w, boite, std::string(b.debutMessage) + t.refus, chemin);
 
-                nav.dialogues_.messages.clear();
+                banc.dialogues.messages.clear();
                 cliquer(w, "Command5");
-                ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-                EXPECT_EQ(nav.dialogues_.messages[0].texte.rfind(std::string(b.debutMessage) + t.refus, 0), 0u);
-                EXPECT_NE(nav.dialogues_.messages[0].texte.find("Les lignes n'ont pas été reclassées."),
+                ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+                EXPECT_EQ(banc.dialogues.messages[0].texte.rfind(std::string(b.debutMessage) + t.refus, 0), 0u);
+                EXPECT_NE(banc.dialogues.messages[0].texte.find("Les lignes n'ont pas été reclassées."),
                           std::string::npos);
                 const QString designation2 = boite == w.boite(2, Colonne::Desig) ? tape : QStringLiteral("PF-1V D");
                 EXPECT_EQ(designations(w), (QStringList{"CR - 2V", designation2})) << "nothing moved";
             } else {
-                nav.dialogues_.messages.clear();
-                nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "T.FIC"}};
+                banc.dialogues.messages.clear();
+                banc.dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "T.FIC"}};
                 cliquer(w, "Command4");
-                ASSERT_TRUE(nav.dialogues_.messages.empty()) << nav.dialogues_.messages[0].texte;
+                ASSERT_TRUE(banc.dialogues.messages.empty()) << banc.dialogues.messages[0].texte;
                 Fiche relue;
                 ASSERT_TRUE(LitFiche(chemin, relue).ok());
                 EXPECT_EQ(QString::fromStdString(b.champ(relue)), tape);
                 if (b.relueALOuverture) {
                     // Opened for modification in a new entry window.
-                    NavigationEssai autre;
-                    autre.etat_.dossierUtilisateur = app;
-                    autre.etat_.fiche = relue;
-                    autre.etat_.fiche.FicheChargee = 1;
-                    CreerFiche* rouverte = static_cast<CreerFiche*>(autre.afficher(Fenetre::CreerFiche));
+                    BancFenetres autre{Operations::Essai};
+                    autre.etat.dossierUtilisateur = app;
+                    autre.etat.fiche = relue;
+                    autre.etat.fiche.FicheChargee = 1;
+                    CreerFiche* rouverte = static_cast<CreerFiche*>(autre.essai->afficher(Fenetre::CreerFiche));
                     EXPECT_EQ(b.trouver(*rouverte)->text(), tape);
                 }
             }
@@ -882,12 +829,12 @@ TEST_F(FenetreSaisie, EchecDEcritureSignale)
     cliquer(w, "Cmd_PF1Vdr");
     saisirLigne(w, 1, "1", "2150", "900");
     const fs::path chemin = app / "absent" / "X.FIC";
-    nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "X.FIC"}};
+    banc.dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "X.FIC"}};
     nav.journal.clear();
     cliquer(w, "Command4");
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_EQ(nav.dialogues_.messages[0].titre, "ERREUR ENREGISTREMENT FICHE !");
-    EXPECT_EQ(nav.dialogues_.messages[0].texte.rfind("La fiche n'a pas été enregistrée.", 0), 0u);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].titre, "ERREUR ENREGISTREMENT FICHE !");
+    EXPECT_EQ(banc.dialogues.messages[0].texte.rfind("La fiche n'a pas été enregistrée.", 0), 0u);
     EXPECT_TRUE(nav.journal.empty()) << "no calculation nor return home after a failed save";
     EXPECT_FALSE(fs::exists(chemin));
 }
@@ -898,15 +845,15 @@ TEST_F(FenetreSaisie, EchecDuCalculSignaleApresLEnregistrement)
     cliquer(w, "Cmd_PF1Vdr");
     saisirLigne(w, 1, "1", "2150", "900");
     fs::remove(cheminParamPrix(app));
-    nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{(app / "Fiches" / "X.FIC").string(), "X.FIC"}};
+    banc.dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{(app / "Fiches" / "X.FIC").string(), "X.FIC"}};
     nav.journal.clear();
     cliquer(w, "Command4");
     EXPECT_TRUE(fs::exists(app / "Fiches" / "X.FIC"));
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_EQ(nav.dialogues_.messages[0].texte,
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].texte,
               "Fichiers paramètres configuration non valide !\nPrixQVM.cfg : Impossible d'ouvrir le fichier « " +
                   cheminParamPrix(app).string() + " ».");
-    EXPECT_EQ(nav.dialogues_.messages[0].titre, "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !");
+    EXPECT_EQ(banc.dialogues.messages[0].titre, "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !");
     EXPECT_EQ(nav.journal, (std::vector<std::string>{"Menuaccueil", "afficher Accueil"}));
 }
 
@@ -929,12 +876,12 @@ TEST_F(FenetreSaisie, ReclassementDesLignes)
                     "");
     }
     taper(w.boite(2, Colonne::Rem), "grise");
-    nav.dialogues_.reponsesSaisie = {"4"};
+    banc.dialogues.reponsesSaisie = {"4"};
     cliquer(w, "Command1");  // pending on line 4
 
     cliquer(w, "Command5");
-    EXPECT_TRUE(nav.dialogues_.messages.empty());
-    EXPECT_TRUE(nav.dialogues_.demandesEnregistrer.empty()) << "asks nothing, saves nothing";
+    EXPECT_TRUE(banc.dialogues.messages.empty());
+    EXPECT_TRUE(banc.dialogues.demandesEnregistrer.empty()) << "asks nothing, saves nothing";
     EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "A MODIFIER", "CH1VOB D", "CH-FIXE"}));
     EXPECT_EQ(fiche().Lignes[1].TypeOuv, "PF1V");
     EXPECT_EQ(fiche().Lignes[2].TypeOuv, "CR2V");
@@ -965,9 +912,9 @@ TEST_F(FenetreSaisie, CaseIllisibleEmpecheLeReclassement)
     cliquer(w, "Cmd_PF1Vdr");
     saisirLigne(w, 2, "1", "2150", "9x");
     cliquer(w, "Command5");
-    ASSERT_EQ(nav.dialogues_.messages.size(), 1u);
-    EXPECT_EQ(nav.dialogues_.messages[0].texte.rfind("Ligne 2, colonne LARGEUR", 0), 0u);
-    EXPECT_NE(nav.dialogues_.messages[0].texte.find("Les lignes n'ont pas été reclassées."), std::string::npos);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].texte.rfind("Ligne 2, colonne LARGEUR", 0), 0u);
+    EXPECT_NE(banc.dialogues.messages[0].texte.find("Les lignes n'ont pas été reclassées."), std::string::npos);
     EXPECT_EQ(designations(w), (QStringList{"CH-FIXE", "PF-1V D"}));
     EXPECT_EQ(texte(w, 2, Colonne::Larg), "9x");
     EXPECT_EQ(fiche().Lignes[1].Haut, 0);
@@ -979,7 +926,7 @@ TEST_F(FenetreSaisie, ReclassementDUneSeuleLigneOuDAucune)
     CreerFiche& w = ouvrir();
     cliquer(w, "Command5");  // no line: nothing
     EXPECT_EQ(w.nbRangees(), 0);
-    EXPECT_TRUE(nav.dialogues_.messages.empty()) << "an empty grid has nothing to read";
+    EXPECT_TRUE(banc.dialogues.messages.empty()) << "an empty grid has nothing to read";
     cliquer(w, "Cmd_CH1V_OBga");
     saisirLigne(w, 1, "1", "1000", "600");
     cliquer(w, "Command5");
@@ -1005,12 +952,12 @@ TEST_F(FenetreSaisie, ChaqueChangementMarqueLaFicheModifiee)
         {"dernière ligne annulée", [](CreerFiche& w) { cliquer(w, "Command3"); }},
         {"ligne supprimée",
          [this](CreerFiche& w) {
-             nav.dialogues_.reponsesSaisie = {"1"};
+             banc.dialogues.reponsesSaisie = {"1"};
              cliquer(w, "Command2");
          }},
         {"type changé",
          [this](CreerFiche& w) {
-             nav.dialogues_.reponsesSaisie = {"1"};
+             banc.dialogues.reponsesSaisie = {"1"};
              cliquer(w, "Command1");
              cliquer(w, "Cmd_ChassisFixe");
          }},
@@ -1058,11 +1005,11 @@ TEST_F(FenetreSaisie, FocusSurLaQuantiteDeLaLigneAjoutee)
 TEST_F(FenetreSaisie, ReponseSansLigneQuandLaFicheEstVide)
 {
     CreerFiche& w = ouvrir();
-    nav.dialogues_.reponsesSaisie = {"1", "1"};
+    banc.dialogues.reponsesSaisie = {"1", "1"};
     cliquer(w, "Command1");
     cliquer(w, "Command2");
-    ASSERT_EQ(nav.dialogues_.messages.size(), 2u);
-    EXPECT_EQ(nav.dialogues_.messages[0].texte,
+    ASSERT_EQ(banc.dialogues.messages.size(), 2u);
+    EXPECT_EQ(banc.dialogues.messages[0].texte,
               "« 1 » ne désigne aucune ligne de la fiche : la fiche ne contient encore aucune ligne.");
     EXPECT_EQ(w.ModifEnCours(), 0);
 }
@@ -1076,9 +1023,9 @@ TEST_F(FenetreSaisie, CtrlSEnregistreEtCtrlQQuitte)
     cliquer(w, "Cmd_PF1Vdr");
     saisirLigne(w, 1, "1", "2150", "900");
     const fs::path chemin = app / "Fiches" / "CLAVIER.FIC";
-    nav.dialogues_.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "CLAVIER.FIC"}};
+    banc.dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "CLAVIER.FIC"}};
     QTest::keyClick(w.focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(nav.dialogues_.demandesEnregistrer.size(), 1u);
+    EXPECT_EQ(banc.dialogues.demandesEnregistrer.size(), 1u);
     EXPECT_TRUE(fs::exists(chemin));
 
     nav.journal.clear();

@@ -51,35 +51,6 @@ int fichesParVantail(std::int16_t hauteur)
     return hauteur < 840 ? 2 : hauteur < 1410 ? 3 : hauteur < 1960 ? 4 : 5;
 }
 
-const std::array<TypeOuverture, 19> TypesOuverture = {{
-    {"Cmd_PF3VouvD", "PF3V 1D", "PF3V", false, true, "GDD"},
-    {"Cmd_PF3VouvG", "PF3V 1G", "PF3V", false, true, "GGD"},
-    {"Cmd_PF3VfixeD", "PF3V F D", "PF3F", false, true, "GDF"},
-    {"Cmd_PF3VfixeGa", "PF3V F G", "PF3F", false, true, "FGD"},
-    {"Cmd_PF2V", "PF - 2V", "PF2V", false, true, "GD"},
-    {"Cmd_PF1Vdr", "PF-1V D", "PF1V", false, true, "D"},
-    {"Cmd_PF1Vga", "PF-1V G", "PF1V", false, true, "G"},
-    {"Cmd_Coulissant", "", "", false, true, "CC"},
-    {"Cmd_CR3VouvDr", "CR3V 1D", "CR3V", false, false, "GDD"},
-    {"Cmd_CR3VouvGa", "CR3V 1G", "CR3V", false, false, "GGD"},
-    {"Cmd_CR3VfixeDr", "CR3V F D", "CR3F", false, false, "GDF"},
-    {"Cmd_CR3VfixeGa", "CR3V F G", "CR3F", false, false, "FGD"},
-    {"Cmd_CR2V", "CR - 2V", "CR2V", false, false, "GD"},
-    {"Cmd_CH1Vdr", "CH 1V D", "CH1V", false, false, "D"},
-    {"Cmd_CH1Vga", "CH 1V G", "CH1V", false, false, "G"},
-    {"Cmd_CH1V_OBdr", "CH1VOB D", "CH1B", true, false, "d"},
-    {"Cmd_CH1V_OBga", "CH1VOB G", "CH1B", true, false, "g"},
-    {"Cmd_CH1V_Abattant", "ABATTANT", "CH1V", false, false, "A"},
-    {"Cmd_ChassisFixe", "CH-FIXE", "FIXE", false, false, "X"},
-}};
-
-const TypeOuverture* typeParBouton(std::string_view bouton)
-{
-    for (const auto& t : TypesOuverture)
-        if (t.bouton == bouton) return &t;
-    return nullptr;
-}
-
 bool estPorteFenetre(std::string_view code) { return code.substr(0, 2) == "PF"; }
 bool estPorteFenetre3Vantaux(std::string_view code) { return code.substr(0, 3) == "PF3"; }
 bool estCroisee3Vantaux(std::string_view code) { return code.substr(0, 3) == "CR3"; }

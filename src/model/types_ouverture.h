@@ -3,8 +3,9 @@
 // says what it is by its characters (first two or three, third, last two)
 // and, for the known families, by a row of one table. A code outside the
 // ten still gets what its characters say, as the calculations always read
-// it. Also the 19 type buttons of the entry window, the wood species and
-// the number of hinges a leaf takes.
+// it. Also the wood species and the number of hinges a leaf takes. (The
+// entry window's type buttons, which write the codes, are the window's:
+// ui/boutons_types.h.)
 #pragma once
 
 #include <array>
@@ -58,26 +59,6 @@ bool estTroisVantaux(std::string_view code);        // third character "3"
 bool finitPar(std::string_view code, std::string_view fin);  // last two characters
 inline bool estOscilloBattant(std::string_view code) { return code == "CH1B"; }
 inline bool estFixe(std::string_view code) { return code == "FIXE"; }
-
-// One type button of the entry window.
-struct TypeOuverture {
-    std::string_view bouton;       // control name, e.g. "Cmd_PF1Vdr"
-    std::string_view designation;  // written to Desig; empty for the inactive button
-    std::string_view code;         // written to TypeOuv; empty for the inactive button
-    bool oscilloBattant = false;   // new line takes the oscillo-battant section widths
-    // Its pictogram: a French door (taller, with lower panels) or not, and
-    // each leaf left to right: 'G' hinged on the left, 'D' on the right,
-    // 'F' fixed leaf, 'A' hopper (hinged at the bottom), 'g'/'d' tilt and
-    // turn hinged left/right, 'C' sliding, 'X' fixed frame without leaf.
-    bool pictoPorte = false;
-    std::string_view pictoVantaux;
-};
-
-// The 19 buttons, in their order on the entry window.
-extern const std::array<TypeOuverture, 19> TypesOuverture;
-
-// The type button named `bouton`, or nullptr.
-const TypeOuverture* typeParBouton(std::string_view bouton);
 
 // The wood species (essences) a sheet may name, in the order the windows
 // list them; each has its price and loss in the price parameters.

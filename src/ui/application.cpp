@@ -21,7 +21,7 @@ std::size_t indice(Fenetre f) { return static_cast<std::size_t>(f); }
 }  // namespace
 
 Application::Application(Etat& etat, Dialogues& dialogues, MetriquesEcran metriques, char separateurDecimal)
-    : etat_(etat), dialogues_(dialogues), metriques_(metriques), separateur_(separateurDecimal),
+    : Navigation(ServicesFenetres{etat, dialogues, metriques, separateurDecimal}),
       actionFin_([] { QCoreApplication::exit(0); })
 {
 }
@@ -146,9 +146,9 @@ void Application::Menuaccueil()
 
 void Application::Nouveau()
 {
-    etat_.fiche.NbLignes = 0;
+    etat().fiche.NbLignes = 0;
     Menuaccueil();
-    cadraxis::Nouveau(etat_.fiche);
+    cadraxis::Nouveau(etat().fiche);
     if (Accueil* a = accueil()) a->afficherResume(" AUCUN", "", "", "0", "0", "");
     fermerFenetresDeLaFiche(*this);
 }

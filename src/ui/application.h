@@ -22,11 +22,6 @@ public:
     Application(Etat& etat, Dialogues& dialogues, MetriquesEcran metriques, char separateurDecimal);
     ~Application() override;
 
-    Etat& etat() override { return etat_; }
-    Dialogues& dialogues() override { return dialogues_; }
-    const MetriquesEcran& metriques() const override { return metriques_; }
-    char separateurDecimal() const override { return separateur_; }
-
     QWidget* afficher(Fenetre fenetre) override;
     QWidget* fenetre(Fenetre fenetre) const override;
     void fermer(Fenetre fenetre) override;
@@ -65,10 +60,6 @@ private:
     void mettreAuPremierPlan();
     void ouvrirFichierEnAttente();
 
-    Etat& etat_;
-    Dialogues& dialogues_;
-    MetriquesEcran metriques_;
-    char separateur_;
     std::array<std::unique_ptr<QWidget>, 11> fenetres_;
     bool termine_ = false;
     std::function<void()> actionFin_;

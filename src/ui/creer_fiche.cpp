@@ -4,8 +4,10 @@
 #include "model/enregistrements.h"
 #include "model/fichier_fiche.h"
 #include "model/nombres.h"
+#include "model/types_ouverture.h"
 #include "params/param_fab.h"
 #include "ui/ajustement.h"
+#include "ui/boutons_types.h"
 #include "ui/fenetres.h"
 #include "ui/navigation.h"
 #include "ui/ouverture.h"
@@ -83,22 +85,6 @@ const std::array<DispositionColonne, NbColonnes> Colonnes = {{
     {Colonne::LgTDB, 6630, 330, Qt::AlignHCenter, 0, true, "TB", "Section des traverses dormantes basses"},
     {Colonne::LgTO, 6960, 330, Qt::AlignHCenter, 0, true, "TO", "Section des traverses ouvrantes"},
     {Colonne::LgEMB, 7290, 330, Qt::AlignHCenter, 0, true, "EM", "Section des embrevés ou côtes."},
-}};
-
-struct Bouton {
-    std::string_view nom;
-    double x, y;
-};
-
-// The type buttons' places, same order as TypesOuverture.
-const std::array<Bouton, 19> PlacesTypes = {{
-    {"Cmd_PF3VouvD", 360, 1560},     {"Cmd_PF3VouvG", 360, 2040},      {"Cmd_PF3VfixeD", 360, 2640},
-    {"Cmd_PF3VfixeGa", 360, 3120},   {"Cmd_PF2V", 360, 3720},          {"Cmd_PF1Vdr", 360, 4320},
-    {"Cmd_PF1Vga", 360, 4800},       {"Cmd_Coulissant", 360, 5400},    {"Cmd_CR3VouvDr", 3000, 1560},
-    {"Cmd_CR3VouvGa", 3000, 2040},   {"Cmd_CR3VfixeDr", 3000, 2640},   {"Cmd_CR3VfixeGa", 3000, 3120},
-    {"Cmd_CR2V", 3000, 3720},        {"Cmd_CH1Vdr", 3000, 4320},       {"Cmd_CH1Vga", 3000, 4800},
-    {"Cmd_CH1V_OBdr", 3000, 5400},   {"Cmd_CH1V_OBga", 3000, 5880},    {"Cmd_CH1V_Abattant", 3000, 6480},
-    {"Cmd_ChassisFixe", 3000, 7080},
 }};
 
 QLabel* libelle(QWidget* parent, const QString& nom, const QString& texte, const QColor& texteCouleur,
@@ -179,9 +165,7 @@ void CreerFiche::construire()
     placerTwips(*titreCR, 3000, 720, 2010, 600);
 
     // Type buttons: a drawing of the opening and its designation.
-    for (std::size_t i = 0; i < TypesOuverture.size(); ++i) {
-        const TypeOuverture& type = TypesOuverture[i];
-        const Bouton& place = PlacesTypes[i];
+    for (const BoutonType& type : BoutonsTypes) {
         auto* b = new QPushButton(fond);
         b->setObjectName(q(type.bouton));
         b->setFont(police(8.25, true));
@@ -189,7 +173,7 @@ void CreerFiche::construire()
         b->setIcon(QIcon(pictogrammeOuverture(type.bouton, QSize(40, 28))));
         b->setIconSize(QSize(40, 28));
         b->setFocusPolicy(Qt::NoFocus);
-        placerTwips(*b, place.x, place.y, 2010, 495);
+        placerTwips(*b, type.x, type.y, 2010, 495);
         if (type.code.empty()) {
             b->setToolTip(QStringLiteral("Ce bouton sera actif dans les prochaines versions du logiciel"));
             continue;  // inactive: no action
@@ -559,7 +543,7 @@ void CreerFiche::afficherFichier()
                                                  : QStringLiteral("FICHIER EN COURS : ") + q(f.FichierEnCours));
 }
 
-void CreerFiche::cliqueType(const TypeOuverture& type)
+void CreerFiche::cliqueType(const BoutonType& type)
 {
     if (type.code.empty()) return;
     if (ModifEnCours_ == 1) {
@@ -575,7 +559,7 @@ void CreerFiche::cliqueType(const TypeOuverture& type)
                                         "FICHE COMPLETE !");
         return;
     }
-    if (type.oscilloBattant) OuvrantOB_ = 1;
+    if (estOscilloBattant(type.code)) OuvrantOB_ = 1;
     // Empty values and the default section widths.
     AjouterLigne nouvelle{std::string(type.designation), std::string(type.code), {}};
     sectionsParDefaut(nouvelle.textes, etat().paramFab, OuvrantOB_ == 1);

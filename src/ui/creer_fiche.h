@@ -32,6 +32,7 @@ class QScrollArea;
 namespace cadraxis {
 
 class Navigation;
+struct BoutonType;
 
 class CreerFiche : public QMainWindow {
     Q_OBJECT
@@ -63,7 +64,7 @@ public:
     // could not be written.
     bool enregistrer(Destination destination);
     // A click on one of the type buttons.
-    void cliqueType(const TypeOuverture& type);
+    void cliqueType(const BoutonType& type);
     // "&Sortir sans sauvegarder la fiche": reset, home window, close. (A
     // close from the title bar does the same, through the application.)
     void sortirSansSauvegarder();

@@ -1,6 +1,8 @@
-// What every window needs from the application: the shared state, the
-// dialogs, the screen metrics, and the one navigation table (show, close,
-// end) between windows.
+// What every window is given: the services it reads through (the shared
+// state, the dialogs, the screen metrics, the user's decimal separator) and
+// the window operations (show, close, refresh the home window, reset, end).
+// The services are values the program or a test hands over; the operations
+// are an interface, the program's Application or a test's fake.
 #pragma once
 
 #include "etat/etat.h"
@@ -15,15 +17,19 @@ enum class Fenetre {
     Accueil, CreerFiche, Config, ConfigPrix, Fabrication, Debit, Quincaillerie, Prix, APropos, Barres, PlanCoupe
 };
 
-class Navigation {
-public:
-    virtual ~Navigation() = default;
-
-    virtual Etat& etat() = 0;
-    virtual Dialogues& dialogues() = 0;
-    virtual const MetriquesEcran& metriques() const = 0;
+// The services a window uses, shared by every window of a run.
+struct ServicesFenetres {
+    Etat& etat;
+    Dialogues& dialogues;
+    MetriquesEcran metriques;
     // The user's locale's decimal separator ("," in the French setting).
-    virtual char separateurDecimal() const = 0;
+    char separateurDecimal;
+};
+
+// The operations between windows: the one navigation table.
+class OperationsFenetres {
+public:
+    virtual ~OperationsFenetres() = default;
 
     // Shows a window: creates it and runs its opening steps when it is not
     // open, only brings it to the front when it is. Returns it.
@@ -43,6 +49,20 @@ public:
     // asks whether to save them first; "Annuler" leaves everything as it
     // was. Then every window closes and the program ends.
     virtual void fin() = 0;
+};
+
+// The two together, as the windows take them.
+class Navigation : public OperationsFenetres {
+public:
+    explicit Navigation(const ServicesFenetres& services) : services_(services) {}
+
+    Etat& etat() { return services_.etat; }
+    Dialogues& dialogues() { return services_.dialogues; }
+    const MetriquesEcran& metriques() const { return services_.metriques; }
+    char separateurDecimal() const { return services_.separateurDecimal; }
+
+protected:
+    ServicesFenetres services_;
 };
 
 }  // namespace cadraxis

@@ -1,6 +1,6 @@
 #include "ui/pictogrammes_saisie.h"
 
-#include "model/types_ouverture.h"
+#include "ui/boutons_types.h"
 
 #include <QPainter>
 #include <QPen>
@@ -68,7 +68,7 @@ void dessinerVantail(QPainter& p, const QRectF& r, char genre)
 
 QPixmap pictogrammeOuverture(std::string_view bouton, QSize taille)
 {
-    const TypeOuverture* d = typeParBouton(bouton);
+    const BoutonType* d = boutonType(bouton);
     if (!d || d->pictoVantaux.empty() || taille.isEmpty()) return {};
 
     QPixmap image(taille);
