@@ -74,6 +74,11 @@ constexpr long BudgetPlongee = 250;
 // numbers of bars, within this many nodes in all.
 constexpr long MaxPiecesPreuve = 60;
 constexpr long NoeudsPreuve = 200'000;
+// Beyond these, a list is too large for minimum bin slack (words of its
+// subset-sum tables over the whole plan) or for the linear programme
+// (cells of one exact pricing); each is about a fifth of a second.
+constexpr double MaxMotsMoindreReste = 2e8;
+constexpr double MaxCellulesProgramme = 2e8;
 
 Etape premierAjustementSeul(const Preparation& prep)
 {
@@ -115,6 +120,25 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     for (const Barre& b : prep.depart.barres) libre += p.types[b.type].capacite - b.charge;
     std::int64_t borne = borneMatiere(p, prep.stock, libre);
     if (prep.depart.fini() || note.achete <= borne) return resultat(categorie, prep, plan, note.achete);
+
+    // A list so large that minimum bin slack (a subset-sum table of every
+    // distinct length for each bar) or the exact pricing (a table of every
+    // distinct length by every millimetre) would cost more than the budget
+    // is planned by first-fit decreasing improved by exact search alone.
+    const double distinctes = p.nbPieces();
+    const double mots = distinctes * (p.capaciteNeuveMax / 64.0 + 1) * static_cast<double>(note.barres);
+    const double cellules = distinctes * p.capaciteNeuveMax;
+    if (mots > MaxMotsMoindreReste || cellules > MaxCellulesProgramme) {
+        Etape ameliore = plan;
+        ameliorerParPaires(p, ameliore);
+        garder(ameliore);
+        if (note.achete > borne) {
+            ameliore = plan;
+            ameliorerParGroupes(p, ameliore, borne);
+            garder(std::move(ameliore));
+        }
+        return resultat(categorie, prep, plan, borne);
+    }
 
     // Minimum bin slack alone, cheap, meets the bound at times; its bars
     // are good starting patterns for the programme too.
