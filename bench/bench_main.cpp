@@ -71,9 +71,9 @@ int main(int argc, char* argv[])
     // Quality of the cutting plan on 200 generated sheets.
     const QualitePlanCoupe q = mesurerQualitePlanCoupe(200);
     const double part = q.categories > 0 ? 100.0 * static_cast<double>(q.optimales) / static_cast<double>(q.categories) : 0;
-    const bool atteint = part >= 95;
+    const bool atteint = part >= 99;
     std::printf("\nplan de coupe, 200 fiches de 10 à 50 lignes : %ld catégories, %ld prouvées optimales (%.1f %%, "
-                "objectif >= 95 %%) %s\n",
+                "objectif >= 99 %%) %s\n",
                 q.categories, q.optimales, part, atteint ? "atteint" : "MANQUÉ");
     std::printf("barres neuves : %.2f m contre %.2f m au premier ajustement décroissant, %.2f m économisés (%.2f %%)\n",
                 static_cast<double>(q.achete) / 1000, static_cast<double>(q.acheteFfd) / 1000,

@@ -396,3 +396,58 @@ TEST(PlanCoupe, PlusieursLongueursEtUneChuteContreLaRechercheExhaustive)
         EXPECT_GE(prouves, serie.minProuves) << "graine " << serie.graine;
     }
 }
+
+// Triplets: three pieces fill each bar of 1000 exactly, so the only plan
+// meeting the bound has no waste at all. The rounded programme and minimum
+// bin slack leave a bar too many; the dive through the programme's
+// branching finds the perfect plan. A fixed list of 60 pieces, then lists
+// made by the same rule (the first piece 380 to 490, the second 250 to half
+// of what is left, the third fills the bar).
+TEST(PlanCoupe, TripletsQuiRemplissentLesBarresExactement)
+{
+    const std::vector<int> fixe{478, 250, 272, 421, 280, 299, 394, 273, 333, 490, 250, 260, 452, 268, 280,
+                                391, 262, 347, 462, 269, 269, 458, 257, 285, 443, 266, 291, 417, 282, 301,
+                                403, 292, 305, 385, 285, 330, 464, 266, 270, 484, 252, 264, 471, 264, 265,
+                                437, 256, 307, 419, 280, 301, 482, 253, 265, 398, 270, 332, 438, 268, 294};
+    std::vector<std::vector<int>> listes{fixe};
+    std::mt19937 alea(31);
+    for (int n : {45, 60, 90}) {
+        std::vector<int> l;
+        for (int k = 0; k < n / 3; ++k) {
+            const int a = 380 + static_cast<int>(alea() % 111);
+            const int b = 250 + static_cast<int>(alea() % static_cast<unsigned>((1000 - a) / 2 - 250 + 1));
+            l.insert(l.end(), {a, b, 1000 - a - b});
+        }
+        listes.push_back(l);
+    }
+    for (const std::vector<int>& l : listes) {
+        SCOPED_TRACE(l.size());
+        std::map<int, int> lots;
+        for (int p : l) ++lots[p];
+        DonneesCategorie d;
+        for (const auto& [longueur, n] : lots) d.pieces.push_back({longueur, n});
+        d.longueursStock = {1000};
+        const PlanCategorie plan = PlanifierCategorie(0, d, 0, 0, 0);
+        verifierPlan(d, plan, 0, 0);
+        EXPECT_EQ(plan.barres.size(), l.size() / 3);
+        EXPECT_TRUE(plan.optimal);
+        for (const BarreCoupe& b : plan.barres) EXPECT_EQ(b.chute, 0);
+    }
+}
+
+// A free list at the edges of what it may hold: 10 000 pieces of 1 to
+// 100 000 mm, twenty stock lengths and 500 records of offcuts. The plan is
+// sound and never worse than first-fit decreasing.
+TEST(PlanCoupe, ListeLibreAuxLimites)
+{
+    std::mt19937 alea(99);
+    DonneesCategorie d;
+    std::map<int, int> lots;
+    for (int k = 0; k < 10'000; ++k) ++lots[1 + static_cast<int>(alea() % 100'000)];
+    for (const auto& [l, n] : lots) d.pieces.push_back({l, n});
+    for (int k = 0; k < 20; ++k) d.longueursStock.push_back(20'000 + 5'000 * k);
+    for (int k = 0; k < 500; ++k) d.chutes.push_back({1'000 + static_cast<int>(alea() % 30'000), 1});
+    const PlanCategorie plan = planifier(d);
+    verifierPlan(d, plan);
+    EXPECT_LE(plan.longueurAchetee, PremierAjustementDecroissant(0, d, Trait, Affr, Mini).longueurAchetee);
+}

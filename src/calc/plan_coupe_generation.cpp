@@ -1,0 +1,179 @@
+// Column generation over cutting patterns. Each round solves the restricted
+// master programme, reads the duals v_i of the piece rows, σ_t ≤ 0 of the
+// offcut rows and μ ≥ 0 of the row of bars, and prices each kind of bar t by
+// the bounded knapsack max Σ v_i·a_i subject to Σ w_i·a_i ≤ capacity_t,
+// a_i ≤ demand_i: the pattern's reduced cost is c_t − Σ v_i·a_i − σ_t − μ.
+// Patterns of negative reduced cost join the programme; when none is left
+// the programme is optimal over every pattern.
+#include "plan_coupe_generation.h"
+
+#include "plan_coupe_sac_a_dos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace cadraxis::coupe {
+
+namespace {
+
+// A reduced cost below this (in mm of bar) makes a pattern worth adding.
+constexpr double SeuilCoutReduit = 1e-5;
+// Nodes of the pattern search: short while generating, longer before the
+// dynamic programme when the bound needs the best pattern exactly.
+constexpr long LimiteCourte = 300;
+constexpr long LimiteExacte = 20000;
+// Cells of the dynamic programme counted as one unit of work.
+constexpr long CellulesParUnite = 400'000;
+
+}  // namespace
+
+ProgrammeLineaire::ProgrammeLineaire(const Probleme& p, bool compterBarres)
+    : p_(p), compter_(compterBarres), solveur_(solveurClp()), borne_(-std::numeric_limits<double>::infinity())
+{
+    solveur_->lignes(p.nbPieces() + p.nbTypes() + 1);
+}
+
+double ProgrammeLineaire::cout(int type) const
+{
+    if (compter_) return 1.0;
+    return p_.types[type].chute ? 0.0 : p_.types[type].longueur;
+}
+
+void ProgrammeLineaire::ajouter(int type, const std::vector<int>& a)
+{
+    if (!connues_.insert({type, a}).second) return;
+    std::vector<int> lignes;
+    std::vector<double> coefs;
+    for (int i = 0; i < p_.nbPieces(); ++i) {
+        if (a[i] > 0) {
+            lignes.push_back(i);
+            coefs.push_back(a[i]);
+        }
+    }
+    if (p_.types[type].chute) {
+        lignes.push_back(p_.nbPieces() + type);
+        coefs.push_back(1);
+    }
+    lignes.push_back(p_.nbPieces() + p_.nbTypes());
+    coefs.push_back(1);
+    solveur_->ajouterColonne(lignes, coefs, cout(type));
+    colonnes_.push_back({type, a});
+}
+
+void ProgrammeLineaire::fixerMinBarres(double n)
+{
+    const int ligne = p_.nbPieces() + p_.nbTypes();
+    solveur_->bornesLigne(ligne, n, std::numeric_limits<double>::infinity());
+}
+
+bool ProgrammeLineaire::resoudre(const std::vector<int>& demande, const std::vector<int>& dispo, bool avecBorne,
+                                 double surcout, const std::function<bool(double, double)>& assez, int tours)
+{
+    borne_ = -std::numeric_limits<double>::infinity();
+    constexpr double Infini = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < p_.nbPieces(); ++i) solveur_->bornesLigne(i, demande[i], Infini);
+    for (int t = 0; t < p_.nbTypes(); ++t)
+        solveur_->bornesLigne(p_.nbPieces() + t, -Infini, p_.types[t].chute ? dispo[t] : Infini);
+    const int ligneBarres = p_.nbPieces() + p_.nbTypes();
+    std::vector<double> v(p_.nbPieces());
+    for (int tour = 0; tour < tours; ++tour) {
+        ++travail_;
+        if (!solveur_->resoudre()) return false;
+        const double* duales = solveur_->duales();
+        for (int i = 0; i < p_.nbPieces(); ++i) v[i] = demande[i] > 0 ? std::max(0.0, duales[i]) : 0.0;
+        const double mu = std::max(0.0, duales[ligneBarres]);
+        auto reduit = [&](int t, double valeur) {
+            const double sigma = p_.types[t].chute ? std::min(0.0, duales[p_.nbPieces() + t]) : 0.0;
+            return cout(t) - valeur - sigma - mu;
+        };
+
+        // Short search for each kind of bar left.
+        RechercheSacADos recherche(v, p_.poids, demande);
+        std::vector<Motif> motifs(p_.nbTypes());
+        std::vector<char> exacts(p_.nbTypes(), 0), utiles(p_.nbTypes(), 0);
+        bool ajout = false;
+        for (int t = 0; t < p_.nbTypes(); ++t) {
+            if (p_.types[t].chute && dispo[t] <= 0) continue;
+            utiles[t] = 1;
+            bool exact = false;
+            motifs[t] = recherche.chercher(p_.types[t].capacite, LimiteCourte, exact);
+            exacts[t] = exact;
+        }
+        for (int t = 0; t < p_.nbTypes(); ++t)
+            if (utiles[t] && reduit(t, motifs[t].valeur) < -SeuilCoutReduit && !connues_.count({t, motifs[t].a})) {
+                ajouter(t, motifs[t].a);
+                ajout = true;
+            }
+        if (ajout && !avecBorne) continue;
+        if (!avecBorne) return true;
+        if (assez(borne_, valeur())) return true;
+
+        // The bound needs the best pattern of every kind exactly: the
+        // dynamic programme gives those the search left unfinished.
+        if (ajout) continue;
+        std::vector<int> restants, capacites;
+        for (int t = 0; t < p_.nbTypes(); ++t) {
+            if (!utiles[t] || exacts[t]) continue;
+            bool exact = false;
+            motifs[t] = recherche.chercher(p_.types[t].capacite, LimiteExacte, exact);
+            if (exact) continue;
+            restants.push_back(t);
+            capacites.push_back(p_.types[t].capacite);
+        }
+        if (!restants.empty()) {
+            auto dp = sacADosProgrammation(v, p_.poids, demande, capacites);
+            // The dynamic programme's cells, in units of about a round.
+            travail_ += static_cast<long>(*std::max_element(capacites.begin(), capacites.end())) * p_.nbPieces() /
+                        CellulesParUnite;
+            for (std::size_t k = 0; k < restants.size(); ++k) motifs[restants[k]] = std::move(dp[k]);
+        }
+        // Lagrangian bound: the dual value plus, for each kind of bar,
+        // its least reduced cost times the most bars of that kind an
+        // optimum can use (the offcuts left; for new bars, what a known
+        // plan costs).
+        double lagrange = mu * solveur_->basLigne(ligneBarres);
+        for (int i = 0; i < p_.nbPieces(); ++i) lagrange += v[i] * demande[i];
+        double pireNeuf = 0;
+        bool negatif = false;
+        for (int t = 0; t < p_.nbTypes(); ++t) {
+            if (!utiles[t]) continue;
+            const double rc = reduit(t, motifs[t].valeur);
+            if (rc < -SeuilCoutReduit) negatif = true;
+            if (p_.types[t].chute) {
+                const double sigma = std::min(0.0, duales[p_.nbPieces() + t]);
+                lagrange += sigma * dispo[t];
+                if (compter_) pireNeuf = std::min(pireNeuf, rc);
+                else lagrange += std::min(0.0, rc) * dispo[t];
+            } else {
+                pireNeuf = std::min(pireNeuf, compter_ ? rc : rc / p_.types[t].longueur);
+            }
+        }
+        lagrange += pireNeuf * surcout;
+        borne_ = std::max(borne_, lagrange);
+        if (!negatif || assez(borne_, valeur())) return true;
+        for (int t = 0; t < p_.nbTypes(); ++t)
+            if (utiles[t] && reduit(t, motifs[t].valeur) < -SeuilCoutReduit) ajouter(t, motifs[t].a);
+    }
+    return !avecBorne;
+}
+
+void ajouterColonnesDeDepart(const Probleme& p, ProgrammeLineaire& pl, const Etape& plan)
+{
+    int typeNeuf = 0;
+    for (int t = 0; t < p.nbTypes(); ++t)
+        if (!p.types[t].chute && p.types[t].capacite >= p.types[typeNeuf].capacite) typeNeuf = t;
+    for (int i = 0; i < p.nbPieces(); ++i) {
+        if (p.demande[i] == 0) continue;
+        std::vector<int> a(p.nbPieces(), 0);
+        a[i] = std::min(p.demande[i], p.types[typeNeuf].capacite / p.poids[i]);
+        pl.ajouter(typeNeuf, a);
+    }
+    for (const Barre& b : plan.barres) {
+        std::vector<int> a(p.nbPieces(), 0);
+        for (int i : b.pieces) ++a[i];
+        pl.ajouter(b.type, a);
+    }
+}
+
+}  // namespace cadraxis::coupe
