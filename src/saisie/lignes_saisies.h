@@ -81,6 +81,11 @@ public:
     // the history; the texts typed (SaisirTexte) gather into one open step
     // that terminerSaisie closes, when the box is left.
     Statut appliquer(const Operation& operation);
+    // A change that is no step of its own: it joins the typing step still
+    // open, or else the last step (undoing that step undoes it too), and
+    // leaves the saved point where it is. For what a save itself writes in
+    // the boxes: an empty furring box then shows the 0 it was read as.
+    Statut completer(const Operation& operation) { return appliquerSansHistorique(operation); }
 
     // History, as an editor's: a new step drops what could be redone.
     // Both close the open typing step first. False when there is nothing
