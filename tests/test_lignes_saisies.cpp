@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,208 @@ TEST_F(LignesTapees, LaFicheEstEcriteDesLignesEtRelueALIdentique)
     ASSERT_EQ(relues.nombre(), 3);
     EXPECT_EQ(relues.texte(2, Colonne::Haut), "1250");
     EXPECT_EQ(relues.rangee(3).typeOuv, "FIXE");
+}
+
+// --- History ---
+
+// The whole visible state of the lines: what an undo must give back.
+struct Vue {
+    std::vector<RangeeSaisie> rangees;
+    std::vector<bool> grisees;
+    bool operator==(const Vue&) const = default;
+};
+Vue vue(const LignesSaisies& l, int rangees = 4)
+{
+    Vue v;
+    for (int i = 1; i <= l.nombre(); ++i) v.rangees.push_back(l.rangee(i));
+    for (int i = 1; i <= rangees; ++i) v.grisees.push_back(l.grisee(i));
+    return v;
+}
+
+TEST_F(LignesTapees, ChaqueOperationSAnnuleEtSeRetablitEnUnPas)
+{
+    // Each row: one operation (or the typing of one box, closed when the
+    // box is left); undo gives back the lines before it exactly, marking
+    // included, and redo the lines after it.
+    struct Cas {
+        const char* nom;
+        std::function<void(LignesSaisies&)> faire;
+    };
+    const Cas cas[] = {
+        {"ajout oscillo-battant",
+         [](LignesSaisies& l) {
+             AjouterLigne a = ligneDe("CH1VOB D", "CH1B");
+             a.oscilloBattant = true;
+             ASSERT_TRUE(l.appliquer(a));
+         }},
+        {"changement de type choisi puis donne",
+         [](LignesSaisies& l) {
+             ASSERT_TRUE(l.appliquer(SaisirTexte{2, Colonne::Desig, "A MODIFIER"}));
+             ASSERT_TRUE(l.appliquer(ChangerType{2, "CH-FIXE", "FIXE"}));
+         }},
+        {"suppression d'une ligne du milieu", [](LignesSaisies& l) { ASSERT_TRUE(l.appliquer(SupprimerLigne{2})); }},
+        {"suppression de la derniere", [](LignesSaisies& l) { ASSERT_TRUE(l.appliquer(SupprimerLigne{3})); }},
+        {"classement", [](LignesSaisies& l) { ASSERT_TRUE(l.appliquer(ClasserLignes{','})); }},
+        {"valeurs tapees dans une case",
+         [](LignesSaisies& l) {
+             for (const char* t : {"1", "12", "125"}) ASSERT_TRUE(l.appliquer(SaisirTexte{1, Colonne::Qu, t}));
+             l.terminerSaisie();
+         }},
+    };
+    for (const auto& c : cas) {
+        LignesSaisies l;
+        AjouterLigne ob = ligneDe("CH1VOB G", "CH1B");
+        ob.oscilloBattant = true;  // row 1 grey
+        ASSERT_TRUE(l.appliquer(ob));
+        ASSERT_TRUE(l.appliquer(ligneDe("PF-1V D", "PF1V")));
+        AjouterLigne ob3 = ob;
+        ASSERT_TRUE(l.appliquer(ob3));  // row 3 grey
+        for (int i = 1; i <= 3; ++i)
+            for (auto [c, t] : {std::pair{Colonne::Qu, "1"}, {Colonne::Haut, "1200"}, {Colonne::Larg, "800"}})
+                ASSERT_TRUE(l.appliquer(SaisirTexte{i, c, t}));
+        l.terminerSaisie();
+        const Vue avant = vue(l);
+        c.faire(l);
+        const Vue apres = vue(l);
+        ASSERT_NE(apres, avant) << c.nom;
+        ASSERT_TRUE(l.annuler()) << c.nom;
+        EXPECT_EQ(vue(l), avant) << c.nom;
+        ASSERT_TRUE(l.retablir()) << c.nom;
+        EXPECT_EQ(vue(l), apres) << c.nom;
+        ASSERT_TRUE(l.annuler()) << c.nom;
+        EXPECT_EQ(vue(l), avant) << c.nom;
+    }
+}
+
+TEST_F(LignesTapees, LeMarquageResteASaRangeeEtRevientAvecLaLigne)
+{
+    LignesSaisies l;
+    AjouterLigne ob = ligneDe("CH1VOB D", "CH1B");
+    ob.oscilloBattant = true;
+    ASSERT_TRUE(l.appliquer(ligneDe("PF-1V D", "PF1V")));
+    ASSERT_TRUE(l.appliquer(ob));
+    EXPECT_EQ(vue(l, 3).grisees, (std::vector<bool>{false, true, false}));
+    // The last line deleted: its row stays grey, hidden, and a new line
+    // reusing it is grey whatever its type.
+    ASSERT_TRUE(l.appliquer(SupprimerLigne{2}));
+    EXPECT_TRUE(l.grisee(2));
+    ASSERT_TRUE(l.appliquer(ligneDe("CH-FIXE", "FIXE")));
+    EXPECT_TRUE(l.grisee(2));
+    // Undone twice: the deleted line is back on its grey row.
+    ASSERT_TRUE(l.annuler());
+    ASSERT_TRUE(l.annuler());
+    EXPECT_EQ(l.rangee(2).typeOuv, "CH1B");
+    EXPECT_TRUE(l.grisee(2));
+    // Classing rebuilds the rows without marking; undone, it is back.
+    for (int i = 1; i <= 2; ++i)
+        for (auto [c, t] : {std::pair{Colonne::Haut, "1000"}, {Colonne::Larg, "800"}, {Colonne::Qu, "1"}})
+            ASSERT_TRUE(l.appliquer(SaisirTexte{i, c, t}));
+    ASSERT_TRUE(l.appliquer(ClasserLignes{','}));
+    EXPECT_FALSE(l.grisee(1));
+    EXPECT_FALSE(l.grisee(2));
+    ASSERT_TRUE(l.annuler());
+    EXPECT_TRUE(l.grisee(2));
+}
+
+TEST_F(LignesTapees, LaSaisieSeRassembleJusquACeQueLaCaseSoitQuittee)
+{
+    LignesSaisies l;
+    ASSERT_TRUE(l.appliquer(ligneDe("PF-1V D", "PF1V")));
+    for (const char* t : {"2", "21", "215", "2150"}) ASSERT_TRUE(l.appliquer(SaisirTexte{1, Colonne::Haut, t}));
+    EXPECT_TRUE(l.saisieOuverte());
+    EXPECT_FALSE(l.peutRetablir());
+    l.terminerSaisie();
+    EXPECT_FALSE(l.saisieOuverte());
+    ASSERT_TRUE(l.annuler());
+    EXPECT_EQ(l.texte(1, Colonne::Haut), "") << "the four keystrokes are one step";
+    EXPECT_EQ(l.nombre(), 1);
+
+    // Typed and typed back before leaving the box: no step, the redo kept.
+    ASSERT_TRUE(l.appliquer(SaisirTexte{1, Colonne::Haut, "9"}));
+    ASSERT_TRUE(l.appliquer(SaisirTexte{1, Colonne::Haut, ""}));
+    EXPECT_FALSE(l.saisieOuverte());
+    l.terminerSaisie();
+    ASSERT_TRUE(l.retablir());
+    EXPECT_EQ(l.texte(1, Colonne::Haut), "2150");
+
+    // Typing still open when a line is added: a step of its own.
+    ASSERT_TRUE(l.appliquer(SaisirTexte{1, Colonne::Larg, "800"}));
+    ASSERT_TRUE(l.appliquer(ligneDe("CH-FIXE", "FIXE")));
+    ASSERT_TRUE(l.annuler());
+    EXPECT_EQ(l.nombre(), 1);
+    EXPECT_EQ(l.texte(1, Colonne::Larg), "800");
+    // An undo closes open typing first and undoes it.
+    ASSERT_TRUE(l.appliquer(SaisirTexte{1, Colonne::Qu, "3"}));
+    ASSERT_TRUE(l.annuler());
+    EXPECT_EQ(l.texte(1, Colonne::Qu), "");
+    EXPECT_EQ(l.texte(1, Colonne::Larg), "800");
+}
+
+TEST_F(LignesTapees, UnNouveauPasOteCeQuiPouvaitEtreRetabli)
+{
+    ASSERT_TRUE(lignes.appliquer(SupprimerLigne{3}));
+    ASSERT_TRUE(lignes.annuler());
+    EXPECT_TRUE(lignes.peutRetablir());
+    ASSERT_TRUE(lignes.appliquer(SupprimerLigne{1}));
+    EXPECT_FALSE(lignes.peutRetablir());
+    EXPECT_FALSE(lignes.retablir());
+    EXPECT_EQ(types(), (V{"CR2V", "FIXE"}));
+    // A refused operation is no step.
+    ASSERT_FALSE(lignes.appliquer(SupprimerLigne{9}));
+    ASSERT_TRUE(lignes.annuler());
+    EXPECT_EQ(types(), (V{"PF1V", "CR2V", "FIXE"}));
+}
+
+TEST_F(LignesTapees, PlusDeCentPasPuisLesPlusAnciensSontOublies)
+{
+    lignes.terminerSaisie();
+    const auto depart = lignes.textes();
+    const int pas = static_cast<int>(PasHistorique);
+    ASSERT_GE(pas, 100);
+    for (int i = 1; i <= pas; ++i) {
+        ASSERT_TRUE(lignes.appliquer(SaisirTexte{1 + i % 3, Colonne::Rem, "r" + std::to_string(i)}));
+        lignes.terminerSaisie();
+    }
+    for (int i = 0; i < pas; ++i) ASSERT_TRUE(lignes.annuler()) << i;
+    EXPECT_EQ(lignes.textes(), depart);
+    for (int i = 0; i < pas; ++i) ASSERT_TRUE(lignes.retablir()) << i;
+    // One more: the oldest step is forgotten.
+    ASSERT_TRUE(lignes.appliquer(SaisirTexte{1, Colonne::Rem, "fin"}));
+    lignes.terminerSaisie();
+    int annules = 0;
+    while (lignes.annuler()) ++annules;
+    EXPECT_EQ(annules, pas);
+    EXPECT_EQ(lignes.texte(2, Colonne::Rem), "r1") << "the first step is no longer undone";
+}
+
+TEST_F(LignesTapees, RevenirALEtatEnregistreNEstPasUneModification)
+{
+    lignes.marquerEnregistrees();
+    EXPECT_FALSE(lignes.modifiees());
+    ASSERT_TRUE(lignes.appliquer(SaisirTexte{1, Colonne::Qu, "4"}));
+    EXPECT_TRUE(lignes.modifiees()) << "typing not yet closed";
+    ASSERT_TRUE(lignes.appliquer(SupprimerLigne{2}));
+    EXPECT_TRUE(lignes.modifiees());
+    ASSERT_TRUE(lignes.annuler());
+    ASSERT_TRUE(lignes.annuler());
+    EXPECT_FALSE(lignes.modifiees());
+    ASSERT_TRUE(lignes.retablir());
+    EXPECT_TRUE(lignes.modifiees());
+    // Saved in between: the history lasts, and the saved point moves.
+    lignes.marquerEnregistrees();
+    EXPECT_TRUE(lignes.peutAnnuler());
+    ASSERT_TRUE(lignes.annuler());
+    EXPECT_TRUE(lignes.modifiees());
+    // A new step from there: the saved lines are out of reach.
+    ASSERT_TRUE(lignes.appliquer(SupprimerLigne{3}));
+    ASSERT_TRUE(lignes.annuler());
+    EXPECT_TRUE(lignes.modifiees());
+
+    // Lines shown anew (a sheet opened): no history, nothing changed.
+    ASSERT_TRUE(lignes.appliquer(RemplacerLignes{LignesSaisies::depuisFiche(Fiche{})}));
+    EXPECT_FALSE(lignes.peutAnnuler());
+    EXPECT_FALSE(lignes.peutRetablir());
+    EXPECT_FALSE(lignes.modifiees());
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "ui/boutons_types.h"
 #include "ui/fenetres.h"
 #include "ui/navigation.h"
+#include "saisie/recuperation.h"
+#include "model/enregistrements.h"
+#include "ui/recuperation_fiche.h"
 
 #include <gtest/gtest.h>
 
@@ -322,7 +325,10 @@ TEST_F(FenetreSaisie, FichierParametresIllisibleSignaleALOuverture)
     banc.etat.paramFab.sw3 = 58;  // values read before stay in use
     CreerFiche& w = ouvrir();
     ASSERT_EQ(banc.dialogues.messages.size(), 1u);
-    EXPECT_EQ(banc.dialogues.messages[0].texte, "Fichiers paramètres configuration non valide !");
+    // The first line of every calculation failure, then its cause.
+    const auto& m = banc.dialogues.messages[0];
+    EXPECT_EQ(m.texte.rfind("Fichiers paramètres configuration non valide !\nParamQVM.cfg : ", 0), 0u) << m.texte;
+    EXPECT_EQ(m.titre, "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !");
     cliquer(w, "Cmd_PF1Vdr");
     EXPECT_EQ(texte(w, 1, Colonne::LgBAT), "58");
 }
@@ -1319,6 +1325,441 @@ TEST_F(SaisieDansLApplication, SortirSansSauvegarder)
     auto* lbFichier = application->fenetre(Fenetre::Accueil)->findChild<QLabel*>("LbFichier");
     ASSERT_NE(lbFichier, nullptr);
     EXPECT_EQ(lbFichier->text(), " AUCUN");
+}
+
+// --- Undo and redo ---
+
+// What the grid shows: each visible row's texts and the colour of its BA
+// box, the hidden rows, and the sheet's type codes.
+struct Grille {
+    std::vector<QStringList> rangees;
+    std::vector<QColor> ba;
+    std::vector<std::string> types;
+    bool operator==(const Grille&) const = default;
+};
+void PrintTo(const Grille& g, std::ostream* os)
+{
+    for (const auto& r : g.rangees) *os << r.join('|').toStdString() << "\n";
+    for (const auto& t : g.types) *os << t << " ";
+}
+
+class HistoriqueSaisie : public FenetreSaisie {
+protected:
+    Grille grille(CreerFiche& w)
+    {
+        Grille g;
+        for (int i = 1; i <= w.nbRangees(); ++i) {
+            if (w.boite(i, Colonne::Desig)->isHidden()) continue;
+            QStringList t;
+            for (std::size_t c = 0; c < NbColonnes; ++c) t << w.boite(i, static_cast<Colonne>(c))->text();
+            g.rangees.push_back(t);
+            g.ba.push_back(fond(w.boite(i, Colonne::LgBAT)));
+        }
+        for (int i = 1; i <= fiche().NbLignes; ++i) g.types.push_back(fiche().Lignes[static_cast<std::size_t>(i)].TypeOuv);
+        return g;
+    }
+    static void declencher(CreerFiche& w, const char* action)
+    {
+        auto* a = w.findChild<QAction*>(action);
+        ASSERT_NE(a, nullptr) << action;
+        ASSERT_TRUE(a->isEnabled()) << action;
+        a->trigger();
+    }
+    // Types into a box and leaves it (Return ends the editing as leaving
+    // the box does).
+    static void taperEtQuitter(QLineEdit* b, const QString& t)
+    {
+        taper(b, t);
+        QTest::keyClick(b, Qt::Key_Return);
+    }
+    // Three lines typed in, the second an oscillo-battant one (grey).
+    CreerFiche& troisLignes()
+    {
+        CreerFiche& w = ouvrir();
+        // In the reverse of the category order, so that classing moves them.
+        const char* boutons[] = {"Cmd_ChassisFixe", "Cmd_CH1V_OBdr", "Cmd_PF1Vdr"};
+        const char* hauteurs[] = {"900", "1250", "2150"};
+        for (int i = 0; i < 3; ++i) {
+            cliquer(w, boutons[i]);
+            for (auto [c, t] : {std::pair{Colonne::Qu, "1"}, {Colonne::Haut, hauteurs[i]}, {Colonne::Larg, "800"}})
+                taperEtQuitter(w.boite(i + 1, c), t);
+        }
+        return w;
+    }
+};
+
+TEST_F(HistoriqueSaisie, MenuEditionEtSesRaccourcis)
+{
+    CreerFiche& w = ouvrir();
+    auto* annuler = w.findChild<QAction*>("Mnu_Annuler");
+    auto* retablir = w.findChild<QAction*>("Mnu_Retablir");
+    ASSERT_NE(annuler, nullptr);
+    ASSERT_NE(retablir, nullptr);
+    auto* menu = w.findChild<QMenu*>("Mnu_Edition");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QString::fromUtf8("&Édition"));
+    EXPECT_EQ(menu->actions(), (QList<QAction*>{annuler, retablir}));
+    EXPECT_EQ(annuler->text(), "&Annuler");
+    EXPECT_EQ(retablir->text(), QString::fromUtf8("&Rétablir"));
+    EXPECT_EQ(annuler->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+    EXPECT_EQ(retablir->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+    EXPECT_FALSE(annuler->isEnabled()) << "nothing done yet";
+    EXPECT_FALSE(retablir->isEnabled());
+    cliquer(w, "Cmd_PF2V");
+    EXPECT_TRUE(annuler->isEnabled());
+    annuler->trigger();
+    EXPECT_FALSE(annuler->isEnabled());
+    EXPECT_TRUE(retablir->isEnabled());
+}
+
+TEST_F(HistoriqueSaisie, ChaqueCommandeSAnnuleEtSeRetablit)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(CreerFiche&)> action;
+    };
+    const Cas cas[] = {
+        {"ligne ajoutée", [](CreerFiche& w) { cliquer(w, "Cmd_CR2V"); }},
+        {"type changé, une étape une fois le type choisi",
+         [this](CreerFiche& w) {
+             banc.dialogues.reponsesSaisie = {"3"};
+             cliquer(w, "Command1");
+             cliquer(w, "Cmd_CH1V_OBga");
+         }},
+        {"ligne grise supprimée",
+         [this](CreerFiche& w) {
+             banc.dialogues.reponsesSaisie = {"2"};
+             cliquer(w, "Command2");
+         }},
+        {"dernière ligne annulée", [](CreerFiche& w) { cliquer(w, "Command3"); }},
+        {"lignes reclassées", [](CreerFiche& w) { cliquer(w, "Command5"); }},
+        {"valeurs tapées puis case quittée",
+         [](CreerFiche& w) {
+             taper(w.boite(1, Colonne::Rem), QString::fromUtf8("côté rue"));
+             taperEtQuitter(w.boite(1, Colonne::Four), "2");
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CreerFiche& w = troisLignes();
+        const Grille avant = grille(w);
+        c.action(w);
+        const Grille apres = grille(w);
+        ASSERT_NE(apres, avant);
+        declencher(w, "Mnu_Annuler");
+        EXPECT_EQ(grille(w), avant);
+        declencher(w, "Mnu_Retablir");
+        EXPECT_EQ(grille(w), apres);
+        declencher(w, "Mnu_Annuler");
+        EXPECT_EQ(grille(w), avant);
+        // The lines restored are those the sheet is saved from.
+        const Statut lue = w.lireGrille();
+        ASSERT_TRUE(lue) << lue.erreur().message;
+        EXPECT_EQ(fiche().Lignes[2].Haut, 1250);
+        nav.fermer(Fenetre::CreerFiche);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fiche() = Fiche{};
+    }
+}
+
+TEST_F(HistoriqueSaisie, LaLigneSupprimeeRevientAvecSonMarquage)
+{
+    CreerFiche& w = troisLignes();
+    cliquer(w, "Command3");
+    cliquer(w, "Command3");  // the grey line, last now
+    EXPECT_EQ(w.LignesMasquees(), 2);
+    declencher(w, "Mnu_Annuler");
+    ASSERT_EQ(fiche().NbLignes, 2);
+    EXPECT_EQ(w.LignesMasquees(), 1);
+    EXPECT_EQ(texte(w, 2, Colonne::Desig), "CH1VOB D");
+    EXPECT_EQ(texte(w, 2, Colonne::Haut), "1250");
+    EXPECT_EQ(texte(w, 2, Colonne::LgBAT), "77");
+    EXPECT_EQ(fond(w.boite(2, Colonne::LgBAT)), gris());
+    EXPECT_EQ(fond(w.boite(2, Colonne::LgTO)), gris());
+    EXPECT_EQ(fond(w.boite(2, Colonne::LgMD)), jaune());
+    // A new line goes after it, on the hidden row.
+    cliquer(w, "Cmd_PF2V");
+    EXPECT_EQ(designations(w), (QStringList{"CH-FIXE", "CH1VOB D", "PF - 2V"}));
+    EXPECT_FALSE(w.findChild<QAction*>("Mnu_Retablir")->isEnabled()) << "a new step drops the redo";
+}
+
+TEST_F(HistoriqueSaisie, LesTouchesDefontDAbordLaFrappeDeLaCase)
+{
+    CreerFiche& w = troisLignes();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* desig = w.boite(1, Colonne::Desig);
+    desig->setFocus();
+    desig->end(false);
+    QTest::keyClicks(desig, "X");
+    ASSERT_EQ(desig->text(), "CH-FIXEX");
+    // Ctrl+Z: the box's own typing first...
+    QTest::keyClick(desig, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(desig->text(), "CH-FIXE");
+    EXPECT_EQ(texte(w, 3, Colonne::Larg), "800");
+    // ...then, with none left, the window's history: the width typed last.
+    QTest::keyClick(desig, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(texte(w, 3, Colonne::Larg), "");
+    EXPECT_EQ(desig->text(), "CH-FIXE");
+    // Ctrl+Y and Ctrl+Maj+Z redo it.
+    QTest::keyClick(desig, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(texte(w, 3, Colonne::Larg), "800");
+    QTest::keyClick(desig, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(texte(w, 3, Colonne::Larg), "");
+    QTest::keyClick(desig, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(texte(w, 3, Colonne::Larg), "800");
+
+    // Typed, then the box left for another: one step, undone as a whole
+    // from anywhere.
+    QTest::keyClicks(desig, "01");
+    QLineEdit* larg = w.boite(1, Colonne::Larg);
+    larg->setFocus();
+    EXPECT_EQ(desig->text(), "CH-FIXE01");
+    QTest::keyClick(larg, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(desig->text(), "CH-FIXE");
+
+    // The menu item always acts on the window's history, the typing still
+    // open in the box included.
+    larg->end(false);
+    QTest::keyClicks(larg, "1");
+    ASSERT_EQ(larg->text(), "8001");
+    declencher(w, "Mnu_Annuler");
+    EXPECT_EQ(larg->text(), "800");
+    EXPECT_EQ(desig->text(), "CH-FIXE");
+}
+
+TEST_F(HistoriqueSaisie, RevenirALaFicheEnregistreeNEstPlusUnChangement)
+{
+    CreerFiche& w = troisLignes();
+    const fs::path chemin = app / "Fiches" / "HIST.FIC";
+    banc.dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "HIST.FIC"}};
+    cliquer(w, "Command4");
+    ASSERT_FALSE(fiche().Modifiee);
+    // The history lasts across the save.
+    EXPECT_TRUE(w.findChild<QAction*>("Mnu_Annuler")->isEnabled());
+
+    taperEtQuitter(w.boite(2, Colonne::Haut), "12a");
+    EXPECT_TRUE(fiche().Modifiee);
+    declencher(w, "Mnu_Annuler");
+    EXPECT_FALSE(fiche().Modifiee) << "back to the lines saved";
+    declencher(w, "Mnu_Annuler");
+    EXPECT_TRUE(fiche().Modifiee) << "before the save";
+    declencher(w, "Mnu_Retablir");
+    EXPECT_FALSE(fiche().Modifiee);
+
+    // The header is not in the history: typed in, the sheet stays changed.
+    QTest::keyClicks(w.findChild<QLineEdit*>("ClientsTxt"), "X");
+    cliquer(w, "Cmd_PF2V");
+    declencher(w, "Mnu_Annuler");
+    EXPECT_TRUE(fiche().Modifiee);
+}
+
+// --- Recovery file ---
+
+class RecuperationSaisie : public HistoriqueSaisie {
+protected:
+    fs::path fichier() const { return cheminRecuperation(app); }
+    static Horodatage horloge() { return {2026, 12, 14, 5, 12, 33}; }
+};
+
+TEST_F(RecuperationSaisie, LaGrilleTapeeVaAuFichierDeRecuperation)
+{
+    ASSERT_TRUE(LitFiche(cheminDemo(app), fiche()).ok());
+    fiche().FicheChargee = 1;
+    fiche().FichierEnCours = "CHANTIER.FIC";
+    fiche().CheminFichier = (app / "Fiches" / "CHANTIER.FIC").string();
+    CreerFiche& w = ouvrir();
+    w.setHorloge(horloge);
+    // Opening changes nothing: no file.
+    QTest::qWait(CreerFiche::DelaiRecuperationMs + 200);
+    EXPECT_FALSE(fs::exists(fichier()));
+
+    taper(w.boite(2, Colonne::Haut), "12a");
+    taper(w.findChild<QLineEdit*>("ClientsTxt"), QString::fromUtf8("DUPONT \"Le Clos\" ≥ 2"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(fichier()); }, 2000)) << "within two seconds";
+    const auto lue = LitRecuperation(fichier());
+    ASSERT_TRUE(lue) << lue.erreur().message;
+    EXPECT_EQ(*lue, w.etatRecuperation());
+    EXPECT_EQ(lue->moment, horloge());
+    EXPECT_EQ(lue->fichierEnCours, "CHANTIER.FIC");
+    EXPECT_EQ(lue->clients, "DUPONT \"Le Clos\" ≥ 2");
+    EXPECT_EQ(lue->date, w.findChild<QLineEdit*>("DateTxt")->text().toStdString());
+    ASSERT_EQ(lue->rangees.size(), static_cast<std::size_t>(fiche().NbLignes));
+    EXPECT_EQ(lue->rangees[1].textes[indice(Colonne::Haut)], "12a");
+
+    // Saved: the file goes.
+    w.findChild<QLineEdit*>("ClientsTxt")->setText("DUPONT");
+    taper(w.boite(2, Colonne::Haut), "1250");
+    banc.dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{(app / "Fiches" / "R.FIC").string(), "R.FIC"}};
+    cliquer(w, "Command4");
+    ASSERT_FALSE(fiche().Modifiee);
+    EXPECT_FALSE(fs::exists(fichier()));
+
+    // Changed, then undone back to the saved lines: the file goes again.
+    taperEtQuitter(w.boite(1, Colonne::Haut), "1");
+    w.mettreAJourRecuperation();
+    ASSERT_TRUE(fs::exists(fichier()));
+    declencher(w, "Mnu_Annuler");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fs::exists(fichier()); }, 2000));
+
+    // Changed, then the window closed without saving: gone too.
+    cliquer(w, "Cmd_PF2V");
+    w.mettreAJourRecuperation();
+    ASSERT_TRUE(fs::exists(fichier()));
+    w.findChild<QAction*>("Mnu_sortir")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(fs::exists(fichier()));
+}
+
+// A start after a run that ended abnormally: the recovery file it left
+// (written by the entry window itself, then left as a killed program leaves
+// it) is offered back by the home window.
+class RecuperationAuDemarrage : public SaisieDansLApplication {
+protected:
+    fs::path fichier() const { return cheminRecuperation(app); }
+
+    // A sheet typed and not saved, its recovery file written; then the run
+    // "killed": only the file is left.
+    std::string runInterrompu()
+    {
+        const fs::path copie = app / "Fiches" / "COPIE.FIC";
+        fs::copy_file(cheminDemo(app), copie);
+        dialogues.reponsesOuvrir = {Dialogues::FichierChoisi{copie.string(), "COPIE.FIC"}};
+        declencher(Fenetre::Accueil, "Mnu_Modiffiche");
+        CreerFiche* w = saisie();
+        EXPECT_NE(w, nullptr);
+        if (!w) return {};
+        w->setHorloge([] { return Horodatage{2026, 12, 14, 5, 12, 33}; });
+        cliquer(*w, "Cmd_CH1V_OBga");
+        taper(w->boite(2, Colonne::Haut), "21a");
+        taper(w->findChild<QLineEdit*>("DateTxt"), "01/02/2026");
+        taper(w->findChild<QLineEdit*>("ClientsTxt"), QString::fromUtf8("DUPONT \"Le Clos\""));
+        grilleAvant = grilleDe(*w);
+        w->mettreAJourRecuperation();
+        const auto octets = lireFichier(fichier());
+        EXPECT_TRUE(octets);
+        application.reset();  // its clean end removes the file...
+        EXPECT_FALSE(fs::exists(fichier()));
+        return octets ? *octets : std::string();
+    }
+    // ...which a killed program would have left.
+    void nouveauDemarrage(const std::string& laisse)
+    {
+        if (!laisse.empty()) {
+            EXPECT_TRUE(ecrireFichierAtomique(fichier(), laisse));
+        }
+        etat = Etat{};
+        etat.dossierUtilisateur = app;
+        etat.dossierDefauts = CADRAXIS_DATA_DIR;
+        dialogues = DialoguesScriptes{};
+        application = std::make_unique<Application>(etat, dialogues, MetriquesEcran{}, ',');
+        application->setActionFin([] {});
+        application->afficher(Fenetre::Accueil);
+    }
+    static std::vector<QStringList> grilleDe(CreerFiche& w)
+    {
+        std::vector<QStringList> g;
+        for (int i = 1; i <= w.lignes().nombre(); ++i) {
+            QStringList t;
+            for (std::size_t c = 0; c < NbColonnes; ++c) t << w.boite(i, static_cast<Colonne>(c))->text();
+            t << (fond(w.boite(i, Colonne::LgTO)) == gris() ? "gris" : "");
+            g.push_back(t);
+        }
+        return g;
+    }
+    std::vector<QStringList> grilleAvant;
+};
+
+TEST_F(RecuperationAuDemarrage, OuiRameneLaFicheTelleQuelleTapee)
+{
+    nouveauDemarrage(runInterrompu());
+    dialogues.reponsesQuestion = {Dialogues::Reponse::Oui};
+    proposerRecuperation(*application);
+    ASSERT_EQ(dialogues.questions.size(), 1u);
+    EXPECT_EQ(dialogues.questions[0].texte, "Une fiche non enregistrée du 14/12/2026 05:12 (" +
+                                                std::to_string(grilleAvant.size()) +
+                                                " lignes) a été retrouvée. La récupérer ?");
+    EXPECT_EQ(dialogues.questions[0].titre, TitreRecuperation);
+    EXPECT_TRUE(dialogues.messages.empty());
+
+    CreerFiche* w = saisie();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(grilleDe(*w), grilleAvant) << "every box as typed, the grey marking too";
+    EXPECT_EQ(w->findChild<QLineEdit*>("DateTxt")->text(), "01/02/2026") << "its date, not today's";
+    EXPECT_EQ(w->findChild<QLineEdit*>("ClientsTxt")->text(), QString::fromUtf8("DUPONT \"Le Clos\""));
+    EXPECT_EQ(w->findChild<QLabel*>("LbFichier")->text(), "FICHIER EN COURS : COPIE.FIC");
+    EXPECT_TRUE(etat.fiche.Modifiee) << "unsaved changes";
+    EXPECT_EQ(etat.fiche.CheminFichier, (app / "Fiches" / "COPIE.FIC").string());
+    EXPECT_EQ(etat.fiche.NbLignes, static_cast<std::int16_t>(grilleAvant.size()));
+    EXPECT_EQ(etat.fiche.Lignes[etat.fiche.NbLignes].TypeOuv, "CH1B");
+    EXPECT_FALSE(w->findChild<QAction*>("Mnu_Annuler")->isEnabled()) << "a new history";
+    EXPECT_TRUE(fs::exists(fichier())) << "kept until the sheet is saved or dropped";
+
+    // "Oui" to the question when quitting saves it to its old file: the
+    // recovery file goes.
+    w->findChild<QLineEdit*>("ClientsTxt")->setText("DUPONT");
+    taper(w->boite(2, Colonne::Haut), "2100");
+    saisirLigne(*w, etat.fiche.NbLignes, "1", "1000", "800");
+    dialogues.reponsesQuestion = {Dialogues::Reponse::Oui};
+    application->fin();
+    EXPECT_TRUE(application->termine());
+    EXPECT_FALSE(fs::exists(fichier()));
+    Fiche relue;
+    ASSERT_TRUE(LitFiche(app / "Fiches" / "COPIE.FIC", relue).ok());
+    EXPECT_EQ(relue.Lignes[2].Haut, 2100);
+    EXPECT_EQ(relue.DateFab, "01/02/2026");
+}
+
+TEST_F(RecuperationAuDemarrage, NonSupprimeLeFichier)
+{
+    nouveauDemarrage(runInterrompu());
+    dialogues.reponsesQuestion = {Dialogues::Reponse::Non};
+    proposerRecuperation(*application);
+    EXPECT_EQ(dialogues.questions.size(), 1u);
+    EXPECT_EQ(saisie(), nullptr);
+    EXPECT_FALSE(fs::exists(fichier()));
+    EXPECT_EQ(etat.fiche.NbLignes, 0);
+    // Nothing left: the next start asks nothing.
+    proposerRecuperation(*application);
+    EXPECT_EQ(dialogues.questions.size(), 1u);
+}
+
+TEST_F(RecuperationAuDemarrage, UnFichierEndommageEstSignaleEtMisDeCote)
+{
+    std::string laisse = runInterrompu();
+    laisse.resize(laisse.size() / 2);  // cut short
+    nouveauDemarrage(laisse);
+    proposerRecuperation(*application);
+    EXPECT_TRUE(dialogues.questions.empty());
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    const auto& m = dialogues.messages[0];
+    EXPECT_EQ(m.texte.rfind("Une fiche non enregistrée a été retrouvée, mais elle ne peut pas être récupérée.\n"
+                            "Le fichier de récupération est endommagé",
+                            0),
+              0u)
+        << m.texte;
+    EXPECT_EQ(saisie(), nullptr);
+    EXPECT_FALSE(fs::exists(fichier()));
+    fs::path cote = fichier();
+    cote += ".illisible";
+    ASSERT_TRUE(fs::exists(cote)) << m.texte;
+    EXPECT_EQ(*lireFichier(cote), laisse) << "kept as it was";
+    EXPECT_NE(m.texte.find(cote.string()), std::string::npos);
+}
+
+TEST_F(RecuperationAuDemarrage, NonALaQuestionDeSortieSupprimeLeFichier)
+{
+    declencher(Fenetre::Accueil, "Mnu_entrer");
+    cliquer(*saisie(), "Cmd_PF1Vdr");
+    saisie()->mettreAJourRecuperation();
+    ASSERT_TRUE(fs::exists(fichier()));
+    dialogues.reponsesQuestion = {Dialogues::Reponse::Annuler};
+    application->fin();
+    EXPECT_TRUE(fs::exists(fichier())) << "Annuler: the sheet is still there to recover";
+    dialogues.reponsesQuestion = {Dialogues::Reponse::Non};
+    application->fin();
+    EXPECT_TRUE(application->termine());
+    EXPECT_FALSE(fs::exists(fichier()));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // one running program per user's folder, tried with real processes of the
 // built program on the offscreen platform.
 #include "banc_fenetres.h"
+#include "model/enregistrements.h"
 #include "model/version.h"
 #include "platform/qt_instance.h"
 #include "ui/ligne_commande.h"
+#include "saisie/recuperation.h"
 #include "ui/ouverture.h"
 
 #include <gtest/gtest.h>
@@ -309,6 +311,40 @@ TEST(InstanceUnique, AStartAfterTheFirstWasKilledRunsNormally)
     EXPECT_EQ(suivant->state(), QProcess::Running);
     suivant->kill();
     suivant->waitForFinished();
+}
+
+// A recovery file as a killed program leaves it: the next start asks about
+// it, and until the question is answered the file stays as it was (a
+// second crash loses nothing either).
+TEST(Recuperation, AStartWaitsForTheAnswerAndKeepsTheFile)
+{
+    QTemporaryDir d;
+    Recuperation r;
+    r.moment = {2026, 12, 14, 5, 12, 33};
+    r.clients = "DUPONT \"Le Clos\"";
+    RangeeSaisie ligne;
+    ligne.typeOuv = "PF1V";
+    ligne.textes[indice(Colonne::Desig)] = "PF-1V D";
+    ligne.textes[indice(Colonne::Haut)] = "21a";
+    r.rangees = {ligne};
+    r.grisees = {false};
+    const fs::path chemin = cheminRecuperation(d.path().toStdString());
+    ASSERT_TRUE(EcritRecuperation(chemin, r));
+    const auto avant = lireFichier(chemin);
+    ASSERT_TRUE(avant);
+
+    auto p = lancer(d.path());
+    ASSERT_TRUE(repond(d.path()));
+    QTest::qWait(300);
+    EXPECT_EQ(p->state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
+    p->waitForFinished();
+    const auto apres = lireFichier(chemin);
+    ASSERT_TRUE(apres);
+    EXPECT_EQ(*apres, *avant);
+    const auto relue = LitRecuperation(chemin);
+    ASSERT_TRUE(relue) << relue.erreur().message;
+    EXPECT_EQ(*relue, r);
 }
 
 TEST(InstanceUnique, OfTwoStartsAtTheSameMomentExactlyOneRuns)

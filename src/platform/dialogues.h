@@ -23,6 +23,11 @@ public:
     enum class Reponse { Oui, Non, Annuler };
     virtual Reponse question(const std::string& texte, const std::string& titre) = 0;
 
+    // Question with two buttons, "Oui" and "Non"; true for "Oui". Closing
+    // the box or pressing Escape answers "Oui": it is asked where "Non"
+    // drops something for good.
+    virtual bool questionOuiNon(const std::string& texte, const std::string& titre) = 0;
+
     // Input box at (x, y) in screen twips; the empty text when cancelled.
     virtual std::string saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
                                int xTwips, int yTwips) = 0;

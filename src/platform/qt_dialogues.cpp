@@ -79,6 +79,19 @@ Dialogues::Reponse DialoguesQt::question(const std::string& texte, const std::st
     return Reponse::Annuler;
 }
 
+bool DialoguesQt::questionOuiNon(const std::string& texte, const std::string& titre)
+{
+    QMessageBox boite(QMessageBox::Question, depuisUtf8(titre), depuisUtf8(texte), QMessageBox::Yes | QMessageBox::No,
+                      fenetreActive());
+    boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    boite.setDefaultButton(QMessageBox::Yes);
+    // Escape and the title bar's close keep what "Non" would drop.
+    boite.setEscapeButton(QMessageBox::Yes);
+    boite.exec();
+    return boite.standardButton(boite.clickedButton()) != QMessageBox::No;
+}
+
 std::string DialoguesQt::saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
                                 int xTwips, int yTwips)
 {

@@ -23,6 +23,7 @@ public:
 
     void message(const std::string& texte, const std::string& titre) override;
     Reponse question(const std::string& texte, const std::string& titre) override;
+    bool questionOuiNon(const std::string& texte, const std::string& titre) override;
     std::string saisie(const std::string& invite, const std::string& titre, const std::string& defaut, int xTwips,
                        int yTwips) override;
     std::optional<FichierChoisi> ouvrirFichier(const std::string& titre, const std::string& filtre,

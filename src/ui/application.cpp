@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "model/fiche.h"
+#include "saisie/recuperation.h"
 #include "ui/accueil.h"
 #include "ui/apropos.h"
 #include "ui/enregistrement.h"
@@ -167,6 +168,8 @@ void Application::fin()
 void Application::terminer()
 {
     for (std::size_t i = 0; i < fenetres_.size(); ++i) fermer(static_cast<Fenetre>(i));
+    // A clean end leaves nothing to recover at the next start.
+    if (!etat().dossierUtilisateur.empty()) supprimerRecuperation(cheminRecuperation(etat().dossierUtilisateur));
     termine_ = true;
     if (actionFin_) actionFin_();
 }

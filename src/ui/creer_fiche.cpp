@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,8 +114,29 @@ void colorerBoite(QLineEdit& b, const QColor& c)
 
 CreerFiche::CreerFiche(Navigation& navigation, QWidget* parent) : QMainWindow(parent), navigation_(navigation)
 {
+    // The recovery file follows the changes a moment later, so that typing
+    // is not slowed by a write at each key.
+    minuterieRecuperation_.setSingleShot(true);
+    minuterieRecuperation_.setInterval(DelaiRecuperationMs);
+    connect(&minuterieRecuperation_, &QTimer::timeout, this, [this] { mettreAJourRecuperation(); });
+    if (!etat().dossierUtilisateur.empty()) fichierRecuperation_ = cheminRecuperation(etat().dossierUtilisateur);
     construire();
     ouvrir();
+}
+
+CreerFiche::~CreerFiche()
+{
+    // The window may outlive the application's state by a moment (it is
+    // destroyed once the event loop comes back): only its own path is used.
+    minuterieRecuperation_.stop();
+    if (!fichierRecuperation_.empty()) supprimerRecuperation(fichierRecuperation_);
+    // The boxes outlive this body a moment; hiding the window then takes
+    // their focus, which must not reach the lines already gone.
+    for (auto& r : rangees_)
+        for (QLineEdit* b : r)
+            if (b) b->disconnect(this);
+    for (QLineEdit* b : {ClientsTxt_, DateTxt_, BoisTxt_})
+        if (b) b->disconnect(this);
 }
 
 Etat& CreerFiche::etat() { return navigation_.etat(); }
@@ -144,6 +166,18 @@ void CreerFiche::construire()
     QAction* sortir = fichier->addAction(QStringLiteral("&Sortir sans sauvegarder la fiche"));
     sortir->setObjectName("Mnu_sortir");
     connect(sortir, &QAction::triggered, this, [this] { sortirSansSauvegarder(); });
+    QMenu* edition = menuBar()->addMenu(QString::fromUtf8("&Édition"));
+    edition->setObjectName("Mnu_Edition");
+    annuler_ = edition->addAction(QStringLiteral("&Annuler"));
+    annuler_->setObjectName("Mnu_Annuler");
+    annuler_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(annuler_, &QAction::triggered, this, [this] { annuler(); });
+    retablir_ = edition->addAction(QString::fromUtf8("&Rétablir"));
+    retablir_->setObjectName("Mnu_Retablir");
+    retablir_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(retablir_, &QAction::triggered, this, [this] { retablir(); });
+    annuler_->setEnabled(false);
+    retablir_->setEnabled(false);
     // Ctrl+Q quits, as from every window; the question about unsaved
     // changes comes first.
     auto* quitter = new QAction(QStringLiteral("Quitter"), this);
@@ -242,8 +276,10 @@ void CreerFiche::construire()
         if (BoisTxt_->text() != item->text()) marquerModifiee();
         BoisTxt_->setText(item->text());
     });
-    for (QLineEdit* b : {ClientsTxt_, DateTxt_, BoisTxt_})
+    for (QLineEdit* b : {ClientsTxt_, DateTxt_, BoisTxt_}) {
         connect(b, &QLineEdit::textEdited, this, [this] { marquerModifiee(); });
+        surveillerTouches(b);
+    }
 
     construireGrille();
 }
@@ -304,12 +340,21 @@ void CreerFiche::construireGrille()
 void CreerFiche::ouvrir()
 {
     Etat& e = etat();
+    // A sheet that was not saved when the window opened stays so, whatever
+    // is undone.
+    autreModification_ = e.fiche.Modifiee;
     // The default section widths of new lines are the current parameters.
     ParamFab lus = e.paramFab;
-    if (LitParamFab(cheminParamFab(e.dossierUtilisateur), lus))
+    const std::filesystem::path fichierFab = cheminParamFab(e.dossierUtilisateur);
+    if (const Statut lu = LitParamFab(fichierFab, lus); lu) {
         e.paramFab = lus;
-    else
-        navigation_.dialogues().message(MessageErreurCalcul, TitreErreurCalcul);
+    } else {
+        // As a calculation says it: the first line, then the file and what
+        // its reader found.
+        const Erreur erreur = erreurCalcul(TypeErreur::ParametresInvalides, MessageErreurCalcul,
+                                           fichierFab.filename().string() + " : " + lu.erreur().message);
+        navigation_.dialogues().message(erreur.message, titreErreurCalcul(erreur.type));
+    }
 
     // The wood species to choose from.
     for (std::string_view essence : Essences)
@@ -357,11 +402,18 @@ CreerFiche::Rangee CreerFiche::creerRangee(int index)
         b->setToolTip(m->toolTip());
         b->setGeometry(m->geometry());
         b->hide();
-        // What the user types is a change not yet saved.
-        connect(b, &QLineEdit::textEdited, this, [this] { marquerModifiee(); });
+        // The box typed into: the keys undo its own typing first.
+        connect(b, &QLineEdit::textEdited, this, [this, b] { boiteTapee_ = b; });
         // Every change of its text, typed or pasted, reaches the lines.
         connect(b, &QLineEdit::textChanged, this,
                 [this, index, c](const QString& t) { texteTape(index, static_cast<Colonne>(c), t); });
+        // Leaving the box makes its typing one step of the history.
+        connect(b, &QLineEdit::editingFinished, this, [this, b] {
+            if (boiteTapee_ == b) boiteTapee_ = nullptr;
+            lignes_.terminerSaisie();
+            apresChangement();
+        });
+        surveillerTouches(b);
         r[c] = b;
     }
     return r;
@@ -407,6 +459,131 @@ void CreerFiche::afficherLignes()
 {
     const int n = std::min(lignes_.nombre(), nbRangees());
     for (int i = 1; i <= n; ++i) remplirRangee(rangees_[static_cast<std::size_t>(i)], lignes_.rangee(i).textes);
+    for (int i = 1; i <= nbRangees(); ++i) colorerRangee(i);
+}
+
+void CreerFiche::colorerRangee(int i)
+{
+    // The grey marking of an oscillo-battant line belongs to the row.
+    const QColor c = lignes_.grisee(i) ? CouleurOscilloBattant : CouleurSection;
+    Rangee& r = rangees_[static_cast<std::size_t>(i)];
+    for (Colonne col : {Colonne::LgBAT, Colonne::LgTO})
+        if (r[indice(col)]->palette().color(QPalette::Base) != c) colorerBoite(*r[indice(col)], c);
+}
+
+namespace {
+// A row left without a line: what a deletion leaves in it before hiding it.
+void viderRangee(std::array<QLineEdit*, NbColonnes>& r)
+{
+    r[indice(Colonne::Num)]->setText(QStringLiteral("0"));
+    r[indice(Colonne::Desig)]->clear();
+    for (Colonne c : {Colonne::Qu, Colonne::Haut, Colonne::Larg, Colonne::Four})
+        r[indice(c)]->setText(QStringLiteral("0"));
+    r[indice(Colonne::Rem)]->clear();
+}
+}  // namespace
+
+void CreerFiche::synchroniserRangees()
+{
+    const int n = lignes_.nombre();
+    while (nbRangees() < n) rangees_.push_back(creerRangee(nbRangees() + 1));
+    const bool avant = std::exchange(affichage_, true);
+    for (int i = 1; i <= nbRangees(); ++i) {
+        Rangee& r = rangees_[static_cast<std::size_t>(i)];
+        const bool visible = i <= n;
+        if (visible == !r[0]->isHidden()) continue;
+        if (visible) {
+            placerRangee(r, i);
+        } else {
+            viderRangee(r);
+        }
+        afficherRangee(r, visible);
+    }
+    affichage_ = avant;
+    LignesMasquees_ = static_cast<std::int16_t>(nbRangees() - n);
+    ajusterContenu();
+}
+
+void CreerFiche::apresChangement()
+{
+    etat().fiche.Modifiee = lignes_.modifiees() || autreModification_;
+    annuler_->setEnabled(lignes_.peutAnnuler());
+    retablir_->setEnabled(lignes_.peutRetablir());
+    if (!minuterieRecuperation_.isActive()) minuterieRecuperation_.start();
+}
+
+void CreerFiche::surveillerTouches(QLineEdit* boite) { boite->installEventFilter(this); }
+
+namespace {
+enum class Touche { Aucune, Annuler, Retablir };
+Touche toucheHistorique(const QKeyEvent& k)
+{
+    const auto m = k.modifiers() & ~Qt::KeypadModifier;
+    if (k.key() == Qt::Key_Z && m == Qt::ControlModifier) return Touche::Annuler;
+    if ((k.key() == Qt::Key_Y && m == Qt::ControlModifier) ||
+        (k.key() == Qt::Key_Z && m == (Qt::ControlModifier | Qt::ShiftModifier)))
+        return Touche::Retablir;
+    return Touche::Aucune;
+}
+}  // namespace
+
+bool CreerFiche::eventFilter(QObject* objet, QEvent* evenement)
+{
+    auto* b = qobject_cast<QLineEdit*>(objet);
+    const auto type = evenement->type();
+    if (!b || (type != QEvent::ShortcutOverride && type != QEvent::KeyPress))
+        return QMainWindow::eventFilter(objet, evenement);
+    const Touche t = toucheHistorique(*static_cast<QKeyEvent*>(evenement));
+    if (t == Touche::Aucune) return QMainWindow::eventFilter(objet, evenement);
+    // The key goes to the box, not to the menu's shortcut: the box decides.
+    if (type == QEvent::ShortcutOverride) {
+        evenement->accept();
+        return true;
+    }
+    // A grid box's own typing is what was typed since it was entered, still
+    // open in the lines' history; a header box's is all it holds.
+    const bool grille = b->property("Index").isValid();
+    const bool sienne = !grille || b == boiteTapee_;
+    if (t == Touche::Annuler) {
+        if (sienne && b->isUndoAvailable() && (!grille || lignes_.saisieOuverte()))
+            b->undo();
+        else
+            annuler();
+    } else {
+        if (sienne && b->isRedoAvailable())
+            b->redo();
+        else
+            retablir();
+    }
+    return true;
+}
+
+void CreerFiche::annuler()
+{
+    if (lignes_.annuler()) {
+        boiteTapee_ = nullptr;
+        // A line chosen for a type change was chosen in the step undone or
+        // before it: the choice is dropped.
+        ModifEnCours_ = 0;
+        OuvrantOB_ = 0;
+        synchroniserRangees();
+        lignes_.typesVersFiche(etat().fiche);
+        afficherLignes();
+    }
+    apresChangement();
+}
+
+void CreerFiche::retablir()
+{
+    if (lignes_.retablir()) {
+        boiteTapee_ = nullptr;
+        ModifEnCours_ = 0;
+        OuvrantOB_ = 0;
+        synchroniserRangees();
+        lignes_.typesVersFiche(etat().fiche);
+        afficherLignes();
+    }
+    apresChangement();
 }
 
 void CreerFiche::texteTape(int rangee, Colonne colonne, const QString& texte)
@@ -424,6 +601,7 @@ Statut CreerFiche::appliquer(const Operation& operation)
     if (!st) return st;
     lignes_.typesVersFiche(etat().fiche);
     afficherLignes();
+    apresChangement();
     return st;
 }
 
@@ -441,26 +619,75 @@ QLineEdit* CreerFiche::boite(int rangee, Colonne colonne) const
 void CreerFiche::remplirGrille()
 {
     Fiche& f = etat().fiche;
-    // The lines first: the rows are made from them.
-    appliquer(RemplacerLignes{LignesSaisies::depuisFiche(f)});
+    remplacerRangees(LignesSaisies::depuisFiche(f), {});
     ClientsTxt_->setText(q(f.Clients));
     BoisTxt_->setText(q(f.Essence));
     DateTxt_->setText(q(f.DateFab));
-    // Rows are made anew from the model: model colours, no grey marking.
+}
+
+void CreerFiche::remplacerRangees(const std::vector<RangeeSaisie>& lignes, const std::vector<bool>& grisees)
+{
+    // Rows are made anew from the model, then show the lines.
     while (rangees_.size() > 1) {
         detruireRangee(rangees_.back());
         rangees_.pop_back();
     }
     LignesMasquees_ = 0;
-    rangees_.resize(static_cast<std::size_t>(lignes_.nombre()) + 1);
-    for (int i = lignes_.nombre(); i >= 1; --i) {
+    ModifEnCours_ = 0;
+    OuvrantOB_ = 0;
+    boiteTapee_ = nullptr;
+    const std::size_t n = std::min(lignes.size(), static_cast<std::size_t>(MaxLignes));
+    rangees_.resize(n + 1);
+    for (int i = static_cast<int>(n); i >= 1; --i) {
         Rangee& r = rangees_[static_cast<std::size_t>(i)];
         r = creerRangee(i);
         placerRangee(r, i);
-        remplirRangee(r, lignes_.rangee(i).textes);
         afficherRangee(r, true);
     }
+    appliquer(RemplacerLignes{std::vector<RangeeSaisie>(lignes.begin(), lignes.begin() + static_cast<std::ptrdiff_t>(n)),
+                              grisees});
     ajusterContenu();
+}
+
+void CreerFiche::recuperer(const Recuperation& r)
+{
+    autreModification_ = true;
+    remplacerRangees(r.rangees, r.grisees);
+    ClientsTxt_->setText(q(r.clients));
+    BoisTxt_->setText(q(r.essence));
+    // The date as it was typed, not today's.
+    DateTxt_->setText(q(r.date));
+    afficherFichier();
+    apresChangement();
+}
+
+Recuperation CreerFiche::etatRecuperation() const
+{
+    const Fiche& f = navigation_.etat().fiche;
+    Recuperation r;
+    r.moment = horloge_();
+    r.fichierEnCours = f.FichierEnCours;
+    r.cheminFichier = f.CheminFichier;
+    r.clients = s(ClientsTxt_->text());
+    r.essence = s(BoisTxt_->text());
+    r.date = s(DateTxt_->text());
+    for (int i = 1; i <= lignes_.nombre(); ++i) {
+        r.rangees.push_back(lignes_.rangee(i));
+        r.grisees.push_back(lignes_.grisee(i));
+    }
+    return r;
+}
+
+void CreerFiche::mettreAJourRecuperation()
+{
+    minuterieRecuperation_.stop();
+    if (fichierRecuperation_.empty()) return;
+    // Off the user's way: a recovery file that cannot be written is tried
+    // again at the next change, without a message.
+    if (etat().fiche.Modifiee)
+        (void)EcritRecuperation(fichierRecuperation_, etatRecuperation());
+    else
+        supprimerRecuperation(fichierRecuperation_);
 }
 
 void CreerFiche::ajouterRangee()
@@ -474,12 +701,9 @@ void CreerFiche::ajouterRangee()
     afficherRangee(r, true);
 
     remplirRangee(r, lignes_.rangee(n).textes);
-    if (OuvrantOB_ == 1) {
-        // The grey marking belongs to the row, not to the line.
-        colorerBoite(*r[indice(Colonne::LgBAT)], CouleurOscilloBattant);
-        colorerBoite(*r[indice(Colonne::LgTO)], CouleurOscilloBattant);
-        OuvrantOB_ = 0;
-    }
+    // The grey marking belongs to the row, not to the line.
+    colorerRangee(n);
+    OuvrantOB_ = 0;
     ajusterContenu();
     montrerRangee(n);
 }
@@ -499,13 +723,20 @@ void CreerFiche::montrerRangee(int i)
 Statut CreerFiche::lireGrille()
 {
     if (auto st = lignes_.versFiche(etat().fiche, navigation_.separateurDecimal()); !st) return st;
-    // An empty furring box was read as 0, and shows it.
+    // An empty furring box was read as 0, and shows it; no step of its own
+    // (undoing the last change after a save does not bring the empty box
+    // back alone).
+    bool vides = false;
     for (int i = 1; i <= lignes_.nombre(); ++i)
-        if (q(lignes_.texte(i, Colonne::Four)).trimmed().isEmpty()) appliquer(SaisirTexte{i, Colonne::Four, "0"});
+        if (q(lignes_.texte(i, Colonne::Four)).trimmed().isEmpty()) {
+            lignes_.completer(SaisirTexte{i, Colonne::Four, "0"});
+            vides = true;
+        }
+    if (vides) afficherLignes();
     return {};
 }
 
-bool CreerFiche::lireGrilleOuSignaler(const std::string& consequence)
+bool CreerFiche::lireGrilleOuSignaler(const std::string& consequence, bool montrerFourrures)
 {
     // The message, then the box at fault gets the focus, scrolled into view,
     // its text selected.
@@ -527,14 +758,18 @@ bool CreerFiche::lireGrilleOuSignaler(const std::string& consequence)
             return false;
         }
     }
-    const Statut st = lireGrille();
+    const Statut st = montrerFourrures ? lireGrille() : lignes_.versFiche(etat().fiche, navigation_.separateurDecimal());
     if (st) return true;
     const auto fautive = premiereCaseIllisible(lignes_.textes(), navigation_.separateurDecimal());
     signaler(st.erreur().message, fautive ? boite(fautive->ligne, fautive->colonne) : nullptr);
     return false;
 }
 
-void CreerFiche::marquerModifiee() { etat().fiche.Modifiee = true; }
+void CreerFiche::marquerModifiee()
+{
+    autreModification_ = true;
+    apresChangement();
+}
 
 void CreerFiche::afficherFichier()
 {
@@ -547,8 +782,7 @@ void CreerFiche::cliqueType(const BoutonType& type)
 {
     if (type.code.empty()) return;
     if (ModifEnCours_ == 1) {
-        if (appliquer(ChangerType{LigneAModifier_, std::string(type.designation), std::string(type.code)}))
-            marquerModifiee();
+        appliquer(ChangerType{LigneAModifier_, std::string(type.designation), std::string(type.code)});
         ModifEnCours_ = 0;
         OuvrantOB_ = 0;
         return;
@@ -561,12 +795,11 @@ void CreerFiche::cliqueType(const BoutonType& type)
     }
     if (estOscilloBattant(type.code)) OuvrantOB_ = 1;
     // Empty values and the default section widths.
-    AjouterLigne nouvelle{std::string(type.designation), std::string(type.code), {}};
+    AjouterLigne nouvelle{std::string(type.designation), std::string(type.code), {}, OuvrantOB_ == 1};
     sectionsParDefaut(nouvelle.textes, etat().paramFab, OuvrantOB_ == 1);
     if (!appliquer(nouvelle)) return;
     ajouterRangee();
     const int n = lignes_.nombre();
-    marquerModifiee();
     // The designation is set: the user goes on with the quantity.
     QLineEdit* quantite = boite(n, Colonne::Qu);
     quantite->setFocus(Qt::OtherFocusReason);
@@ -593,8 +826,10 @@ void CreerFiche::choisirLigneAModifier()
     }
     ModifEnCours_ = 1;
     LigneAModifier_ = static_cast<std::int16_t>(k);
+    // What was typed before is a step of its own; "A MODIFIER" opens the
+    // step that the type button closes.
+    lignes_.terminerSaisie();
     appliquer(SaisirTexte{LigneAModifier_, Colonne::Desig, "A MODIFIER"});
-    marquerModifiee();
 }
 
 void CreerFiche::signalerAucuneLigne(const std::string& reponse, const char* titre)
@@ -635,16 +870,11 @@ void CreerFiche::supprimerLigne(int k)
     if (!appliquer(SupprimerLigne{k})) return;
     // The last row is left without a line: emptied and hidden.
     Rangee& r = rangees_[static_cast<std::size_t>(n)];
-    TextesLigne vide;
-    for (std::size_t c = 0; c < NbColonnes; ++c) vide[c] = s(r[c]->text());
-    vide[indice(Colonne::Num)] = "0";
-    vide[indice(Colonne::Desig)].clear();
-    for (Colonne c : {Colonne::Qu, Colonne::Haut, Colonne::Larg, Colonne::Four}) vide[indice(c)] = "0";
-    vide[indice(Colonne::Rem)].clear();
-    remplirRangee(r, vide);
+    const bool avant = std::exchange(affichage_, true);
+    viderRangee(r);
+    affichage_ = avant;
     afficherRangee(r, false);
     LignesMasquees_ = static_cast<std::int16_t>(LignesMasquees_ + 1);
-    marquerModifiee();
     ajusterContenu();
 }
 
@@ -664,6 +894,11 @@ bool CreerFiche::enregistrer(Destination destination)
     e.fiche.Essence = s(BoisTxt_->text());
     e.fiche.DateFab = s(DateTxt_->text());
     if (!enregistrerFiche(navigation_, destination)) return false;
+    // The lines as they are now are the file's: undoing back to them is no
+    // change.
+    lignes_.marquerEnregistrees();
+    autreModification_ = false;
+    apresChangement();
     afficherFichier();
     return true;
 }
@@ -681,13 +916,14 @@ void CreerFiche::reconstruireRangee(int i)
 void CreerFiche::classerLignes()
 {
     if (lignes_.nombre() == 0) return;
-    if (!lireGrilleOuSignaler("Les lignes n'ont pas été reclassées.")) return;
+    // Classing shows every line as read, an empty furring box as 0, in
+    // its own step.
+    if (!lireGrilleOuSignaler("Les lignes n'ont pas été reclassées.", false)) return;
     const char separateur = navigation_.separateurDecimal();
     if (!appliquer(ClasserLignes{separateur})) return;
     // The sheet takes the lines in their new order.
     if (!lignes_.versFiche(etat().fiche, separateur)) return;
     for (int i = 1; i <= lignes_.nombre(); ++i) reconstruireRangee(i);
-    marquerModifiee();
     ajusterContenu();
 }
 

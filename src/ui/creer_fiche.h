@@ -7,7 +7,13 @@
 // goes through appliquer, the boxes show its rows and write what is typed
 // back into it. The sheet receives the number of lines and their type codes
 // after each change, and the rest of the lines when it is saved or
-// reordered.
+// reordered. Its history is the window's "Édition" menu (Annuler,
+// Rétablir); the keys undo a box's own typing first.
+//
+// While the window holds changes not saved, the sheet as typed goes to the
+// recovery file of the user's folder (saisie/recuperation.h) a second after
+// a change; it is removed once nothing is left unsaved and when the window
+// closes.
 #pragma once
 
 #include "etat/etat.h"
@@ -15,9 +21,12 @@
 #include "model/resultat.h"
 #include "ui/enregistrement.h"
 #include "saisie/lignes_saisies.h"
+#include "saisie/recuperation.h"
 #include "saisie/saisie_lignes.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -41,6 +50,8 @@ public:
     // species list, grid filled from a sheet read from a file, today's date,
     // file label, fitting to the screen.
     explicit CreerFiche(Navigation& navigation, QWidget* parent = nullptr);
+    // Removes the recovery file: a window closed leaves nothing to recover.
+    ~CreerFiche() override;
 
     // Builds the rows and the header fields from the sheet.
     void remplirGrille();
@@ -69,6 +80,27 @@ public:
     // close from the title bar does the same, through the application.)
     void sortirSansSauvegarder();
 
+    // "Édition › Annuler" and "Rétablir": the window's history, the typing
+    // of the box still open included. The rows, their marking and the
+    // sheet's unsaved state follow; a type change waiting for its button is
+    // dropped.
+    void annuler();
+    void retablir();
+
+    // A sheet brought back from a recovery file, exactly as typed, header
+    // and date included; it counts as changes not saved.
+    void recuperer(const Recuperation& recuperation);
+    // The sheet as typed now, as the recovery file holds it.
+    Recuperation etatRecuperation() const;
+    // What the recovery timer does: writes the recovery file while changes
+    // are not saved, removes it otherwise.
+    void mettreAJourRecuperation();
+    // The time written in the recovery file; the system's by default.
+    void setHorloge(Horloge horloge) { horloge_ = std::move(horloge); }
+    // The delay between a change and the recovery file's write.
+    static constexpr int DelaiRecuperationMs = 1000;
+    bool recuperationProgrammee() const { return minuterieRecuperation_.isActive(); }
+
     // Window state.
     std::int16_t ModifEnCours() const { return ModifEnCours_; }
     std::int16_t LigneAModifier() const { return LigneAModifier_; }
@@ -86,6 +118,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Ctrl+Z, Ctrl+Y and Ctrl+Maj+Z in a box: its own typing first, then
+    // the window's history.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     using Rangee = std::array<QLineEdit*, NbColonnes>;
@@ -93,8 +128,19 @@ private:
     // The one change to the lines: applied to the typed lines, then the
     // sheet's line count and type codes and the boxes follow.
     Statut appliquer(const Operation& operation);
-    // The boxes of the existing rows show the typed lines.
+    // The boxes of the existing rows show the typed lines and the rows'
+    // marking.
     void afficherLignes();
+    void colorerRangee(int i);
+    // After the history moved the lines: rows shown for every line, hidden
+    // beyond.
+    void synchroniserRangees();
+    // After any change: the sheet's unsaved state, the menu's items, the
+    // recovery file's next write.
+    void apresChangement();
+    // Rows made anew for `rangees` (remplirGrille, a recovery).
+    void remplacerRangees(const std::vector<RangeeSaisie>& rangees, const std::vector<bool>& grisees);
+    void surveillerTouches(QLineEdit* boite);
     // What the user typed in box `colonne` of row `rangee`.
     void texteTape(int rangee, Colonne colonne, const QString& texte);
     // Shows a new row for the last line (already added to the lines); a
@@ -115,8 +161,10 @@ private:
     void afficherRangee(Rangee& rangee, bool visible);
     // The header's texts checked, then LitGrille, telling the user which box
     // is wrong and what did not happen; that box gets the focus.
-    bool lireGrilleOuSignaler(const std::string& consequence);
-    // The sheet in memory now differs from its file.
+    // `montrerFourrures`: empty furring boxes then show 0 (lireGrille).
+    bool lireGrilleOuSignaler(const std::string& consequence, bool montrerFourrures = true);
+    // The sheet's header (or the sheet outside the lines) now differs from
+    // its file.
     void marquerModifiee();
     void afficherFichier();
     // An answer to the modify or delete question that names no line.
@@ -136,6 +184,17 @@ private:
     bool ajustee_ = false;
     bool affichage_ = false;  // the boxes are being set from the lines
     LignesSaisies lignes_;
+    // Changes the history does not hold: the header typed, or a sheet that
+    // was already unsaved (or recovered) when the window opened.
+    bool autreModification_ = false;
+    // The grid box typed into since it was last left: the keys undo its
+    // own typing first.
+    QPointer<QLineEdit> boiteTapee_;
+    QAction* annuler_ = nullptr;
+    QAction* retablir_ = nullptr;
+    QTimer minuterieRecuperation_;
+    std::filesystem::path fichierRecuperation_;  // empty: no user's folder, no file
+    Horloge horloge_ = heureLocale;
 
     QScrollArea* grille_ = nullptr;
     QWidget* contenu_ = nullptr;

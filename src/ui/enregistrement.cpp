@@ -2,6 +2,7 @@
 
 #include "calc/calcul_fabrication.h"
 #include "model/fichier_fiche.h"
+#include "saisie/recuperation.h"
 #include "ui/creer_fiche.h"
 #include "ui/ouverture.h"
 
@@ -38,6 +39,8 @@ bool enregistrerFiche(Navigation& nav, Destination destination)
     e.fiche.FichierEnCours = nom;
     e.fiche.CheminFichier = chemin;
     e.fiche.Modifiee = false;
+    // Nothing left to recover.
+    supprimerRecuperation(cheminRecuperation(e.dossierUtilisateur));
     Statut calcul = lireParametres(e);
     if (calcul) calcul = CalculFabrication(e);
     if (!calcul) dialogues.message(calcul.erreur().message, titreErreurCalcul(calcul.erreur().type));
@@ -62,11 +65,15 @@ bool demanderAvantAbandon(Navigation& nav, const std::string& question, const st
 bool confirmerAbandonFiche(Navigation& nav)
 {
     if (!nav.etat().fiche.Modifiee) return true;
-    return demanderAvantAbandon(nav, QuestionFicheModifiee, TitreQuestionFiche, [&nav] {
+    const bool suite = demanderAvantAbandon(nav, QuestionFicheModifiee, TitreQuestionFiche, [&nav] {
         if (auto* saisie = qobject_cast<CreerFiche*>(nav.fenetre(Fenetre::CreerFiche)))
             return saisie->enregistrer(Destination::FichierConnu);
         return enregistrerFiche(nav, Destination::FichierConnu);
     });
+    // Saved, or dropped at the user's word ("Non"): nothing to recover.
+    if (suite && !nav.etat().dossierUtilisateur.empty())
+        supprimerRecuperation(cheminRecuperation(nav.etat().dossierUtilisateur));
+    return suite;
 }
 
 }  // namespace cadraxis

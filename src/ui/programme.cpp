@@ -8,6 +8,7 @@
 #include "ui/application.h"
 #include "ui/ligne_commande.h"
 #include "ui/ouverture.h"
+#include "ui/recuperation_fiche.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -92,6 +93,8 @@ int demarrer(int argc, char* argv[], const std::function<void(QWidget&)>& accuei
                 programme.dialogues().message(preparation.erreur().message, TitreDossierUtilisateur);
             else if (preparation->ancienneDispositionCopiee)
                 programme.dialogues().message(messageAncienneDisposition(dossiers), TitreDossierUtilisateur);
+            // A sheet left unsaved by a run that ended abnormally.
+            proposerRecuperation(application);
             if (ligne.fichier) ouvrirFicheDonnee(application, *ligne.fichier);
         });
         if (accueil != nullptr && accueilAffiche) accueilAffiche(*accueil);

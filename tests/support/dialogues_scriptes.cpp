@@ -49,6 +49,11 @@ Dialogues::Reponse DialoguesScriptes::question(const std::string& texte, const s
     return r;
 }
 
+bool DialoguesScriptes::questionOuiNon(const std::string& texte, const std::string& titre)
+{
+    return question(texte, titre) != Reponse::Non;
+}
+
 std::string DialoguesScriptes::saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
                                       int xTwips, int yTwips)
 {

@@ -27,7 +27,7 @@ public:
 
     // Answers, taken in order; when a queue is empty the dialog is cancelled.
     std::deque<std::string> reponsesSaisie;
-    std::deque<Reponse> reponsesQuestion;  // empty: Annuler
+    std::deque<Reponse> reponsesQuestion;  // empty: Annuler (Oui for questionOuiNon)
     std::deque<std::optional<FichierChoisi>> reponsesOuvrir;
     std::deque<std::optional<FichierChoisi>> reponsesEnregistrer;
     std::deque<bool> reponsesImprimer;  // true: a printer is chosen
@@ -47,6 +47,9 @@ public:
 
     void message(const std::string& texte, const std::string& titre) override;
     Reponse question(const std::string& texte, const std::string& titre) override;
+    // Takes its answer from reponsesQuestion too and records it in
+    // `questions`; Annuler, like the box closed, is "Oui".
+    bool questionOuiNon(const std::string& texte, const std::string& titre) override;
     std::string saisie(const std::string& invite, const std::string& titre, const std::string& defaut, int xTwips,
                        int yTwips) override;
     std::optional<FichierChoisi> ouvrirFichier(const std::string& titre, const std::string& filtre,
