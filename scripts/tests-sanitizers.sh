@@ -15,7 +15,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:dete
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-asan --output-on-failure "$@"
 # About a minute on the 2-core development machine.
-pas=1500
+pas=4000
 if ! nice -n 19 build-asan/bin/singe "$pas" 1; then
   echo "singe : graine en échec 1 ; pour rejouer : bash scripts/singe.sh $pas 1" >&2
   exit 1

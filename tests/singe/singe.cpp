@@ -96,8 +96,11 @@ QString cle(const QWidget* w)
     QStringList noms;
     for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
         noms.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName());
+    // Numbers of a fixed width, offset to stay positive (a scrolled grid's
+    // rows may be above its window): the text order is the numeric order.
     const QPoint o = w->isWindow() ? QPoint() : w->mapTo(w->window(), QPoint());
-    return noms.join('/') + QStringLiteral("@%1,%2,%3x%4").arg(o.x()).arg(o.y()).arg(w->width()).arg(w->height());
+    const auto n = [](int v) { return QStringLiteral("%1").arg(v + 100000, 7, 10, QLatin1Char('0')); };
+    return noms.join('/') + '@' + n(o.y()) + ',' + n(o.x()) + ',' + n(w->width()) + 'x' + n(w->height());
 }
 
 std::string nom(const QWidget* w)
