@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace cadraxis {
@@ -534,6 +535,39 @@ TEST(Application, TitleBarClosesOnlyThatWindow)
     EXPECT_FALSE(b.application->termine());
     b.application->fenetre(Fenetre::APropos)->close();
     EXPECT_TRUE(b.application->termine());
+}
+
+// A command that closes its own window, the home window having been closed
+// before: the program would be left running with no window to end it, so
+// the home window comes back.
+TEST(Application, ACommandClosingTheLastWindowBringsBackTheHomeWindow)
+{
+    struct Cas {
+        const char* nom;
+        Fenetre fenetre;
+        std::function<void(Banc&, QWidget*)> commande;
+    };
+    const Cas cas[] = {
+        {"impression d'une feuille", Fenetre::Fabrication,
+         [](Banc& b, QWidget* f) {
+             b.dialogues.reponsesImprimer.push_back(false);
+             b.choisir(f, "Mnu_ImprimeT1T2");
+         }},
+        {"OK de « A propos »", Fenetre::APropos, [](Banc& b, QWidget* f) { b.cliquer(f, "CmdOK"); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        QWidget* f = c.fenetre == Fenetre::Fabrication ? b.ouvrir(c.fenetre) : b.application->afficher(c.fenetre);
+        ASSERT_NE(f, nullptr);
+        b.application->accueil()->close();
+        ASSERT_EQ(b.application->accueil(), nullptr);
+        c.commande(b, f);
+        EXPECT_EQ(b.application->fenetre(c.fenetre), nullptr);
+        ASSERT_NE(b.application->accueil(), nullptr);
+        EXPECT_TRUE(b.application->accueil()->isVisible());
+        EXPECT_FALSE(b.application->termine());
+    }
 }
 
 

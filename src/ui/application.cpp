@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace cadraxis {
 
 namespace {
@@ -94,6 +96,12 @@ void Application::fermer(Fenetre fenetre)
     // The window may be the one whose handler is running: it is destroyed
     // once that handler has returned.
     w.release()->deleteLater();
+    // A command that closes its own window (printing a sheet, the About
+    // window's OK) may close the last one, the home window having been
+    // closed before: a program left with no window could not be ended, so
+    // the home window comes back.
+    if (!termine_ && std::none_of(fenetres_.begin(), fenetres_.end(), [](const auto& f) { return f != nullptr; }))
+        afficher(Fenetre::Accueil);
 }
 
 void Application::demandeExterieure(const std::string& fichier)
@@ -167,10 +175,10 @@ void Application::fin()
 
 void Application::terminer()
 {
+    termine_ = true;
     for (std::size_t i = 0; i < fenetres_.size(); ++i) fermer(static_cast<Fenetre>(i));
     // A clean end leaves nothing to recover at the next start.
     if (!etat().dossierUtilisateur.empty()) supprimerRecuperation(cheminRecuperation(etat().dossierUtilisateur));
-    termine_ = true;
     if (actionFin_) actionFin_();
 }
 
