@@ -2,6 +2,7 @@
 // and the round trip, the plan of a list with its labels, and what the plan
 // sheet, its CSV and its JSON show of it.
 #include "calc/plan_liste.h"
+#include "calc/stock_chutes.h"
 #include "feuilles_aide.h"
 #include "sheets/contenu_plan_coupe.h"
 #include "sheets/export_json.h"
@@ -223,4 +224,63 @@ TEST(PlanListe, ListeRefuseeNEstPasPlanifiee)
     const Resultat<Etat> etat = preparerPlanListe(l);
     ASSERT_FALSE(etat);
     EXPECT_EQ(etat.erreur().type, TypeErreur::Donnee);
+}
+
+// ------------------------------------------------------------ offcuts back to stock
+
+TEST(StockChutes, RetireLesChutesUtiliseesEtAjouteLesReutilisables)
+{
+    PlanCoupe plan;
+    plan.ChuteMini = 300;
+    for (int k = 0; k < NbCategoriesBarres; ++k) plan.categories[k].code = CategoriesBarres[k].code;
+    plan.categories[0].titre = "MONTANTS DORM";
+    plan.categories[0].barres = {
+        {2250, true, {2170}, 36},           // an offcut from stock, its rest lost
+        {1480, true, {1270}, 186},          // the only 1480 in stock: the entry goes
+        {6000, false, {2170, 2170}, 1608},  // a new bar, its rest kept
+        {6000, false, {2900, 2900}, 152},   // below 300 mm: lost
+        {4200, false, {2170, 1270}, 712},
+    };
+    plan.categories[3].titre = "TRAVERSES DORM";
+    plan.categories[3].barres = {{3000, false, {2600}, 356}};
+
+    const std::vector<ChangementChutes> ch = changementsChutes(plan);
+    ASSERT_EQ(ch.size(), 2u);
+    EXPECT_EQ(ch[0].code, "MD");
+    EXPECT_EQ(ch[0].retirees, (std::map<int, int, std::greater<>>{{2250, 1}, {1480, 1}}));
+    EXPECT_EQ(ch[0].ajoutees, (std::map<int, int, std::greater<>>{{1608, 1}, {712, 1}}));
+    EXPECT_EQ(texteChangementsChutes(ch),
+              "MONTANTS DORM\n    retirées du stock : 1 x 2250, 1 x 1480\n    ajoutées au stock : 1 x 1608, 1 x 712\n"
+              "TRAVERSES DORM\n    retirées du stock : aucune\n    ajoutées au stock : 1 x 356\n");
+
+    ParamBarres barres;
+    for (auto& l : barres.Longueurs) l = {6000};
+    barres.Chutes = {{"MD", 2250, 2}, {"BAT", 1000, 1}, {"MD", 1480, 1}, {"MD", 712, 4}};
+    const Resultat<ParamBarres> apres = appliquerChutes(barres, ch);
+    ASSERT_TRUE(apres) << apres.erreur().message;
+    EXPECT_EQ(apres->Chutes, (std::vector<ChuteStock>{
+                                 {"BAT", 1000, 1}, {"MD", 2250, 1}, {"MD", 712, 5}, {"MD", 1608, 1}, {"TD", 356, 1}}));
+
+    // A count that would leave 16 bits changes nothing.
+    barres.Chutes = {{"MD", 712, 32767}};
+    const Resultat<ParamBarres> trop = appliquerChutes(barres, ch);
+    ASSERT_FALSE(trop);
+    EXPECT_EQ(trop.erreur().type, TypeErreur::BarresInvalides);
+
+    // A free list: its own offcuts.
+    ListePieces l = listeChassis();
+    l.chutes = {{2300, 1}, {900, 2}};
+    const PlanCoupe planListe = PlanifierListe(l);
+    const std::vector<ChangementChutes> chListe = changementsChutes(planListe);
+    ASSERT_EQ(chListe.size(), 1u);
+    EXPECT_EQ(chListe[0].code, "LISTE");
+    const Resultat<ListePieces> apresListe = appliquerChutes(l, chListe);
+    ASSERT_TRUE(apresListe);
+    std::map<int, long> attendu{{2300, 1}, {900, 2}};
+    for (const auto& [lg, n] : chListe[0].retirees) attendu[lg] -= n;
+    for (const auto& [lg, n] : chListe[0].ajoutees) attendu[lg] += n;
+    std::map<int, long> obtenu;
+    for (const ChuteListe& c : apresListe->chutes) obtenu[c.longueur] += c.nombre;
+    std::erase_if(attendu, [](const auto& e) { return e.second == 0; });
+    EXPECT_EQ(obtenu, attendu);
 }

@@ -53,10 +53,17 @@ public:
             case Fenetre::Config: w = creerFenetreConfig(*this); break;
             case Fenetre::ConfigPrix: w = creerFenetreConfigPrix(*this); break;
             case Fenetre::Barres: w = creerFenetreBarres(*this); break;
+            case Fenetre::Liste: w = creerFenetreListe(*this); break;
+            case Fenetre::PlanListe: w = creerFenetrePlanListe(*this); break;
             default:
                 w = std::make_unique<QWidget>();
                 w->setObjectName("autre");
             }
+        }
+        if (!w) {
+            // A window that refused to open (its message told why).
+            ouvertes_.erase(f);
+            return nullptr;
         }
         w->show();
         w->raise();

@@ -69,7 +69,7 @@ private:
     Dialogues& dialogues_;
     MetriquesEcran metriques_;
     char separateur_;
-    std::array<std::unique_ptr<QWidget>, 11> fenetres_;
+    std::array<std::unique_ptr<QWidget>, 13> fenetres_;
     bool termine_ = false;
     std::function<void()> actionFin_;
     // The sheet a later start handed over, waiting for a dialog to close.
