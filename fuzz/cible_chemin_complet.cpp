@@ -8,6 +8,7 @@
 #include "sheets/feuille_plan_coupe.h"
 #include "support/surface_enregistree.h"
 #include "sheets/feuilles.h"
+#include "sheets/fichier_liste.h"
 #include "sheets/preparation.h"
 #include "sheets/tableaux_csv.h"
 
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <set>
 #include <unistd.h>
 
 namespace cadraxis::fuzz {
@@ -137,6 +139,43 @@ std::string verifierCsv(Feuille f, const Etat& etat, const char* feuille)
     return {};
 }
 
+// A free list of pieces read from `octets` (when they read as one) goes
+// through its whole path: written back and read again the same, planned
+// with each piece cut once or left out under its own label, drawn as the
+// plan sheet and written as its CSV table.
+std::string verifierListe(std::string_view octets)
+{
+    const Resultat<ListePieces> lue = lireListeOctets(octets);
+    if (!lue) return lue.erreur().message.empty() ? "liste refusée sans message" : "";
+    const Resultat<std::string> ecrite = octetsListe(*lue);
+    if (!ecrite) return "liste lue qui ne peut pas être écrite : " + ecrite.erreur().message;
+    const Resultat<ListePieces> relue = lireListeOctets(*ecrite);
+    if (!relue || !(*relue == *lue) || relue->pieces != lue->pieces) return "liste écrite puis relue différente";
+    Resultat<Etat> etat = preparerPlanListe(*lue);
+    if (!etat) return "liste lue refusée par ses contrôles : " + etat.erreur().message;
+    if (!(preparerPlanListe(*relue)->planCoupe == etat->planCoupe)) return "plan de la liste relue différent";
+
+    const PlanCategorie& cat = etat->planCoupe.categories[0];
+    std::map<int, std::multiset<std::string>> demande, coupe;
+    for (const PieceListe& p : lue->pieces)
+        for (int i = 0; i < p.nombre; ++i) demande[p.longueur].insert(p.repere);
+    if (cat.reperes.size() != cat.barres.size()) return "repères des barres de la liste mal comptés";
+    for (std::size_t k = 0; k < cat.barres.size(); ++k) {
+        const BarreCoupe& b = cat.barres[k];
+        if (cat.reperes[k].size() != b.pieces.size()) return "repères d'une barre de la liste mal comptés";
+        for (std::size_t i = 0; i < b.pieces.size(); ++i) coupe[b.pieces[i]].insert(cat.reperes[k][i]);
+    }
+    if (cat.reperesNonPlacees.size() != cat.nonPlacees.size()) return "repères des pièces non placées mal comptés";
+    for (std::size_t i = 0; i < cat.nonPlacees.size(); ++i) coupe[cat.nonPlacees[i]].insert(cat.reperesNonPlacees[i]);
+    if (coupe != demande) return "pièces ou repères du plan différents de la liste";
+
+    SurfaceEnregistree surface;
+    const int pages = dessinerFeuille(Feuille::PlanCoupe, *etat, Sortie{surface, 1, 1.0, ','});
+    if (pages != surface.pages) return "nombre de pages faux sur le plan de la liste";
+    if (auto faute = verifierPage(surface, "du plan de la liste"); !faute.empty()) return faute;
+    return verifierCsv(Feuille::PlanCoupe, *etat, "du plan de la liste");
+}
+
 }  // namespace
 
 std::string verifierCheminComplet(std::string_view octets)
@@ -154,6 +193,10 @@ std::string verifierCheminComplet(std::string_view octets)
     ecrireSimplement(app / "Config" / "ParamQVM.cfg", nbParties > 1 ? parties[1] : fichierLivre("ParamQVM.cfg"));
     ecrireSimplement(app / "Config" / "PrixQVM.cfg", nbParties > 2 ? parties[2] : fichierLivre("PrixQVM.cfg"));
     ecrireSimplement(app / "Config" / "Barres.cfg", nbParties > 3 ? parties[3] : fichierLivre("Barres.cfg"));
+
+    // The first part is also tried as a free list of pieces, whose path needs
+    // no parameter file.
+    if (auto faute = verifierListe(parties[0]); !faute.empty()) return faute;
 
     Etat etat;
     etat.dossierUtilisateur = app;

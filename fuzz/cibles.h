@@ -30,7 +30,9 @@ std::string verifierLectureParamBarres(std::string_view octets);
 // by a line of SeparateurParties; a missing part takes the shipped file),
 // read, computed (CalculFabrication, CalculDebit, CalculPrix) and drawn on
 // the four sheets through the recording surface, in the order the windows do
-// it; then the cutting plan of the grouped list, checked and drawn.
+// it; then the cutting plan of the grouped list, checked and drawn. The
+// first part is also read as a free list of pieces: written back, planned
+// with its labels, drawn and written as CSV.
 inline constexpr std::string_view SeparateurParties = "\n====\n";
 std::string verifierCheminComplet(std::string_view octets);
 

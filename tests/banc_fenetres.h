@@ -51,6 +51,8 @@ inline const char* nomFenetre(Fenetre f)
     case Fenetre::APropos: return "APropos";
     case Fenetre::Barres: return "Barres";
     case Fenetre::PlanCoupe: return "PlanCoupe";
+    case Fenetre::Liste: return "Liste";
+    case Fenetre::PlanListe: return "PlanListe";
     }
     return "?";
 }
@@ -84,7 +86,15 @@ public:
             case Fenetre::Config: w = creerFenetreConfig(*this); break;
             case Fenetre::ConfigPrix: w = creerFenetreConfigPrix(*this); break;
             case Fenetre::Barres: w = creerFenetreBarres(*this); break;
-            default: ouvertes_.erase(f); return nullptr;
+            case Fenetre::Liste: w = creerFenetreListe(*this); break;
+            case Fenetre::PlanListe: w = creerFenetrePlanListe(*this); break;
+            default: break;
+            }
+            if (!w) {
+                // Not one of the bench's windows, or a window that refused
+                // to open (its message told why).
+                ouvertes_.erase(f);
+                return nullptr;
             }
         }
         w->show();

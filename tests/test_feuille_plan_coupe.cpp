@@ -3,7 +3,10 @@
 // left out, and further pages under a repeated heading.
 #include "feuilles_aide.h"
 #include "sheets/feuille_plan_coupe.h"
+#include "sheets/contenu_plan_coupe.h"
 #include "sheets/pagination.h"
+#include "sheets/preparation.h"
+#include "support/fiche_longue.h"
 
 #include <gtest/gtest.h>
 
@@ -108,4 +111,77 @@ TEST(FeuillePlanCoupe, PagesSuivantesEtPlanVide)
     const SurfaceEnregistree v = dessinerPlan(etat, vide);
     EXPECT_EQ(v.pages, 1);
     EXPECT_NE(v.trouver("Aucune pièce à couper dans des barres."), nullptr);
+}
+
+// The plan of the 50-line sheet as a sawyer reads it: every piece of every
+// row shows its length, in its box at 8 points or more, or listed under its
+// bar when the box is too narrow; no box is left without it.
+TEST(FeuillePlanCoupe, CinquanteLignesChaquePieceMontreSaLongueur)
+{
+    Etat etat;
+    etat.dossierUtilisateur = CADRAXIS_DATA_DIR;  // read only: the shipped parameter and bars files
+    remplirFicheLongue(etat.fiche, 50);
+    ASSERT_TRUE(preparerFeuille(Feuille::PlanCoupe, etat, ','));
+    // A few short pieces among them, which no box can hold.
+    PlanCategorie& md = etat.planCoupe.categories[0];
+    ASSERT_FALSE(md.barres.empty());
+    md.barres.front().pieces.push_back(90);
+    md.barres.front().pieces.push_back(150);
+    const ContenuPlanCoupe contenu = contenuPlanCoupe(etat.planCoupe, etat.paramFab);
+    std::size_t attendues = 0;
+    for (const CategoriePlan& c : contenu.categories)
+        for (const RangeePlan& r : c.rangees) attendues += r.barre->pieces.size();
+
+    const SurfaceEnregistree s = dessiner(Feuille::PlanCoupe, etat, 1.3);
+    std::size_t dansLesCases = 0, dessous = 0;
+    bool listeCourtes = false;
+    for (const auto& t : s.textes) {
+        const bool chiffres = !t.texte.empty() && t.texte.find_first_not_of("0123456789") == std::string::npos;
+        if (chiffres && t.x >= px(1840) && t.x < px(8740) && !t.police.italique) {
+            ++dansLesCases;
+            EXPECT_GE(t.police.taille, 8) << t.texte;
+        }
+        // The lines under a bar: "Hors des cases : 90, 150", and their
+        // continuation lines.
+        if (t.x == px(1840) && t.police.italique) {
+            std::string items = t.texte;
+            if (items.rfind("Hors des cases : ", 0) == 0) {
+                items.erase(0, std::string("Hors des cases : ").size());
+                listeCourtes = listeCourtes || items.find("90, 150") != std::string::npos;
+            }
+            // Each item is a length, or "n x length" for a run of n.
+            std::size_t debut = 0;
+            while (debut < items.size()) {
+                std::size_t fin = items.find(',', debut);
+                if (fin == std::string::npos) fin = items.size();
+                const std::string item = items.substr(items.find_first_not_of(' ', debut), fin - debut);
+                const std::size_t fois = item.find(" x ");
+                dessous += fois == std::string::npos ? 1 : static_cast<std::size_t>(std::stoi(item.substr(0, fois)));
+                debut = fin + 1;
+            }
+        }
+    }
+    EXPECT_TRUE(listeCourtes);
+    EXPECT_EQ(dansLesCases + dessous, attendues);
+}
+
+// Pieces that no bar holds are listed with their counts, and the totals of
+// their category say they are left out beside the purchase and the verdict.
+TEST(FeuillePlanCoupe, PiecesNonPlaceesComptees)
+{
+    Etat etat;
+    PlanCoupe plan = planMontants();
+    PlanCategorie& fb = plan.categories[9];
+    fb.nonPlacees = {3100, 3100, 3500};
+    fb.barres.clear();
+    fb.longueurAchetee = 0;
+    fb.borne = 0;
+    fb.optimal = true;
+    const SurfaceEnregistree s = dessinerPlan(etat, plan);
+    EXPECT_NE(s.trouver("Pièces non placées : 1 x 3500, 2 x 3100"), nullptr);
+    EXPECT_NE(s.trouver("Barres à acheter : aucune, sans les 3 pièces non placées"), nullptr);
+    EXPECT_NE(s.trouver("optimal pour les pièces placées"), nullptr);
+    EXPECT_EQ(s.trouver("Barres à acheter : aucune"), nullptr);
+    // The category that places all its pieces still says "optimal".
+    EXPECT_NE(s.trouver("optimal"), nullptr);
 }

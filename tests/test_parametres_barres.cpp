@@ -1,11 +1,12 @@
 // The stock bars window: the shipped file shown in its boxes, the checks
 // before saving (each with its message, the file left as it was), a save
-// read back, and a missing file.
+// read back, a missing file, and an offcut added by its category's title.
 #include "test_parametres_outils.h"
 
 #include "params/param_barres.h"
 #include "ui/config_barres.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 
 #include <filesystem>
@@ -98,4 +99,35 @@ TEST_F(FenetreBarres, EnregistreCeQuiEstTapeEtFichierAbsent)
     EXPECT_EQ(banc.dialogues.messages[0].texte, "Fichier des barres non valide !");
     EXPECT_EQ(boite(f, "TraitScie")->text(), "");
     EXPECT_FALSE(fs::exists(fichier));  // nothing is written until the user saves
+}
+
+// An offcut is added by choosing its category by title; a line may also name
+// its category by title.
+TEST_F(FenetreBarres, ChuteAjouteeParLeTitreDeSaCategorie)
+{
+    auto* f = qobject_cast<ConfigBarres*>(ouvrir());
+    ASSERT_NE(f, nullptr);
+    auto* categorie = controle<QComboBox>(f, "CategorieChute");
+    ASSERT_EQ(categorie->count(), NbCategoriesBarres);
+    EXPECT_EQ(categorie->itemText(3), "TRAVERSES DORM");
+    chutes(f)->setPlainText("MD 2250 2");
+    categorie->setCurrentIndex(3);
+    boite(f, "LongueurChute")->setText("880");
+    boite(f, "NombreChute")->setText("3");
+    EXPECT_TRUE(f->ajouterChute());
+    EXPECT_EQ(chutes(f)->toPlainText(), "MD 2250 2\nTD 880 3");
+    EXPECT_EQ(boite(f, "LongueurChute")->text(), "");
+
+    // A length that is not a whole number above 0 adds nothing.
+    boite(f, "LongueurChute")->setText("0");
+    boite(f, "NombreChute")->setText("1");
+    EXPECT_FALSE(f->ajouterChute());
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].texte, "La longueur de la chute doit être un nombre entier de millimètres.");
+    EXPECT_EQ(chutes(f)->toPlainText(), "MD 2250 2\nTD 880 3");
+
+    chutes(f)->setPlainText("PIECES D'APPUI 1200 1\nMD 2250 2");
+    const Resultat<ParamBarres> p = f->lireBoites();
+    ASSERT_TRUE(p) << p.erreur().message;
+    EXPECT_EQ(p->Chutes, (std::vector<ChuteStock>{{"PA", 1200, 1}, {"MD", 2250, 2}}));
 }

@@ -9,6 +9,13 @@
 //                   [--sheet fabrication|debit|quincaillerie|prix|coupe]
 //   cadraxis-export [--dir USERDIR] SHEET.FIC --csv DIR [--csv-format fr|en]
 //                   [--sheet fabrication|debit|quincaillerie|prix|coupe]
+//   cadraxis-export --liste LIST.csv [--json OUT.json] [--pdf OUT.pdf] [--csv DIR [--csv-format fr|en]]
+//
+// --liste takes a free list of pieces (its file: sheets/fichier_liste.h)
+// instead of a sheet: the JSON document holds the list and its plan
+// (plan_coupe with one category, code "LISTE"), the PDF the plan sheet, the
+// CSV directory coupe.csv. A list that does not read is told with the line
+// at fault.
 //
 // The PDF holds the sheets as printed, on as many A4 pages as each needs:
 // all four in that order followed by the cutting plan of the stock bars, or
@@ -35,6 +42,7 @@
 #include "platform/qt_locale.h"
 #include "platform/qt_pdf.h"
 #include "sheets/export_json.h"
+#include "sheets/fichier_liste.h"
 #include "sheets/preparation.h"
 #include "sheets/tableaux_csv.h"
 
@@ -65,6 +73,7 @@ struct Options {
     FormatCsv formatCsv = FormatCsv::francais();          // --csv-format
     bool formatCsvDonne = false;
     std::optional<Feuille> feuille;         // --sheet: only this one in the PDF or the CSV files ("coupe": the plan)
+    std::optional<std::filesystem::path> liste;  // --liste: a free list instead of a sheet
 };
 
 constexpr const char* Usage =
@@ -74,6 +83,8 @@ constexpr const char* Usage =
     "                        [--sheet fabrication|debit|quincaillerie|prix|coupe]\n"
     "        cadraxis-export [--dir DOSSIER] FICHE.FIC --csv REPERTOIRE_CSV\n"
     "                        [--csv-format fr|en] [--sheet fabrication|debit|quincaillerie|prix|coupe]\n"
+    "        cadraxis-export --liste LISTE.csv [--json SORTIE.json] [--pdf SORTIE.pdf]\n"
+    "                        [--csv REPERTOIRE_CSV [--csv-format fr|en]]\n"
     "        DOSSIER : le dossier des fiches et des paramètres (Config/) ; par défaut la variable\n"
     "        CADRAXIS_DOSSIER, sinon ~/.local/share/cadraxis, comme pour le programme.\n";
 
@@ -102,6 +113,10 @@ Resultat<Options> lireArguments(int argc, char* argv[])
             auto v = valeur(a);
             if (!v) return v.erreur();
             o.repertoireApp = *v;
+        } else if (a == "--liste") {
+            auto v = valeur(a);
+            if (!v) return v.erreur();
+            o.liste = *v;
         } else if (a == "--json") {
             auto v = valeur(a);
             if (!v) return v.erreur();
@@ -136,7 +151,10 @@ Resultat<Options> lireArguments(int argc, char* argv[])
             ficheDonnee = true;
         }
     }
-    if (!ficheDonnee) return refus("Aucune fiche indiquée.");
+    if (o.liste && ficheDonnee) return refus("Une fiche ou une liste, pas les deux : " + o.fiche.string());
+    if (o.liste && o.feuille && *o.feuille != Feuille::PlanCoupe)
+        return refus("Une liste n'a que son plan de coupe (--sheet coupe).");
+    if (!ficheDonnee && !o.liste) return refus("Aucune fiche indiquée.");
     if (!o.sortieJson && !o.sortiePdf && !o.repertoireCsv)
         return refus("Aucune sortie demandée (--json, --pdf ou --csv).");
     if (o.feuille && !o.sortiePdf && !o.repertoireCsv) return refus("L'option --sheet va avec --pdf ou --csv.");
@@ -178,6 +196,62 @@ Statut exporterCsv(Etat& etat, const Options& o)
     return {};
 }
 
+// A free list: its JSON document, its plan's CSV table (coupe.csv) and its
+// plan sheet as a PDF, all built before any is written.
+int exporterListe(const Options& o, int argc, char* argv[])
+{
+    Resultat<ListePieces> liste = lireListe(*o.liste);
+    if (!liste) {
+        std::cerr << o.liste->string() << " : " << liste.erreur().message << '\n';
+        return 1;
+    }
+    Resultat<Etat> etat = preparerPlanListe(*liste);
+    if (!etat) {
+        std::cerr << etat.erreur().message << '\n';
+        return 1;
+    }
+    std::optional<std::string> csv;
+    if (o.repertoireCsv) {
+        Resultat<std::string> t = tableauxCsv(Feuille::PlanCoupe, *etat, o.formatCsv);
+        if (!t) {
+            std::cerr << t.erreur().message << '\n';
+            return 1;
+        }
+        csv = std::move(*t);
+    }
+    if (o.sortieJson) {
+        if (Statut s = ecrireSortie(*o.sortieJson, documentJsonListe(*liste, etat->planCoupe)); !s) {
+            std::cerr << s.erreur().message << '\n';
+            return 1;
+        }
+    }
+    if (csv) {
+        std::error_code ec;
+        std::filesystem::create_directories(*o.repertoireCsv, ec);
+        if (Statut s = ecrireFichierAtomique(*o.repertoireCsv / nomFichierCsv(Feuille::PlanCoupe), *csv); !s) {
+            std::cerr << s.erreur().message << '\n';
+            return 1;
+        }
+    }
+    if (o.sortiePdf) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+        });
+        QGuiApplication app(argc, argv);
+        const char separateur = appliquerLocaleUtilisateur();
+        const auto dessiner = [&](SurfaceDessin& surface) -> Statut {
+            dessinerFeuille(Feuille::PlanCoupe, *etat, Sortie{surface, 0, 1, separateur});
+            return {};
+        };
+        if (Statut s = ecrirePdf(*o.sortiePdf, "CADRAXIS " + liste->nom, dessiner); !s) {
+            std::cerr << s.erreur().message << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -187,6 +261,7 @@ int main(int argc, char* argv[])
         std::cerr << options.erreur().message << '\n' << Usage;
         return 2;
     }
+    if (options->liste) return exporterListe(*options, argc, argv);
 
     Etat etat;
     etat.dossierUtilisateur =

@@ -29,6 +29,10 @@ struct PlanCategorie {
     std::string titre;                  // "MONTANTS DORM"...
     std::vector<BarreCoupe> barres;     // offcuts from stock first, then new bars, longest first
     std::vector<int> nonPlacees;        // pieces longer than every bar, mm
+    // The plan of a free list: the label of each piece of each bar (beside
+    // barres[i].pieces) and of each piece left out; empty otherwise.
+    std::vector<std::vector<std::string>> reperes;
+    std::vector<std::string> reperesNonPlacees;
     std::vector<std::string> messages;  // one per length left out
     std::int64_t longueurAchetee = 0;   // mm of new bars
     std::int64_t borne = 0;             // no plan buys less (mm of new bars)

@@ -1,6 +1,8 @@
 #include "sheets/export_json.h"
 
 #include "calc/calcul_plan_coupe.h"
+#include "model/liste_pieces.h"
+#include "sheets/contenu_plan_coupe.h"
 #include "sheets/preparation.h"
 
 #include <charconv>
@@ -291,33 +293,54 @@ void ecrirePrix(Json& j, const Etat& etat)
     j.finObjet();
 }
 
-// The plan of every category, in the order of the cutting sheet; lengths
-// in mm.
-void ecrirePlanCoupe(Json& j, const PlanCoupe& plan)
+// The plan of every category, in the order of the cutting sheet (or the one
+// category of a free list); lengths in mm. The labels of a list's pieces go
+// in `reperes`, beside `pieces`.
+void ecrirePlanCoupe(Json& j, const PlanCoupe& plan, const ParamFab& paramFab)
 {
+    const ContenuPlanCoupe contenu = contenuPlanCoupe(plan, paramFab);
+    const bool liste = plan.categories[0].code == CodeListe;
     j.cle("plan_coupe");
     j.debutObjet();
-    j.cle("TraitScie"); j.entier(plan.TraitScie);
-    j.cle("Affranchissement"); j.entier(plan.Affranchissement);
-    j.cle("ChuteMini"); j.entier(plan.ChuteMini);
+    j.cle("TraitScie"); j.entier(contenu.traitScie);
+    j.cle("Affranchissement"); j.entier(contenu.affranchissement);
+    j.cle("ChuteMini"); j.entier(contenu.chuteMini);
     j.cle("categories");
     j.debutTableau();
-    for (const PlanCategorie& c : plan.categories) {
+    for (const CategoriePlan& c : contenu.categories) {
         j.debutObjet();
         j.cle("code"); j.texte(c.code);
+        if (liste) {
+            j.cle("titre"); j.texte(c.titre);
+        }
         j.cle("barres");
         j.debutTableau();
-        for (const BarreCoupe& b : c.barres) {
+        for (std::size_t i = 0; i < c.plan->barres.size(); ++i) {
+            const BarreCoupe& b = c.plan->barres[i];
             j.debutObjet();
             j.cle("longueur"); j.entier(b.longueur);
             j.cle("stock"); j.booleen(b.stock);
             j.cle("pieces"); j.entiers(std::vector<std::int64_t>(b.pieces.begin(), b.pieces.end()));
+            if (liste) {
+                j.cle("reperes");
+                j.debutTableau();
+                if (i < c.plan->reperes.size())
+                    for (const std::string& r : c.plan->reperes[i]) j.texte(r);
+                j.finTableau();
+            }
             j.cle("chute"); j.entier(b.chute);
             j.finObjet();
         }
         j.finTableau();
-        j.cle("non_placees"); j.entiers(std::vector<std::int64_t>(c.nonPlacees.begin(), c.nonPlacees.end()));
-        j.cle("longueur_achetee"); j.entier(c.longueurAchetee);
+        j.cle("non_placees");
+        j.entiers(std::vector<std::int64_t>(c.plan->nonPlacees.begin(), c.plan->nonPlacees.end()));
+        if (liste) {
+            j.cle("reperes_non_placees");
+            j.debutTableau();
+            for (const std::string& r : c.plan->reperesNonPlacees) j.texte(r);
+            j.finTableau();
+        }
+        j.cle("longueur_achetee"); j.entier(c.achete);
         j.cle("borne"); j.entier(c.borne);
         j.cle("optimal"); j.booleen(c.optimal);
         j.finObjet();
@@ -348,8 +371,45 @@ Resultat<std::string> documentJson(Etat& etat, const std::function<void(const Er
 
     if (Statut s = preparerFeuille(Feuille::Prix, etat, '.'); !s) return s.erreur();
     ecrirePrix(j, etat);
-    if (plan) ecrirePlanCoupe(j, *plan);
+    if (plan) ecrirePlanCoupe(j, *plan, etat.paramFab);
 
+    j.finObjet();
+    return j.fin();
+}
+
+}  // namespace cadraxis
+
+namespace cadraxis {
+
+std::string documentJsonListe(const ListePieces& liste, const PlanCoupe& plan)
+{
+    Json j;
+    j.debutObjet();
+    j.cle("liste");
+    j.debutObjet();
+    j.cle("nom"); j.texte(liste.nom);
+    j.cle("barres"); j.entiers(std::vector<std::int64_t>(liste.barres.begin(), liste.barres.end()));
+    j.cle("chutes");
+    j.debutTableau();
+    for (const ChuteListe& c : liste.chutes) {
+        j.debutObjet();
+        j.cle("longueur"); j.entier(c.longueur);
+        j.cle("nombre"); j.entier(c.nombre);
+        j.finObjet();
+    }
+    j.finTableau();
+    j.cle("pieces");
+    j.debutTableau();
+    for (const PieceListe& p : liste.pieces) {
+        j.debutObjet();
+        j.cle("longueur"); j.entier(p.longueur);
+        j.cle("nombre"); j.entier(p.nombre);
+        j.cle("repere"); j.texte(p.repere);
+        j.finObjet();
+    }
+    j.finTableau();
+    j.finObjet();
+    ecrirePlanCoupe(j, plan, ParamFab{});
     j.finObjet();
     return j.fin();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "etat/etat.h"
+#include "model/liste_pieces.h"
 #include "model/resultat.h"
 
 #include <cstdint>
@@ -56,5 +57,11 @@ private:
 // when the plan would have been made, and every other figure still goes
 // out. The first failed calculation ends it and is returned.
 Resultat<std::string> documentJson(Etat& etat, const std::function<void(const Erreur&)>& avertir);
+
+// The JSON export of a free list: the list (key liste: nom, barres, chutes,
+// pieces) and its plan (key plan_coupe, as a sheet's, its one category of
+// code "LISTE" with its title, each bar's labels in `reperes` beside
+// `pieces`).
+std::string documentJsonListe(const ListePieces& liste, const PlanCoupe& plan);
 
 }  // namespace cadraxis

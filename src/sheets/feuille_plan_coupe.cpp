@@ -1,8 +1,10 @@
 // The cutting plan sheet. Each category that has pieces gets a heading row
 // (its name and section, as on the cutting sheet), one row per distinct bar
 // pattern (count and length, the bar drawn to scale with each piece as a box
-// holding its length, the offcut written apart, reusable or waste), the
-// pieces no bar holds, and a totals row. Rows that would reach the
+// holding its length, and its label when it has one; a piece too short for
+// them has them listed under the bar), the offcut written apart, reusable or
+// waste, the pieces no bar holds with their counts, and a totals row that
+// says what is left out. Rows that would reach the
 // information block go on to the next page under a repeated heading.
 #include "sheets/feuille_plan_coupe.h"
 
@@ -19,39 +21,74 @@ namespace {
 constexpr double Haut = 1270;
 constexpr double HauteurEntete = 390;
 constexpr double HauteurRangee = 420;
+// A row whose pieces carry labels: room for the length and the label in
+// each box.
+constexpr double HauteurRangeeReperes = 600;
+// A line of the pieces whose length (or label) does not fit in their box.
+constexpr double HauteurLigneCourtes = 210;
 constexpr double HauteurTotaux = 560;
 // The bar drawing: from x 1840 to 8740 for the longest bar of the category.
 constexpr double DebutBarre = 1840;
 constexpr double LargeurBarre = 6900;
 constexpr double XChute = 8840;
+// Texts in the boxes: 8 points, legible at the default view of the window.
+constexpr double PointsCases = 8;
+// About this much width per character at 8 points, in sheet units.
+constexpr double LargeurChiffre = 80;
+constexpr double LargeurLettre = 95;
+// The list of short pieces under a bar breaks before this many characters.
+constexpr std::size_t CaracteresParLigne = 80;
+constexpr std::size_t MaxLignesCourtes = 6;
 
-// Section of each category, as the cutting sheet gives it.
-std::string section(const ParamFab& pf, int categorie)
+std::string section(const SectionBarres& s)
 {
-    const SectionBarres s = sectionCategorie(pf, categorie);
     return formaterEntier(s.largeur) + " * " + formaterEntier(s.epaisseur);
+}
+
+// "150" or "150 (A3)".
+std::string pieceEtRepere(int longueur, const std::string& repere)
+{
+    return repere.empty() ? formaterEntier(longueur) : formaterEntier(longueur) + " (" + repere + ")";
+}
+
+// A list of items cut into lines of at most CaracteresParLigne characters
+// (an item longer than that makes a line of its own).
+std::vector<std::string> lignesDeListe(const std::string& debut, const std::vector<std::string>& items)
+{
+    std::vector<std::string> lignes{debut};
+    bool premier = true;
+    for (const std::string& i : items) {
+        const std::string ajout = (premier ? "" : ", ") + i;
+        if (!premier && lignes.back().size() + ajout.size() > CaracteresParLigne) {
+            lignes.back() += ",";
+            lignes.push_back(i);
+        } else {
+            lignes.back() += ajout;
+        }
+        premier = false;
+    }
+    return lignes;
 }
 
 class Dessin {
 public:
-    Dessin(const Etat& etat, const PlanCoupe& plan, const Sortie& sortie, int total)
-        : etat_(etat), plan_(plan), c_(sortie), pages_(sortie, etat, TitrePlanCoupe, 3000, total)
+    Dessin(const Etat& etat, const ContenuPlanCoupe& contenu, const Sortie& sortie, int total)
+        : contenu_(contenu), c_(sortie), pages_(sortie, etat, TitrePlanCoupe, 3000, total)
     {
     }
 
     int dessiner()
     {
         c_.police(9, false, true);
-        c_.texte(240, y_, "Trait de scie " + formaterEntier(plan_.TraitScie) + " mm, affranchissement " +
-                              formaterEntier(plan_.Affranchissement) + " mm à chaque bout, chutes gardées dès " +
-                              formaterEntier(plan_.ChuteMini) + " mm.");
+        c_.texte(240, y_, "Trait de scie " + formaterEntier(contenu_.traitScie) + " mm, affranchissement " +
+                              formaterEntier(contenu_.affranchissement) + " mm à chaque bout, chutes gardées dès " +
+                              formaterEntier(contenu_.chuteMini) + " mm.");
         y_ += 400;
         bool vide = true;
-        for (int k = 0; k < NbCategoriesBarres; ++k) {
-            const PlanCategorie& cat = plan_.categories[k];
-            if (cat.barres.empty() && cat.nonPlacees.empty()) continue;
+        for (const CategoriePlan& cat : contenu_.categories) {
+            if (cat.vide()) continue;
             vide = false;
-            categorie(k, cat);
+            categorie(cat);
         }
         if (vide) {
             c_.police(10, false, false);
@@ -63,147 +100,194 @@ public:
 private:
     // Room for `hauteur` below the current row, or a new page with the
     // category's heading again.
-    void place(double hauteur, int k)
+    void place(double hauteur, const CategoriePlan& cat)
     {
         if (tientSurLaPage(y_, hauteur)) return;
         pages_.suivante();
         y_ = Haut;
-        entete(k);
+        entete(cat);
     }
 
-    void entete(int k)
+    void entete(const CategoriePlan& cat)
     {
         c_.police(8, true, false);
         c_.boite(240, y_, 10240, y_ + HauteurEntete);
-        c_.texte(340, y_ + 40, std::string(CategoriesBarres[k].titre));
-        c_.texte(340, y_ + 210, section(etat_.paramFab, k));
+        c_.texte(340, y_ + 40, cat.titre);
+        if (cat.section) c_.texte(340, y_ + 210, section(*cat.section));
         // The column heads on the section's line: the longer category titles
         // ("TRAVERSES DORM") reach past the first column.
-        c_.texte(DebutBarre, y_ + 210, "BARRE ET PIECES (mm)");
+        c_.texte(DebutBarre, y_ + 210, cat.reperes ? "BARRE ET PIECES (mm, repère)" : "BARRE ET PIECES (mm)");
         c_.texte(XChute, y_ + 210, "CHUTE (mm)");
         y_ += HauteurEntete;
     }
 
-    void categorie(int k, const PlanCategorie& cat)
+    void categorie(const CategoriePlan& cat)
     {
+        const double hauteur = cat.reperes ? HauteurRangeeReperes : HauteurRangee;
         // Heading with at least one row below it.
-        if (!tientSurLaPage(y_, HauteurEntete + HauteurRangee)) {
+        if (!tientSurLaPage(y_, HauteurEntete + hauteur)) {
             pages_.suivante();
             y_ = Haut;
         }
-        entete(k);
+        entete(cat);
         int plusLongue = 1;
-        for (const BarreCoupe& b : cat.barres) plusLongue = std::max(plusLongue, b.longueur);
+        for (const BarreCoupe& b : cat.plan->barres) plusLongue = std::max(plusLongue, b.longueur);
         const double echelle = LargeurBarre / plusLongue;
-        for (const MotifBarres& m : motifsBarres(cat)) {
-            place(HauteurRangee, k);
-            rangee(m, echelle);
+        for (const RangeePlan& r : cat.rangees) {
+            const std::vector<std::string> courtes = piecesHorsCases(r, echelle);
+            place(hauteur + HauteurLigneCourtes * static_cast<double>(courtes.size()), cat);
+            rangee(r, echelle, hauteur, courtes);
         }
-        for (const std::string& message : cat.messages) {
-            place(300, k);
-            c_.police(9, false, true);
-            c_.boite(240, y_, 10240, y_ + 300);
-            c_.texte(340, y_ + 50, message);
-            y_ += 300;
+        for (const std::string& message : cat.plan->messages) ligneItalique(message, cat);
+        if (!cat.nonPlacees.empty()) {
+            std::vector<std::string> lots;
+            for (const LotNonPlace& l : cat.nonPlacees) {
+                std::string t = formaterEntier(l.nombre) + " x " + formaterEntier(l.longueur);
+                std::string reperes;
+                for (const std::string& e : l.reperes)
+                    if (!e.empty()) reperes += (reperes.empty() ? "" : ", ") + e;
+                if (!reperes.empty()) t += " (" + reperes + ")";
+                lots.push_back(t);
+            }
+            for (const std::string& l : lignesDeListe("Pièces non placées : ", lots)) ligneItalique(l, cat);
         }
-        place(HauteurTotaux, k);
+        place(HauteurTotaux, cat);
         totaux(cat);
         y_ += 250;
     }
 
-    void rangee(const MotifBarres& m, double echelle)
+    void ligneItalique(const std::string& texte, const CategoriePlan& cat)
     {
-        const BarreCoupe& b = *m.barre;
+        place(300, cat);
+        c_.police(9, false, true);
+        c_.boite(240, y_, 10240, y_ + 300);
+        c_.texte(340, y_ + 50, texte);
+        y_ += 300;
+    }
+
+    // Whether the length of a piece `largeur` wide, and its label, fit in
+    // its box.
+    static bool longueurTient(double largeur, const std::string& longueur)
+    {
+        return largeur >= LargeurChiffre * static_cast<double>(longueur.size()) + 40;
+    }
+    static bool repereTient(double largeur, const std::string& repere)
+    {
+        return repere.empty() || largeur >= LargeurLettre * static_cast<double>(repere.size()) + 40;
+    }
+
+    // The pieces of a bar whose length or label its box cannot hold, as
+    // lines to write under the bar, in cutting order; a run of equal pieces
+    // is written once with its count ("12 x 150"). A bar of countless short
+    // pieces keeps to MaxLignesCourtes lines, the last saying how many more
+    // its CSV table lists.
+    static std::vector<std::string> piecesHorsCases(const RangeePlan& r, double echelle)
+    {
+        const BarreCoupe& b = *r.barre;
+        std::vector<std::pair<std::string, int>> suites;
+        for (std::size_t i = 0; i < b.pieces.size(); ++i) {
+            const std::string repere = i < r.reperes.size() ? r.reperes[i] : std::string();
+            const double l = b.pieces[i] * echelle;
+            if (longueurTient(l, formaterEntier(b.pieces[i])) && repereTient(l, repere)) continue;
+            std::string item = pieceEtRepere(b.pieces[i], repere);
+            if (!suites.empty() && suites.back().first == item) ++suites.back().second;
+            else suites.emplace_back(std::move(item), 1);
+        }
+        if (suites.empty()) return {};
+        std::vector<std::string> items;
+        for (const auto& [item, n] : suites) items.push_back(n > 1 ? formaterEntier(n) + " x " + item : item);
+        std::vector<std::string> lignes = lignesDeListe("Hors des cases : ", items);
+        if (lignes.size() > MaxLignesCourtes) {
+            lignes.resize(MaxLignesCourtes);
+            lignes.back() = "… et d'autres pièces courtes : voir le tableau CSV du plan.";
+        }
+        return lignes;
+    }
+
+    void rangee(const RangeePlan& r, double echelle, double hauteur, const std::vector<std::string>& courtes)
+    {
+        const BarreCoupe& b = *r.barre;
+        const double total = hauteur + HauteurLigneCourtes * static_cast<double>(courtes.size());
         c_.police(9, false, false);
-        c_.boite(240, y_, 10240, y_ + HauteurRangee);
-        c_.separateurs({1740, XChute - 100}, y_, y_ + HauteurRangee);
-        c_.texte(340, y_ + 50, formaterEntier(m.nombre) + " x " + formaterEntier(b.longueur));
+        c_.boite(240, y_, 10240, y_ + total);
+        c_.separateurs({1740, XChute - 100}, y_, y_ + total);
+        c_.texte(340, y_ + 50, formaterEntier(r.nombre) + " x " + formaterEntier(b.longueur));
         c_.police(7, false, true);
         c_.texte(340, y_ + 230, b.stock ? "chute du stock" : "barre neuve");
 
-        // The bar to scale: trimmed ends, each piece a box with its length,
-        // kerfs as gaps between the boxes.
-        const double haut = y_ + 70, bas = y_ + HauteurRangee - 70;
+        // The bar to scale: trimmed ends, each piece a box with its length
+        // (and its label below it), kerfs as gaps between the boxes.
+        const double haut = y_ + 70, bas = y_ + hauteur - 70;
         c_.boite(DebutBarre, haut, DebutBarre + b.longueur * echelle, bas);
-        double x = DebutBarre + plan_.Affranchissement * echelle;
-        c_.police(7, false, false);
-        for (int p : b.pieces) {
+        double x = DebutBarre + contenu_.affranchissement * echelle;
+        c_.police(PointsCases, false, false);
+        for (std::size_t i = 0; i < b.pieces.size(); ++i) {
+            const int p = b.pieces[i];
             const double l = p * echelle;
             c_.boite(x, haut + 40, x + l, bas - 40);
             const std::string t = formaterEntier(p);
-            // About 70 units a digit at this size: the length is written
-            // only in a box wide enough to hold it.
-            if (l >= 70.0 * static_cast<double>(t.size()) + 40) c_.texte(x + (l - 65.0 * static_cast<double>(t.size())) / 2, haut + 70, t);
-            x += l + plan_.TraitScie * echelle;
+            const std::string repere = i < r.reperes.size() ? r.reperes[i] : std::string();
+            // A piece whose texts its box cannot hold is listed under the bar.
+            if (longueurTient(l, t) && repereTient(l, repere)) {
+                c_.texte(x + (l - (LargeurChiffre - 5) * static_cast<double>(t.size())) / 2, haut + 60, t);
+                if (!repere.empty())
+                    c_.texte(x + (l - (LargeurLettre - 10) * static_cast<double>(repere.size())) / 2, haut + 240,
+                             repere);
+            }
+            x += l + contenu_.traitScie * echelle;
+        }
+        c_.police(8, false, true);
+        double yc = y_ + hauteur - 20;
+        for (const std::string& ligne : courtes) {
+            c_.texte(DebutBarre, yc, ligne);
+            yc += HauteurLigneCourtes;
         }
 
         c_.police(9, false, false);
         if (b.chute > 0) {
-            const bool utile = b.chute >= plan_.ChuteMini;
             c_.texte(XChute, y_ + 50, formaterEntier(b.chute));
             c_.police(7, false, true);
-            c_.texte(XChute, y_ + 230, utile ? "réutilisable" : "perte");
+            c_.texte(XChute, y_ + 230, r.chuteReutilisable ? "réutilisable" : "perte");
         } else {
             c_.texte(XChute, y_ + 50, "0");
         }
-        y_ += HauteurRangee;
+        y_ += total;
     }
 
-    void totaux(const PlanCategorie& cat)
+    void totaux(const CategoriePlan& cat)
     {
         const char sep = c_.separateur();
-        const TotauxPlanCategorie t = totauxPlanCategorie(cat);
         std::string aAcheter;
-        for (const auto& [l, n] : t.achats)
+        for (const auto& [l, n] : cat.achats)
             aAcheter += (aAcheter.empty() ? "" : ", ") + formaterEntier(n) + " x " + formaterEntier(l);
         if (aAcheter.empty()) aAcheter = "aucune";
+        // What is left out is said beside the purchase, and the verdict
+        // holds for the pieces placed only.
+        std::string horsPlan;
+        if (cat.piecesNonPlacees == 1) horsPlan = ", sans la pièce non placée";
+        else if (cat.piecesNonPlacees > 1)
+            horsPlan = ", sans les " + formaterEntier(cat.piecesNonPlacees) + " pièces non placées";
 
         c_.police(9, false, true);
         c_.boite(240, y_, 10240, y_ + HauteurTotaux);
-        c_.texte(340, y_ + 50, "Barres à acheter : " + aAcheter);
-        c_.texte(340, y_ + 290, "Achat : " + texteMetres(cat.longueurAchetee, sep) + "    Pièces : " +
-                                    texteMetres(t.pieces, sep) + "    Perte : " + formaterFixe(t.perte, 1, sep) + " %");
+        c_.texte(340, y_ + 50, "Barres à acheter : " + aAcheter + horsPlan);
+        c_.texte(340, y_ + 290, "Achat : " + texteMetres(cat.achete, sep) + "    Pièces : " +
+                                    texteMetres(cat.pieces, sep) + "    Perte : " + formaterFixe(cat.perte, 1, sep) + " %");
         c_.gras(true);
+        const std::string optimal = horsPlan.empty() ? "optimal" : "optimal pour les pièces placées";
         c_.texte(7240, y_ + 290,
-                 cat.optimal ? "optimal"
-                             : "écart à la borne : " + texteMetres(cat.longueurAchetee - cat.borne, sep));
+                 cat.optimal ? optimal : "écart à la borne : " + texteMetres(cat.achete - cat.borne, sep));
         c_.gras(false);
         y_ += HauteurTotaux;
     }
 
-    const Etat& etat_;
-    const PlanCoupe& plan_;
+    const ContenuPlanCoupe& contenu_;
     Crayon c_;
     Pagination pages_;
     double y_ = Haut;
 };
 
 }  // namespace
-
-std::vector<MotifBarres> motifsBarres(const PlanCategorie& cat)
-{
-    std::vector<MotifBarres> r;
-    for (const BarreCoupe& b : cat.barres) {
-        if (!r.empty() && r.back().barre->longueur == b.longueur && r.back().barre->stock == b.stock &&
-            r.back().barre->pieces == b.pieces)
-            ++r.back().nombre;
-        else
-            r.push_back({&b, 1});
-    }
-    return r;
-}
-
-TotauxPlanCategorie totauxPlanCategorie(const PlanCategorie& cat)
-{
-    TotauxPlanCategorie t;
-    for (const BarreCoupe& b : cat.barres) {
-        if (!b.stock) ++t.achats[b.longueur];
-        t.coupe += b.longueur;
-        for (int p : b.pieces) t.pieces += p;
-    }
-    if (t.coupe > 0) t.perte = 100.0 * static_cast<double>(t.coupe - t.pieces) / static_cast<double>(t.coupe);
-    return t;
-}
 
 std::string texteMetres(std::int64_t millimetres, char separateur)
 {
@@ -212,7 +296,8 @@ std::string texteMetres(std::int64_t millimetres, char separateur)
 
 int dessinerFichePlanCoupe(const Etat& etat, const PlanCoupe& plan, const Sortie& sortie, int total)
 {
-    return Dessin(etat, plan, sortie, total).dessiner();
+    const ContenuPlanCoupe contenu = contenuPlanCoupe(plan, etat.paramFab);
+    return Dessin(etat, contenu, sortie, total).dessiner();
 }
 
 }  // namespace cadraxis

@@ -4,6 +4,7 @@
 #include "calc/calcul_fabrication.h"
 #include "calc/calcul_plan_coupe.h"
 #include "calc/calcul_prix.h"
+#include "calc/plan_liste.h"
 
 #include <string>
 
@@ -46,6 +47,15 @@ Resultat<ParamBarres> lireBarres(const Etat& etat)
     if (!LitParamBarres(cheminParamBarres(etat.dossierUtilisateur), barres))
         return Erreur{TypeErreur::BarresInvalides, MessageBarresInvalide};
     return barres;
+}
+
+Resultat<Etat> preparerPlanListe(const ListePieces& liste)
+{
+    if (Statut s = VerifieListe(liste); !s) return s.erreur();
+    Etat etat;
+    etat.fiche.FichierEnCours = liste.nom;
+    etat.planCoupe = PlanifierListe(liste);
+    return etat;
 }
 
 FeuillesExportees feuillesExportees(const Etat& etat, std::optional<Feuille> seule)

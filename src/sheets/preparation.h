@@ -4,6 +4,7 @@
 #pragma once
 
 #include "etat/etat.h"
+#include "model/liste_pieces.h"
 #include "model/resultat.h"
 #include "sheets/feuilles.h"
 #include "sheets/surface_dessin.h"
@@ -27,6 +28,12 @@ Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal);
 // The stock bars of the user's folder (Config/Barres.cfg), or the error
 // that names that file (MessageBarresInvalide, TypeErreur::BarresInvalides).
 Resultat<ParamBarres> lireBarres(const Etat& etat);
+
+// The state from which a free list's plan is drawn and exported as the
+// plan sheet: the list checked (VerifieListe) and planned (PlanifierListe)
+// into Etat::planCoupe, and a blank sheet whose reference is the list's
+// name, for the information block. The check's error when it fails.
+Resultat<Etat> preparerPlanListe(const ListePieces& liste);
 
 // What an export of the sheets holds: the one sheet asked, or all four
 // followed by the cutting plan. Without a readable bars file an export of

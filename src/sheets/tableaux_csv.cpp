@@ -3,6 +3,7 @@
 #include "sheets/cadre.h"
 #include "sheets/contenu_debit.h"
 #include "sheets/contenu_fabrication.h"
+#include "sheets/contenu_plan_coupe.h"
 #include "sheets/contenu_prix.h"
 #include "sheets/contenu_quincaillerie.h"
 #include "sheets/feuille_plan_coupe.h"
@@ -292,73 +293,91 @@ void prix(EcrivainCsv& e, const Etat& etat)
 // ------------------------------------------------------------ cutting plan
 
 // Lengths in mm as integers; metres (mm / 1000) where the sheet writes
-// metres.
+// metres. Everything comes from the plan's content, as the sheet draws it.
 void planCoupe(EcrivainCsv& e, const Etat& etat)
 {
-    const PlanCoupe& plan = etat.planCoupe;
-    auto titre = [](int k) { return std::string(CategoriesBarres[k].titre); };
+    const ContenuPlanCoupe contenu = contenuPlanCoupe(etat.planCoupe, etat.paramFab);
     auto metres = [&](std::int64_t mm) { e.reel(static_cast<double>(mm) / 1000.0); };
+    bool reperes = false;
+    for (const CategoriePlan& c : contenu.categories) reperes = reperes || c.reperes;
 
     Tableau parametres(e, "PARAMETRES", {"TRAIT DE SCIE (mm)", "AFFRANCHISSEMENT (mm)", "CHUTE MINI (mm)"});
     parametres.ligne();
-    e.entier(plan.TraitScie);
-    e.entier(plan.Affranchissement);
-    e.entier(plan.ChuteMini);
+    e.entier(contenu.traitScie);
+    e.entier(contenu.affranchissement);
+    e.entier(contenu.chuteMini);
     e.finLigne();
 
     // One record per row of the sheet: identical bars gathered, their
     // pieces in cutting order, one column each (as many columns as the
-    // fullest bar of the plan has pieces).
+    // fullest bar of the plan has pieces); with labels, each piece's label
+    // in the column after its length.
     std::size_t plusDePieces = 1;
-    for (const PlanCategorie& c : plan.categories)
-        for (const BarreCoupe& b : c.barres) plusDePieces = std::max(plusDePieces, b.pieces.size());
+    for (const CategoriePlan& c : contenu.categories)
+        for (const RangeePlan& r : c.rangees) plusDePieces = std::max(plusDePieces, r.barre->pieces.size());
     std::vector<std::string> colonnes{"CATEGORIE",    "SECTION LARGEUR (mm)", "SECTION EPAISSEUR (mm)",
                                       "NOMBRE",       "LONGUEUR (mm)",        "ORIGINE",
                                       "CHUTE (mm)",   "TYPE DE CHUTE"};
-    for (std::size_t k = 1; k <= plusDePieces; ++k) colonnes.push_back("PIECE " + std::to_string(k) + " (mm)");
+    for (std::size_t k = 1; k <= plusDePieces; ++k) {
+        colonnes.push_back("PIECE " + std::to_string(k) + " (mm)");
+        if (reperes) colonnes.push_back("REPERE " + std::to_string(k));
+    }
     Tableau barres(e, "BARRES", colonnes);
-    for (int k = 0; k < NbCategoriesBarres; ++k) {
-        const SectionBarres section = sectionCategorie(etat.paramFab, k);
-        for (const MotifBarres& m : motifsBarres(plan.categories[k])) {
-            const BarreCoupe& b = *m.barre;
+    for (const CategoriePlan& c : contenu.categories) {
+        for (const RangeePlan& r : c.rangees) {
+            const BarreCoupe& b = *r.barre;
             barres.ligne();
-            e.texte(titre(k));
-            e.entier(section.largeur);
-            e.entier(section.epaisseur);
-            e.entier(m.nombre);
+            e.texte(c.titre);
+            if (c.section) {
+                e.entier(c.section->largeur);
+                e.entier(c.section->epaisseur);
+            } else {
+                e.vide();
+                e.vide();
+            }
+            e.entier(r.nombre);
             e.entier(b.longueur);
             e.texte(b.stock ? "chute du stock" : "barre neuve");
             e.entier(b.chute);
-            if (b.chute > 0) e.texte(b.chute >= plan.ChuteMini ? "réutilisable" : "perte");
+            if (b.chute > 0) e.texte(r.chuteReutilisable ? "réutilisable" : "perte");
             else e.vide();
-            for (int p : b.pieces) e.entier(p);
-            for (std::size_t v = b.pieces.size(); v < plusDePieces; ++v) e.vide();
+            for (std::size_t i = 0; i < plusDePieces; ++i) {
+                if (i < b.pieces.size()) e.entier(b.pieces[i]);
+                else e.vide();
+                if (!reperes) continue;
+                if (i < r.reperes.size()) e.texte(r.reperes[i]);
+                else e.vide();
+            }
             e.finLigne();
         }
     }
 
     // Pieces no bar holds, longest first.
-    Tableau nonPlacees(e, "PIECES NON PLACEES", {"CATEGORIE", "NOMBRE", "LONGUEUR (mm)"});
-    for (int k = 0; k < NbCategoriesBarres; ++k) {
-        std::map<int, int, std::greater<>> lots;
-        for (int l : plan.categories[k].nonPlacees) ++lots[l];
-        for (const auto& [l, n] : lots) {
+    std::vector<std::string> colonnesNonPlacees{"CATEGORIE", "NOMBRE", "LONGUEUR (mm)"};
+    if (reperes) colonnesNonPlacees.push_back("REPERES");
+    Tableau nonPlacees(e, "PIECES NON PLACEES", colonnesNonPlacees);
+    for (const CategoriePlan& c : contenu.categories) {
+        for (const LotNonPlace& l : c.nonPlacees) {
             nonPlacees.ligne();
-            e.texte(titre(k));
-            e.entier(n);
-            e.entier(l);
+            e.texte(c.titre);
+            e.entier(l.nombre);
+            e.entier(l.longueur);
+            if (reperes) {
+                std::string t;
+                for (const std::string& r : l.reperes)
+                    if (!r.empty()) t += (t.empty() ? "" : ", ") + r;
+                e.texte(t);
+            }
             e.finLigne();
         }
     }
 
     // The new bars to buy of each stock length, longest first.
     Tableau achats(e, "BARRES A ACHETER", {"CATEGORIE", "NOMBRE", "LONGUEUR (mm)"});
-    std::array<TotauxPlanCategorie, NbCategoriesBarres> totaux;
-    for (int k = 0; k < NbCategoriesBarres; ++k) {
-        totaux[k] = totauxPlanCategorie(plan.categories[k]);
-        for (const auto& [l, n] : totaux[k].achats) {
+    for (const CategoriePlan& c : contenu.categories) {
+        for (const auto& [l, n] : c.achats) {
             achats.ligne();
-            e.texte(titre(k));
+            e.texte(c.titre);
             e.entier(n);
             e.entier(l);
             e.finLigne();
@@ -367,17 +386,18 @@ void planCoupe(EcrivainCsv& e, const Etat& etat)
 
     // The totals row of every category, those without pieces included.
     Tableau t(e, "TOTAUX",
-              {"CATEGORIE", "ACHAT (m)", "PIECES (m)", "PERTE (%)", "BORNE (m)", "ECART A LA BORNE (m)", "OPTIMAL"});
-    for (int k = 0; k < NbCategoriesBarres; ++k) {
-        const PlanCategorie& cat = plan.categories[k];
+              {"CATEGORIE", "ACHAT (m)", "PIECES (m)", "PERTE (%)", "BORNE (m)", "ECART A LA BORNE (m)", "OPTIMAL",
+               "PIECES NON PLACEES"});
+    for (const CategoriePlan& c : contenu.categories) {
         t.ligne();
-        e.texte(titre(k));
-        metres(cat.longueurAchetee);
-        metres(totaux[k].pieces);
-        e.reel(totaux[k].perte);
-        metres(cat.borne);
-        metres(cat.longueurAchetee - cat.borne);
-        e.texte(cat.optimal ? "oui" : "non");
+        e.texte(c.titre);
+        metres(c.achete);
+        metres(c.pieces);
+        e.reel(c.perte);
+        metres(c.borne);
+        metres(c.achete - c.borne);
+        e.texte(c.optimal ? "oui" : "non");
+        e.entier(c.piecesNonPlacees);
         e.finLigne();
     }
 }

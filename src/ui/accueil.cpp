@@ -135,6 +135,8 @@ Accueil::Accueil(Navigation& navigation) : nav_(navigation)
            [this] { nav_.afficher(Fenetre::Config); });
     bouton("CmdParamTarif", "Tarifs des matières", "Tarifs des matières consommées", 5640, 3000,
            [this] { nav_.afficher(Fenetre::ConfigPrix); });
+    bouton("CmdPlanListe", "Plan de coupe d'une liste", "Plan de coupe d'une liste de pièces quelconque", 11280, 3000,
+           [this] { nav_.afficher(Fenetre::Liste); });
     bouton("CmdFicheFabrication", "Fiche de fabrication", "Voir la fiche de fabrication", 11280, 120,
            [this] { afficherFeuille(Fenetre::Fabrication); });
     bouton("CmdFicheDebit", "Fiche de débit", "Voir la fiche de débit", 11280, 840,
@@ -181,6 +183,8 @@ void Accueil::construireMenus()
             [this] { ouvrirFiche(nav_); });
     connect(action(fichier, "Mnu_ouvreDemo", "&Ouvrir la fiche de démonstation"), &QAction::triggered, this,
             [this] { ouvrirFicheDemo(nav_); });
+    connect(action(fichier, "Mnu_PlanListe", "&Plan de coupe d'une liste"), &QAction::triggered, this,
+            [this] { nav_.afficher(Fenetre::Liste); });
     connect(action(fichier, "Mnu_Nouveau", "&Réinitialiser les données"), &QAction::triggered, this,
             [this] { reinitialiser(); });
     QAction* quitter = action(fichier, "Mnu_quitter", "&Quitter");

@@ -63,6 +63,10 @@ std::unique_ptr<QWidget> Application::creer(Fenetre fenetre)
         return creerFenetreBarres(*this);
     case Fenetre::PlanCoupe:
         return FenetreFeuille::ouvrir(*this, Feuille::PlanCoupe);
+    case Fenetre::Liste:
+        return creerFenetreListe(*this);
+    case Fenetre::PlanListe:
+        return creerFenetrePlanListe(*this);
     }
     return nullptr;
 }
@@ -117,9 +121,9 @@ void Application::mettreAuPremierPlan()
     // The dialog the user is answering, else the window of the work in hand
     // (the entry grid, a sheet), else the home window.
     QWidget* w = QApplication::activeModalWidget();
-    for (Fenetre f : {Fenetre::CreerFiche, Fenetre::PlanCoupe, Fenetre::Fabrication, Fenetre::Debit,
-                      Fenetre::Quincaillerie, Fenetre::Prix, Fenetre::Config, Fenetre::ConfigPrix, Fenetre::Barres,
-                      Fenetre::APropos, Fenetre::Accueil})
+    for (Fenetre f : {Fenetre::CreerFiche, Fenetre::PlanListe, Fenetre::Liste, Fenetre::PlanCoupe,
+                      Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix, Fenetre::Config,
+                      Fenetre::ConfigPrix, Fenetre::Barres, Fenetre::APropos, Fenetre::Accueil})
         if (!w) w = fenetre(f);
     if (!w) return;
     if (w->isMinimized()) w->showNormal();
@@ -167,7 +171,7 @@ void Application::fin()
     // Unsaved changes, those of each open parameter window and then the
     // sheet's, are saved or dropped at the user's word; "Annuler" to any
     // question leaves the program running as it was.
-    for (Fenetre f : {Fenetre::Config, Fenetre::ConfigPrix, Fenetre::Barres})
+    for (Fenetre f : {Fenetre::Config, Fenetre::ConfigPrix, Fenetre::Barres, Fenetre::Liste})
         if (auto* p = qobject_cast<FenetreParametres*>(fenetre(f)); p && !p->confirmerAbandon()) return;
     if (!confirmerAbandonFiche(*this)) return;
     terminer();

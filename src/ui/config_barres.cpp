@@ -1,7 +1,9 @@
 // The stock bars window. The three widths have a box each; the stock lengths
 // of a category are typed in one box, separated by blanks ("4200 4800 6000");
-// the offcuts in stock one per line: category code, length, count
-// ("MD 2250 2"). Saving checks everything before it writes the file.
+// the offcuts in stock one per line: category code (or title), length, count
+// ("MD 2250 2"); beside them, an offcut is added by choosing its category by
+// title from the list of the ten. Saving checks everything before it writes
+// the file.
 #include "ui/config_barres.h"
 
 #include "etat/etat.h"
@@ -11,9 +13,11 @@
 #include "ui/navigation.h"
 #include "ui/style_parametres.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <charconv>
 #include <sstream>
@@ -84,6 +88,25 @@ ConfigBarres::ConfigBarres(Navigation& navigation, QWidget* parent)
     placerTwips(*chutes_, 2760, y + 480, 5280, 2400);
     suivre(chutes_);
 
+    // An offcut added by its category's title: the line goes at the end of
+    // the list, with the category's code.
+    categorieChute_ = new QComboBox(fond);
+    categorieChute_->setObjectName("CategorieChute");
+    categorieChute_->setFont(policeParametres());
+    for (const CategorieBarres& c : CategoriesBarres) categorieChute_->addItem(texte(c.titre));
+    placerTwips(*categorieChute_, 240, y + 480, 2400, 300);
+    longueurChute_ = creerBoite(*fond, "LongueurChute", 240, y + 840, 1140, 300);
+    longueurChute_->setPlaceholderText(QString::fromUtf8("longueur"));
+    longueurChute_->setToolTip(QString::fromUtf8("Longueur de la chute (mm)"));
+    nombreChute_ = creerBoite(*fond, "NombreChute", 1500, y + 840, 1140, 300);
+    nombreChute_->setPlaceholderText(QString::fromUtf8("nombre"));
+    nombreChute_->setToolTip(QString::fromUtf8("Nombre de chutes"));
+    auto* ajouter = new QPushButton(QString::fromUtf8("Ajouter la chute"), fond);
+    ajouter->setObjectName("CmdAjouterChute");
+    ajouter->setToolTip(QString::fromUtf8("Ajouter la chute à la liste, dans la catégorie choisie"));
+    placerTwips(*ajouter, 240, y + 1200, 2400, 480);
+    connect(ajouter, &QPushButton::clicked, this, [this] { ajouterChute(); });
+
     ajouterCommandes();
     ouvrir();
 }
@@ -145,15 +168,43 @@ Resultat<ParamBarres> ConfigBarres::lireBoites() const
         ++numero;
         const auto m = mots(ligne.toStdString());
         if (m.empty()) continue;
-        auto longueur = m.size() == 3 ? entier16(m[1]) : std::nullopt;
-        auto nombre = m.size() == 3 ? entier16(m[2]) : std::nullopt;
+        auto longueur = m.size() >= 3 ? entier16(m[m.size() - 2]) : std::nullopt;
+        auto nombre = m.size() >= 3 ? entier16(m[m.size() - 1]) : std::nullopt;
         if (!longueur || !nombre)
             return Erreur{TypeErreur::Donnee, "Chute de la ligne " + std::to_string(numero) +
                                               " : il faut la catégorie, la longueur et le nombre (MD 2250 2)."};
-        p.Chutes.push_back({m[0], *longueur, *nombre});
+        // The category by its code, or by its title ("MONTANTS DORM").
+        std::string categorie = m[0];
+        for (std::size_t i = 1; i + 2 < m.size(); ++i) categorie += " " + m[i];
+        for (const CategorieBarres& c : CategoriesBarres)
+            if (c.titre == categorie) categorie = std::string(c.code);
+        p.Chutes.push_back({categorie, *longueur, *nombre});
     }
     if (Statut s = VerifieParamBarres(p); !s) return s.erreur();
     return p;
+}
+
+bool ConfigBarres::ajouterChute()
+{
+    const auto longueur = entier16(longueurChute_->text().toStdString());
+    const auto nombre = entier16(nombreChute_->text().toStdString());
+    if (!longueur || *longueur <= 0) {
+        refuser(longueurChute_, "La longueur de la chute doit être un nombre entier de millimètres.", TitreBarres);
+        return false;
+    }
+    if (!nombre || *nombre <= 0) {
+        refuser(nombreChute_, "Le nombre de chutes doit être un nombre entier au moins égal à 1.", TitreBarres);
+        return false;
+    }
+    const int k = std::max(0, categorieChute_->currentIndex());
+    QString liste = chutes_->toPlainText();
+    while (liste.endsWith('\n')) liste.chop(1);
+    if (!liste.isEmpty()) liste += '\n';
+    liste += texte(CategoriesBarres[k].code) + ' ' + QString::number(*longueur) + ' ' + QString::number(*nombre);
+    chutes_->setPlainText(liste);
+    longueurChute_->clear();
+    nombreChute_->clear();
+    return true;
 }
 
 bool ConfigBarres::ecrireParametres()

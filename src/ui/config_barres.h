@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -23,8 +24,15 @@ public:
     // the boxes then stay empty) and fits the window to the screen.
     explicit ConfigBarres(Navigation& navigation, QWidget* parent = nullptr);
 
-    // The record the boxes hold, or the French reason they hold none.
+    // The record the boxes hold, or the French reason they hold none. An
+    // offcut's category is its code or its title.
     Resultat<ParamBarres> lireBoites() const;
+
+    // "Ajouter la chute": the category chosen by its title in the list of
+    // the ten, the length and the count typed beside it, added as a line of
+    // the offcuts. A length or count that is not a whole number above 0 is
+    // refused. True when added.
+    bool ajouterChute();
 
 protected:
     // "&Sauvegarde des barres": reads every box; the first fault (a box that
@@ -41,6 +49,9 @@ private:
     QLineEdit* chuteMini_ = nullptr;
     std::array<QLineEdit*, NbCategoriesBarres> longueurs_{};
     QPlainTextEdit* chutes_ = nullptr;
+    QComboBox* categorieChute_ = nullptr;
+    QLineEdit* longueurChute_ = nullptr;
+    QLineEdit* nombreChute_ = nullptr;
 };
 
 }  // namespace cadraxis

@@ -58,6 +58,7 @@ struct Modele {
     const char* itemAccueil;
     std::array<ItemMenu, 4> items;
     bool modification;  // the top-level "&Modification" item
+    bool stockChutes = false;  // « Mettre à jour le stock de chutes » in "&Fichier" (the plan windows)
 };
 
 constexpr BoutonNavigation BtFabrication{"CmdFicheFabrication", Fenetre::Fabrication, "Fiche de fabrication"};
@@ -118,7 +119,7 @@ const Modele& modele(Feuille f)
           {"Mnu_debit", Fenetre::Debit, "&Fiche de débit"},
           {"Mnu_Quinc", Fenetre::Quincaillerie, "&Fiche quincailleries"},
           {"Mnu_MatPrem", Fenetre::Prix, "&Fiche des coûts de matières premières"}}},
-        false};
+        false, true};
     switch (f) {
     case Feuille::PlanCoupe: return planCoupe;
     case Feuille::Fabrication: return fabrication;
@@ -127,6 +128,20 @@ const Modele& modele(Feuille f)
     case Feuille::Prix: return prix;
     }
     return fabrication;
+}
+
+// The plan of a free list: it leads back to its list and to the home
+// window only.
+const Modele& modelePlanListe()
+{
+    static const Modele planListe{
+        "PLANLISTE", "              Plan de coupe d'une liste      ", Fenetre::PlanListe,
+        {{{"CmdRetourListe", Fenetre::Liste, "Liste des pièces"}, {}, {}, {}}},
+        "Mnu_Imprime", "Mnu_ImprimePlanListe", "&Impression du plan de coupe",
+        "Mnu_Accueil",
+        {{{"Mnu_Liste", Fenetre::Liste, "&Liste des pièces"}, {}, {}, {}}},
+        false, true};
+    return planListe;
 }
 
 struct BoutonDeVue {
@@ -261,7 +276,20 @@ std::unique_ptr<FenetreFeuille> FenetreFeuille::ouvrir(Navigation& navigation, F
 
 FenetreFeuille::FenetreFeuille(Navigation& navigation, Feuille feuille) : nav_(navigation), feuille_(feuille)
 {
-    const Modele& m = modele(feuille_);
+    charger();
+}
+
+FenetreFeuille::FenetreFeuille(Navigation& navigation, Etat etat, AppliquerChutes appliquer)
+    : nav_(navigation), feuille_(Feuille::PlanCoupe), propre_(std::move(etat)), appliquerChutes_(std::move(appliquer))
+{
+    charger();
+}
+
+const Etat& FenetreFeuille::etat() const { return propre_ ? *propre_ : nav_.etat(); }
+
+void FenetreFeuille::charger()
+{
+    const Modele& m = propre_ ? modelePlanListe() : modele(feuille_);
     const MetriquesEcran& e = nav_.metriques();
     construire();
 
@@ -282,7 +310,7 @@ FenetreFeuille::FenetreFeuille(Navigation& navigation, Feuille feuille) : nav_(n
     vue_.emplace(e.EchelleY, hauteurClient);
     // The sheet's own preparation also ran in ouvrir. The first page on the
     // window.
-    pages_ = cadraxis::nombrePages(feuille_, nav_.etat());
+    pages_ = cadraxis::nombrePages(feuille_, etat());
     actualiserPages();
     actualiserDefilement();
     dessinerEcran();
@@ -290,11 +318,11 @@ FenetreFeuille::FenetreFeuille(Navigation& navigation, Feuille feuille) : nav_(n
 
 FenetreFeuille::~FenetreFeuille() = default;
 
-Fenetre FenetreFeuille::fenetre() const { return modele(feuille_).fenetre; }
+Fenetre FenetreFeuille::fenetre() const { return propre_ ? Fenetre::PlanListe : modele(feuille_).fenetre; }
 
 void FenetreFeuille::construire()
 {
-    const Modele& m = modele(feuille_);
+    const Modele& m = propre_ ? modelePlanListe() : modele(feuille_);
     setObjectName(m.nom);
     auto* fond = new QWidget(this);
     fond->setObjectName("FondFeuille");
@@ -329,6 +357,7 @@ void FenetreFeuille::construire()
     const double ys[] = {2160, 2880, 3600, 4320};
     for (int i = 0; i < 4; ++i) {
         const BoutonNavigation& n = m.boutons[i];
+        if (n.nom == nullptr) continue;
         auto* b = new BoutonCommande(QString::fromUtf8(n.legende), fond, RayonBoutonFeuille);
         b->setObjectName(n.nom);
         b->setToolTip(QString::fromUtf8(n.legende));
@@ -466,7 +495,7 @@ void FenetreFeuille::allerPage(int page)
 
 void FenetreFeuille::construireMenus()
 {
-    const Modele& m = modele(feuille_);
+    const Modele& m = propre_ ? modelePlanListe() : modele(feuille_);
     QMenu* fichier = menuBar()->addMenu("&Fichier");
     fichier->setObjectName("Mnu_Fichier");
     QAction* accueil = fichier->addAction(QString::fromUtf8("&Menu général"));
@@ -475,7 +504,12 @@ void FenetreFeuille::construireMenus()
     QAction* exporterCsv = fichier->addAction(QString::fromUtf8("Exporter en CSV…"));
     exporterCsv->setObjectName("Mnu_ExporterCsv");
     connect(exporterCsv, &QAction::triggered, this,
-            [this] { exporterCsvFenetre(feuille_, nav_.etat(), nav_.dialogues(), nav_.separateurDecimal()); });
+            [this] { exporterCsvFenetre(feuille_, etat(), nav_.dialogues(), nav_.separateurDecimal()); });
+    if (m.stockChutes) {
+        QAction* stock = fichier->addAction(QString::fromUtf8("Mettre à jour le stock de chutes"));
+        stock->setObjectName("Mnu_StockChutes");
+        connect(stock, &QAction::triggered, this, [this] { mettreAJourStockChutes(); });
+    }
 
     QMenu* impression = menuBar()->addMenu("&Impression");
     impression->setObjectName(m.menuImpression);
@@ -487,6 +521,7 @@ void FenetreFeuille::construireMenus()
     QMenu* edition = menuBar()->addMenu("&Edition");
     edition->setObjectName("Mnu_Edition");
     for (const ItemMenu& i : m.items) {
+        if (i.nom == nullptr) continue;
         QAction* a = edition->addAction(QString::fromUtf8(i.legende));
         a->setObjectName(i.nom);
         const Fenetre cible = i.cible;
@@ -532,7 +567,7 @@ void FenetreFeuille::dessinerEcran()
         surface.effacer();
         ++dessinsEcran_;
         try {
-            dessinerPage(feuille_, nav_.etat(), Sortie{surface, 1, nav_.metriques().EchelleY, nav_.separateurDecimal()},
+            dessinerPage(feuille_, etat(), Sortie{surface, 1, nav_.metriques().EchelleY, nav_.separateurDecimal()},
                          page_);
         } catch (const std::exception&) {
             // A value beyond what the page can hold: the window keeps what was drawn.
@@ -550,17 +585,17 @@ void FenetreFeuille::appliquerVue(BoutonVue bouton)
 void FenetreFeuille::imprimer()
 {
     // The job is named after the sheet and its file: « Fiche de FABRICATION - H8.FIC ».
-    std::string travail = modele(feuille_).titre;
+    std::string travail = (propre_ ? modelePlanListe() : modele(feuille_)).titre;
     travail.erase(0, travail.find_first_not_of(' '));
     travail.erase(travail.find_last_not_of(' ') + 1);
-    if (!nav_.etat().fiche.FichierEnCours.empty()) travail += " - " + nav_.etat().fiche.FichierEnCours;
+    if (!etat().fiche.FichierEnCours.empty()) travail += " - " + etat().fiche.FichierEnCours;
     std::unique_ptr<SurfaceDessin> imprimante = nav_.dialogues().choisirImprimante(travail);
     if (imprimante) {
         // A printer that fails is told; the window closes all the same, and
         // a document left unended is not sent.
         try {
             const Sortie sortie{*imprimante, 0, 1, nav_.separateurDecimal()};
-            dessinerFeuille(feuille_, nav_.etat(), sortie);
+            dessinerFeuille(feuille_, etat(), sortie);
             imprimante->finDocument();
         } catch (const ErreurImpression& e) {
             nav_.dialogues().message(std::string(MessageImpressionEchouee) + "\n\n" + e.what(), TitreErreurImpression);
@@ -570,6 +605,48 @@ void FenetreFeuille::imprimer()
         }
     }
     nav_.fermer(fenetre());
+}
+
+bool FenetreFeuille::mettreAJourStockChutes()
+{
+    const char* titre = "Stock de chutes";
+    const std::vector<ChangementChutes> changements = changementsChutes(etat().planCoupe);
+    if (changements.empty()) {
+        nav_.dialogues().message("Ce plan n'utilise aucune chute du stock et n'en laisse aucune à garder : "
+                                 "le stock ne change pas.",
+                                 titre);
+        return false;
+    }
+    if (stockMisAJour_ &&
+        nav_.dialogues().question("Le stock de chutes a déjà été mis à jour avec ce plan.\n"
+                                  "Le mettre à jour une seconde fois ?",
+                                  titre) != Dialogues::Reponse::Oui)
+        return false;
+    const std::string ou = propre_ ? "les chutes de la liste" : "le stock des barres (Barres.cfg)";
+    if (nav_.dialogues().question("Mettre à jour " + ou + " avec ce plan ?\n\n" + texteChangementsChutes(changements),
+                                  titre) != Dialogues::Reponse::Oui)
+        return false;
+    Statut fait;
+    if (appliquerChutes_) {
+        fait = appliquerChutes_(changements);
+    } else {
+        // The sheet's plan: the bars file read afresh, changed, written back.
+        const std::filesystem::path chemin = cheminParamBarres(nav_.etat().dossierUtilisateur);
+        ParamBarres barres;
+        if (Statut lu = LitParamBarres(chemin, barres); !lu) {
+            fait = Erreur{TypeErreur::BarresInvalides, MessageBarresInvalide};
+        } else {
+            Resultat<ParamBarres> nouveau = appliquerChutes(barres, changements);
+            if (!nouveau) fait = nouveau.erreur();
+            else fait = EcritParamBarres(chemin, *nouveau);
+        }
+    }
+    if (!fait) {
+        nav_.dialogues().message("Le stock de chutes n'a pas été mis à jour :\n" + fait.erreur().message, titre);
+        return false;
+    }
+    stockMisAJour_ = true;
+    return true;
 }
 
 void FenetreFeuille::aller(Fenetre cible)

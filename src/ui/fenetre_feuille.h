@@ -3,9 +3,12 @@
 // computes what its sheet needs when it is loaded, draws one A4 page of the
 // sheet at a time into a retained image, zooms and scrolls with eight view
 // buttons, turns the pages of a long sheet, prints every page and leads to
-// the other sheets and to the home window.
+// the other sheets and to the home window. PLANLISTE shows the plan of a
+// free list of pieces the same way, from a state of its own, and leads back
+// to the list. Both plan windows put the plan's offcuts back to stock.
 #pragma once
 
+#include "calc/stock_chutes.h"
 #include "sheets/feuilles.h"
 #include "ui/navigation.h"
 #include "ui/vue_fenetre.h"
@@ -13,8 +16,10 @@
 #include <QImage>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -35,6 +40,25 @@ public:
     // restored geometry, view and the first drawing on the window.
     FenetreFeuille(Navigation& navigation, Feuille feuille);
     ~FenetreFeuille() override;
+
+    // Applies the changes of a plan to the stock it was made from; the
+    // error says why the stock is unchanged.
+    using AppliquerChutes = std::function<Statut(const std::vector<ChangementChutes>&)>;
+    // The plan window of a free list (PLANLISTE): `etat` holds its plan
+    // (see preparerPlanListe); `appliquer` puts its offcuts back into the
+    // list.
+    FenetreFeuille(Navigation& navigation, Etat etat, AppliquerChutes appliquer);
+
+    // The state the window draws from: the shared one, or the list's own.
+    const Etat& etat() const;
+
+    // « Mettre à jour le stock de chutes » (the plan windows): a question
+    // that lists what changes, then the offcuts the plan used leave the
+    // stock and those it leaves join it (Config/Barres.cfg for the sheet's
+    // plan, the list's offcuts for a list's). A second time, a question
+    // first says it was already done. True when the stock changed.
+    bool mettreAJourStockChutes();
+    bool stockMisAJour() const { return stockMisAJour_; }
 
     Feuille feuille() const { return feuille_; }
     Fenetre fenetre() const;
@@ -68,6 +92,7 @@ public:
 private:
     class ZoneFeuille;
 
+    void charger();
     void construire();
     void construireMenus();
     void construirePages();
@@ -93,6 +118,9 @@ private:
     QLabel* lbPage_ = nullptr;
     QScrollBar* defilement_ = nullptr;
     double scaleLeft_ = 0;
+    std::optional<Etat> propre_;  // a list's plan: the state it is drawn from
+    AppliquerChutes appliquerChutes_;
+    bool stockMisAJour_ = false;
 };
 
 }  // namespace cadraxis

@@ -72,7 +72,7 @@ bool FenetreParametres::sauvegarder()
 bool FenetreParametres::confirmerAbandon()
 {
     if (!modifiee()) return true;
-    return demanderAvantAbandon(navigation_, QuestionParametresModifies, description_.titre,
+    return demanderAvantAbandon(navigation_, description_.question, description_.titre,
                                 [this] { return sauvegarder(); });
 }
 

@@ -59,6 +59,8 @@ protected:
         double xRetour, yRetour, largeurRetour;  // the button's place, in twips
         const char* menuSauvegarde;   // the save item in "&Enregistrement", and its objectName
         const char* nomMenuSauvegarde;
+        // Asked before edits not saved are dropped.
+        const char* question = QuestionParametresModifies;
     };
 
     FenetreParametres(Navigation& navigation, const Description& description, QWidget* parent);

@@ -15,5 +15,9 @@ std::unique_ptr<QWidget> creerFenetreCreerFiche(Navigation& navigation);   // cr
 std::unique_ptr<QWidget> creerFenetreConfig(Navigation& navigation);       // CONFIG
 std::unique_ptr<QWidget> creerFenetreConfigPrix(Navigation& navigation);   // CONFIGPRIX
 std::unique_ptr<QWidget> creerFenetreBarres(Navigation& navigation);       // BARRES
+std::unique_ptr<QWidget> creerFenetreListe(Navigation& navigation);        // LISTECOUPE
+// The plan of the list the list window holds (PLANLISTE), or nothing (said
+// in a message) when its boxes do not give a list.
+std::unique_ptr<QWidget> creerFenetrePlanListe(Navigation& navigation);
 
 }  // namespace cadraxis

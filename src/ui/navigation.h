@@ -14,7 +14,8 @@ class QWidget;
 namespace cadraxis {
 
 enum class Fenetre {
-    Accueil, CreerFiche, Config, ConfigPrix, Fabrication, Debit, Quincaillerie, Prix, APropos, Barres, PlanCoupe
+    Accueil, CreerFiche, Config, ConfigPrix, Fabrication, Debit, Quincaillerie, Prix, APropos, Barres, PlanCoupe,
+    Liste, PlanListe  // a free list of pieces, and its cutting plan
 };
 
 // The services a window uses, shared by every window of a run.
