@@ -7,6 +7,7 @@
 #include "params/param_barres.h"
 #include "sheets/fichier_liste.h"
 #include "support/fiche_longue.h"
+#include "ui/config_barres.h"
 #include "ui/fenetre_feuille.h"
 #include "ui/liste_coupe.h"
 
@@ -236,4 +237,39 @@ TEST_F(FenetreListeEssai, PlanDeLaFicheMetAJourLeFichierDesBarres)
     EXPECT_EQ(banc.dialogues.questions[2].texte.rfind("Le stock de chutes a déjà été mis à jour avec ce plan.", 0), 0u);
     ASSERT_TRUE(LitParamBarres(fichier, lu));
     EXPECT_EQ(lu, *appliquerChutes(*attendu, changements));
+}
+
+// The bars window open beside the plan: with unsaved edits the update is
+// refused (a later save of the window would undo it); without, the window
+// shows the updated file, so that its next save keeps the update.
+TEST_F(FenetreListeEssai, FenetreDesBarresOuverteAuMomentDeLaMiseAJour)
+{
+    remplirFicheLongue(banc.etat.fiche, 10);
+    const fs::path fichier = app / "Config" / "Barres.cfg";
+    std::unique_ptr<FenetreFeuille> plan = FenetreFeuille::ouvrir(nav, Feuille::PlanCoupe);
+    ASSERT_NE(plan, nullptr);
+    auto* barres = qobject_cast<ConfigBarres*>(nav.afficher(Fenetre::Barres));
+    ASSERT_NE(barres, nullptr);
+    const std::string avant = octets(fichier);
+
+    boite(barres, "TraitScie")->setText("5");
+    banc.dialogues.reponsesQuestion.push_back(Dialogues::Reponse::Oui);
+    EXPECT_FALSE(plan->mettreAJourStockChutes());
+    EXPECT_EQ(octets(fichier), avant);
+    ASSERT_FALSE(banc.dialogues.messages.empty());
+    EXPECT_NE(banc.dialogues.messages.back().texte.find("« Barres et chutes » a des modifications non enregistrées"),
+              std::string::npos);
+    EXPECT_TRUE(barres->modifiee()) << "the window's edits stay";
+
+    boite(barres, "TraitScie")->setText("4");
+    ASSERT_FALSE(barres->modifiee());
+    banc.dialogues.reponsesQuestion.push_back(Dialogues::Reponse::Oui);
+    EXPECT_TRUE(plan->mettreAJourStockChutes());
+    const std::string apres = octets(fichier);
+    EXPECT_NE(apres, avant);
+    EXPECT_FALSE(barres->modifiee());
+    // Saving the window now writes the updated stock, not the old one.
+    fs::remove(fichier);
+    declencher(barres, "Mnu_sauvegardebarres");
+    EXPECT_EQ(octets(fichier), apres);
 }

@@ -123,6 +123,13 @@ void ConfigBarres::ouvrir()
     retenirTextes();
 }
 
+void ConfigBarres::relire()
+{
+    ParamBarres p;
+    if (LitParamBarres(cheminParamBarres(navigation_.etat().dossierUtilisateur), p)) remplir(p);
+    retenirTextes();
+}
+
 void ConfigBarres::remplir(const ParamBarres& p)
 {
     traitScie_->setText(QString::number(p.TraitScie));

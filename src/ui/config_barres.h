@@ -34,6 +34,11 @@ public:
     // refused. True when added.
     bool ajouterChute();
 
+    // Shows the file as it is now, after another window changed it: the
+    // boxes refilled and taken as unchanged. Only for a window without
+    // unsaved edits, which this would lose.
+    void relire();
+
 protected:
     // "&Sauvegarde des barres": reads every box; the first fault (a box that
     // is not a whole number, a check of the record) is told in a message and

@@ -5,6 +5,7 @@
 #include "sheets/preparation.h"
 #include "ui/ajustement.h"
 #include "ui/apparence.h"
+#include "ui/config_barres.h"
 #include "ui/export_csv_fenetre.h"
 #include "model/version.h"
 
@@ -627,6 +628,16 @@ bool FenetreFeuille::mettreAJourStockChutes()
                                   titre) != Dialogues::Reponse::Oui)
         return false;
     Statut fait;
+    // The bars window, when open, shows the file: its unsaved edits would
+    // overwrite the update at its next save, and the update would hide them.
+    auto* fenetreBarres = appliquerChutes_ ? nullptr : qobject_cast<ConfigBarres*>(nav_.fenetre(Fenetre::Barres));
+    if (fenetreBarres && fenetreBarres->modifiee()) {
+        nav_.dialogues().message("Le stock de chutes n'a pas été mis à jour :\n"
+                                 "la fenêtre « Barres et chutes » a des modifications non enregistrées. "
+                                 "Enregistrez-les ou abandonnez-les, puis recommencez.",
+                                 titre);
+        return false;
+    }
     if (appliquerChutes_) {
         fait = appliquerChutes_(changements);
     } else {
@@ -645,6 +656,7 @@ bool FenetreFeuille::mettreAJourStockChutes()
         nav_.dialogues().message("Le stock de chutes n'a pas été mis à jour :\n" + fait.erreur().message, titre);
         return false;
     }
+    if (fenetreBarres) fenetreBarres->relire();
     stockMisAJour_ = true;
     return true;
 }
