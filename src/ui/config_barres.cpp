@@ -96,7 +96,7 @@ void ConfigBarres::ouvrir()
         navigation_.dialogues().message(s.erreur().message, TitreBarres);
     else
         remplir(p);
-    ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Parametres);
+    ajusterFenetre(*this, metriquesAjustees(navigation_.metriques(), GenreFenetre::Parametres), GenreFenetre::Parametres);
     retenirTextes();
 }
 

@@ -27,6 +27,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QScrollArea;
 
 namespace cadraxis {
@@ -85,6 +86,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The keyboard in the grid (Enter, Shift+Enter, the arrows) and in the
+    // species list.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     using Rangee = std::array<QLineEdit*, NbColonnes>;
@@ -126,6 +130,13 @@ private:
     // Scrolls the grid so that row i shows whole.
     void montrerRangee(int i);
     void etirerGrille();
+    // The species chosen in the list fills its box.
+    void choisirEssence(const QListWidgetItem* item);
+    // Moves the focus from a box `pas` boxes on in the reading order of the
+    // grid (row by row) and `lignes` lines down, within the lines shown.
+    void allerALaCase(int rangee, Colonne colonne, int pas, int lignes);
+    // Tab follows the type buttons, the commands, the header and the lines.
+    void ordonnerTabulation();
 
     Navigation& navigation_;
     std::int16_t ModifEnCours_ = 0;

@@ -302,6 +302,7 @@ FenetreFeuille::FenetreFeuille(Navigation& navigation, Feuille feuille) : nav_(n
     setWindowTitle(QString::fromStdString(legendeFenetre(m.titre)));
     // Fitting: maximised, controls moved and sized.
     ajusterFenetre(*this, e, GenreFenetre::Feuille);
+    tenirDansLePanneau();
     // Restored geometry, from EchelleY for both sizes.
     const double largeurPx = 10005 * e.EchelleY / e.twipsParPixelX;
     const double hauteurPx = 11520 * e.EchelleY / e.twipsParPixelY;
@@ -340,6 +341,7 @@ void FenetreFeuille::construire()
     setCentralWidget(fond);
 
     zone_ = new ZoneFeuille(*this, fond);
+    marquerFond(*zone_);
     auto* disposition = new QGridLayout(fond);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(zone_, 0, 0);
@@ -404,6 +406,21 @@ void FenetreFeuille::construire()
         scaleLeft_ = valeur / pixelsParUniteX_;
         dessinerEcran();
     });
+}
+
+void FenetreFeuille::tenirDansLePanneau()
+{
+    // On a narrow screen the panel is narrower than a navigation button of
+    // 227 pixels: the buttons end a few pixels inside the panel rather than
+    // run past it and the screen.
+    constexpr int Marge = 4;
+    const QWidget* panneau = centralWidget()->findChild<QWidget*>("Shape2");
+    if (!panneau) return;
+    for (QPushButton* b : centralWidget()->findChildren<QPushButton*>()) {
+        if (b->property("Tag").toString() != "1") continue;
+        const int largeur = std::min(b->width(), panneau->geometry().right() + 1 - Marge - b->x());
+        if (largeur < b->width()) b->resize(std::max(largeur, 1), b->height());
+    }
 }
 
 int FenetreFeuille::largeurVisible() const

@@ -97,6 +97,8 @@ private:
     void actualiserDefilement();
     // Sets the proportional zoom; the sideways scroll follows the new scale.
     void changerZoom(double zoom);
+    // Narrows the navigation buttons that would run past the panel.
+    void tenirDansLePanneau();
     // Width in pixels of the page's part left of the button panel.
     int largeurVisible() const;
 
