@@ -139,8 +139,9 @@ TEST_F(FenetreSaisie, ControlesAOuverture)
         double x, y;
         const char* legende;
     } places[] = {
-        {"Cmd_PF3VouvD", 360, 1560, "PF3V 1D"},     {"Cmd_PF1Vga", 360, 4800, "PF-1V G"},
-        {"Cmd_Coulissant", 360, 5400, "COULISSANT"}, {"Cmd_CR3VouvDr", 3000, 1560, "CR3V 1D"},
+        // The first of a pair 500 twips above the second, clear of its 33 pixels.
+        {"Cmd_PF3VouvD", 360, 1540, "PF3V 1D"},     {"Cmd_PF1Vga", 360, 4800, "PF-1V G"},
+        {"Cmd_Coulissant", 360, 5400, "COULISSANT"}, {"Cmd_CR3VouvDr", 3000, 1540, "CR3V 1D"},
         {"Cmd_CH1V_OBga", 3000, 5880, "CH1VOB G"},   {"Cmd_ChassisFixe", 3000, 7080, "CH-FIXE"},
         {"Command1", 360, 6120, nullptr},            {"Command5", 3000, 7800, nullptr},
     };
@@ -240,6 +241,8 @@ TEST_F(FenetreSaisie, ColonnesDeLaGrille)
         const char* entete;
         const char* infobulle;
     } cols[] = {
+        // The line columns end where the next begins (15 twips narrower
+        // than drawn edge on edge), so that no two boxes share a pixel.
         {Colonne::LgBAT, "LgBATtxt", 5640, 330, 32767, Qt::AlignHCenter, jaune(), "BA", "Section des battants"},
         {Colonne::LgMD, "LgMDtxt", 5970, 330, 32767, Qt::AlignHCenter, jaune(), "MD", "Section des montants dormants"},
         {Colonne::LgTDH, "LgTDHtxt", 6300, 330, 32767, Qt::AlignHCenter, jaune(), "TH",
@@ -249,11 +252,11 @@ TEST_F(FenetreSaisie, ColonnesDeLaGrille)
         {Colonne::LgTO, "LgTOtxt", 6960, 330, 32767, Qt::AlignHCenter, jaune(), "TO", "Section des traverses ouvrantes"},
         {Colonne::LgEMB, "LgEMBtxt", 7290, 330, 32767, Qt::AlignHCenter, jaune(), "EM", "Section des embrevés ou côtes."},
         {Colonne::Num, "NumTxt", 7680, 400, 32767, Qt::AlignRight, QColor(255, 224, 192), nullptr, nullptr},
-        {Colonne::Desig, "DesigTxt", 8160, 1095, 32767, Qt::AlignHCenter, QColor(), "DESIG", nullptr},
-        {Colonne::Qu, "Qu", 9240, 615, 2, Qt::AlignRight, QColor(), "QU", nullptr},
-        {Colonne::Haut, "HautTxt", 9840, 975, 4, Qt::AlignRight, QColor(), "HAUTEUR", nullptr},
-        {Colonne::Larg, "LargTxt", 10800, 975, 4, Qt::AlignRight, QColor(), "LARGEUR", nullptr},
-        {Colonne::Four, "FourTxt", 11760, 615, 2, Qt::AlignRight, QColor(), "FOUR", nullptr},
+        {Colonne::Desig, "DesigTxt", 8160, 1080, 32767, Qt::AlignHCenter, QColor(), "DESIG", nullptr},
+        {Colonne::Qu, "Qu", 9240, 600, 2, Qt::AlignRight, QColor(), "QU", nullptr},
+        {Colonne::Haut, "HautTxt", 9840, 960, 4, Qt::AlignRight, QColor(), "HAUTEUR", nullptr},
+        {Colonne::Larg, "LargTxt", 10800, 960, 4, Qt::AlignRight, QColor(), "LARGEUR", nullptr},
+        {Colonne::Four, "FourTxt", 11760, 600, 2, Qt::AlignRight, QColor(), "FOUR", nullptr},
         {Colonne::Rem, "RemTxt", 12360, 2000, 20, Qt::AlignRight, QColor(), "REMARQUES", nullptr},
     };
     const QColor blanc = QLineEdit().palette().color(QPalette::Base);
@@ -428,20 +431,32 @@ TEST_F(FenetreSaisie, CinquanteEtUniemeLigneRefusee)
 
 TEST_F(FenetreSaisie, RangeesPlaceesParLEchelleDeLEcran)
 {
-    MetriquesEcran m;
-    m.EchelleX = 0.8;
-    m.EchelleY = 0.75;
-    m.LargeurEcran = 12240;
-    m.HauteurEcran = 8250;
-    nav.reglerEcran(m);
-    CreerFiche& w = ouvrir();
-    for (int i = 0; i < 3; ++i) cliquer(w, "Cmd_PF1Vga");
-    for (int n = 1; n <= 3; ++n) {
-        const QPoint p = w.boite(n, Colonne::LgBAT)->mapTo(w.centralWidget(), QPoint(0, 0));
-        // 240 + n x 300 x EchelleY twips from the top (the 240 is not scaled).
-        EXPECT_NEAR(p.y() * 15.0, 240 + n * 300 * 0.75, 15.0) << n;
-        EXPECT_NEAR(p.x() * 15.0, 5640 * 0.8, 15.0) << n;
-        EXPECT_NEAR(w.boite(n, Colonne::LgBAT)->height() * 15.0, 300 * 0.75, 15.0);
+    // A screen larger than the design gives its scales; a smaller one keeps
+    // the design scale (the window then scrolls) rather than squeeze the
+    // controls onto each other.
+    struct Cas {
+        double echelleX, echelleY;  // the screen's
+        double attenduX, attenduY;  // the window's
+    };
+    for (const Cas& c : {Cas{1.25, 1.5, 1.25, 1.5}, Cas{0.8, 0.75, 1, 1}}) {
+        MetriquesEcran m;
+        m.EchelleX = c.echelleX;
+        m.EchelleY = c.echelleY;
+        m.LargeurEcran = static_cast<std::int32_t>(15300 * c.echelleX);
+        m.HauteurEcran = static_cast<std::int32_t>(11000 * c.echelleY);
+        nav.reglerEcran(m);
+        CreerFiche& w = ouvrir();
+        for (int i = 0; i < 3; ++i) cliquer(w, "Cmd_PF1Vga");
+        for (int n = 1; n <= 3; ++n) {
+            const QPoint p = w.boite(n, Colonne::LgBAT)->mapTo(w.centralWidget(), QPoint(0, 0));
+            // 240 + n x 300 x EchelleY twips from the top (the 240 is not scaled).
+            EXPECT_NEAR(p.y() * 15.0, 240 + n * 300 * c.attenduY, 15.0) << n;
+            EXPECT_NEAR(p.x() * 15.0, 5640 * c.attenduX, 15.0) << n;
+            EXPECT_NEAR(w.boite(n, Colonne::LgBAT)->height() * 15.0, 300 * c.attenduY, 15.0);
+        }
+        // The next case builds its window afresh on its own screen.
+        nav.fermer(Fenetre::CreerFiche);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

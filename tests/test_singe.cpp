@@ -39,7 +39,8 @@ TEST(Singe, UneGraineEtUnNombreDePasRejouentLaMemeCourse)
 TEST(Singe, UneCourseCourteNeTrouveRien)
 {
     QTemporaryDir d;
-    Singe s(d.path().toStdString(), 1);
+    // A seed whose 400 steps reach several saves.
+    Singe s(d.path().toStdString(), 5);
     const Bilan b = s.executer(400);
     EXPECT_TRUE(b.reussi) << b.echec;
     EXPECT_EQ(b.pas, 400);

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -145,12 +146,15 @@ TEST_P(ApparenceAccueil, LooksAsItsReference)
     Banc banc(ecran(taille.width(), taille.height()));
     Accueil& accueil = banc.accueil();
     const QString nom = QString("accueil_%1x%2").arg(taille.width()).arg(taille.height());
+    // As shown: the client area has taken the window's size.
+    QCoreApplication::processEvents();
     comparer(accueil.grab().toImage(), nom, zonesImages(accueil));
 
     // The same window after a sheet was opened: the summary's values.
     banc.etat.fiche.OuvrirDemo = 1;
     accueil.findChild<QPushButton*>("CmdOuvrirfiche")->click();
     banc.application->fermer(Fenetre::Fabrication);
+    QCoreApplication::processEvents();
     comparer(accueil.grab().toImage(), nom + "_demo", zonesImages(accueil));
 }
 

@@ -793,5 +793,77 @@ TEST(FenetreFeuille, CtrlQAsksAboutUnsavedChanges)
     EXPECT_TRUE(fini);
 }
 
+// Ctrl and the wheel zoom the page whole: both scales and the letters by
+// the same factor, the point under the mouse staying put; a fixed view
+// brings back the load's scales.
+TEST(FenetreFeuille, CtrlWheelZoomsKeepingProportionsAndLetters)
+{
+    Banc b;
+    auto* f = b.ouvrir(Fenetre::Fabrication);
+    ASSERT_NE(f, nullptr);
+    QWidget* zone = f->findChild<QWidget*>("ZoneFeuille");
+    ASSERT_NE(zone, nullptr);
+    const double x0 = f->pixelsParUniteX(), y0 = f->vue().pixelsParUnite();
+    const int dpi0 = f->image().logicalDpiY();
+    const QPointF souris(200, 300);
+    const double ySouris = f->vue().ScaleTop() + souris.y() / y0;
+    auto molette = [&](int crans, Qt::KeyboardModifiers touches) {
+        QWheelEvent e(souris, zone->mapToGlobal(souris), QPoint(), QPoint(0, crans * 120), Qt::NoButton, touches,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(zone, &e);
+    };
+    molette(2, Qt::ControlModifier);
+    EXPECT_NEAR(f->zoom(), 1.21, 1e-9);
+    EXPECT_NEAR(f->pixelsParUniteX(), x0 * 1.21, 1e-12);
+    EXPECT_NEAR(f->vue().pixelsParUnite(), y0 * 1.21, 1e-12);
+    EXPECT_NEAR(f->vue().ScaleTop() + souris.y() / f->vue().pixelsParUnite(), ySouris, 1e-9);
+    EXPECT_NEAR(f->image().logicalDpiY(), dpi0 * 1.21, 1);
+
+    // Far out and far in: the zoom stays within its bounds.
+    molette(-60, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(f->zoom(), FenetreFeuille::ZoomMinimum);
+    molette(100, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(f->zoom(), FenetreFeuille::ZoomMaximum);
+    // Without Ctrl the wheel still scrolls and leaves the zoom.
+    molette(-1, Qt::NoModifier);
+    EXPECT_DOUBLE_EQ(f->zoom(), FenetreFeuille::ZoomMaximum);
+
+    b.cliquer(f, "CmdVueNormal");
+    EXPECT_DOUBLE_EQ(f->zoom(), 1);
+    EXPECT_DOUBLE_EQ(f->pixelsParUniteX(), x0);
+    EXPECT_DOUBLE_EQ(f->vue().ScaleHeight(), 12000);
+    EXPECT_EQ(f->image().logicalDpiY(), dpi0);
+}
+
+// On a wide screen the ninth view spreads the page across the window, left
+// of the panel, with the proportions of the load.
+TEST(FenetreFeuille, WholeWidthViewFitsThePageToAWideWindow)
+{
+    MetriquesEcran large;
+    large.LargeurEcran = 1920 * 15;
+    large.HauteurEcran = 1040 * 15;
+    large.EchelleX = large.LargeurEcran / 15300.0;
+    large.EchelleY = large.HauteurEcran / 11000.0;
+    Banc b(large);
+    FenetreFeuille* f = b.ouvrir(Fenetre::Debit);
+    ASSERT_NE(f, nullptr);
+    // Larger than the test platform's screen, which a maximised window would take.
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1920, 1040);
+    QCoreApplication::processEvents();
+    const double proportion = f->vue().pixelsParUnite() / f->pixelsParUniteX();
+    const int panneau = f->findChild<QWidget*>("Shape2")->x();
+    ASSERT_LT(10920 * f->pixelsParUniteX(), 0.6 * panneau);  // a narrow page at load
+
+    auto* largeur = f->findChild<QPushButton*>("CmdVueLargeur");
+    ASSERT_NE(largeur, nullptr);
+    EXPECT_EQ(largeur->toolTip(), QString::fromUtf8("Voir toute la largeur"));
+    b.cliquer(f, "CmdVueLargeur");
+    EXPECT_NEAR(10920 * f->pixelsParUniteX(), panneau, 1);
+    EXPECT_NEAR(f->vue().pixelsParUnite() / f->pixelsParUniteX(), proportion, 1e-9);
+    EXPECT_EQ(f->scaleLeft(), 0);
+    EXPECT_TRUE(f->findChild<QScrollBar*>("DefilementHorizontal")->isHidden());
+}
+
 }  // namespace
 }  // namespace cadraxis

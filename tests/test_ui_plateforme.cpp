@@ -53,12 +53,13 @@ TEST(MesureEcran, SizesUseRoundedTwipsPerPixelAndKeepThePlatformOnes)
     EXPECT_DOUBLE_EQ(m.twipsParPixelX, 14.4);
 }
 
-TEST(MesureEcran, LargeScreensAreCappedTo16Bits)
+// 3840 pixels are 57600 twips, beyond 16 bits: the screen keeps its whole width.
+TEST(MesureEcran, ScreensWiderThan16BitTwipsKeepTheirWholeWidth)
 {
     const MetriquesEcran m = calculerMetriques({0, 0, 3840, 2100}, {0, 0, 3840, 2160}, 15, 15);
-    EXPECT_EQ(m.LargeurEcran, 32767);
+    EXPECT_EQ(m.LargeurEcran, 57600);
     EXPECT_EQ(m.HauteurEcran, 31500);
-    EXPECT_DOUBLE_EQ(m.EchelleX, 32767 / 15300.0);
+    EXPECT_DOUBLE_EQ(m.EchelleX, 57600 / 15300.0);
 }
 
 TEST(MesureEcran, EmptyOrTinyUsableAreaFallsBackToTheWholeScreen)

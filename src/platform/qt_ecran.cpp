@@ -14,10 +14,9 @@ namespace {
 // Rounded to the nearest integer, ties to even.
 long entierPair(double x) { return std::lrint(std::nearbyint(x)); }
 
-std::int16_t twips16(long pixels, long twipsParPixel)
+std::int32_t twips(long pixels, long twipsParPixel)
 {
-    const long t = std::clamp<long>(pixels * twipsParPixel, 0, 32767);
-    return static_cast<std::int16_t>(t);
+    return static_cast<std::int32_t>(std::clamp<long>(pixels * twipsParPixel, 0, INT32_MAX));
 }
 
 }  // namespace
@@ -42,8 +41,8 @@ MetriquesEcran calculerMetriques(const RectanglePixels& zoneUtile, const Rectang
     MetriquesEcran m;
     m.twipsParPixelX = twipsParPixelX;
     m.twipsParPixelY = twipsParPixelY;
-    m.LargeurEcran = twips16(largeur, entierPair(twipsParPixelX));
-    m.HauteurEcran = twips16(hauteur, entierPair(twipsParPixelY));
+    m.LargeurEcran = twips(largeur, entierPair(twipsParPixelX));
+    m.HauteurEcran = twips(hauteur, entierPair(twipsParPixelY));
     m.EchelleX = m.LargeurEcran / 15300.0;
     m.EchelleY = m.HauteurEcran / 11000.0;
     return m;

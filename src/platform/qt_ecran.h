@@ -17,8 +17,8 @@ struct RectanglePixels {
 RectanglePixels zoneAuDessusDeLaBarre(const RectanglePixels& barre);
 
 // Metrics of a usable area (pixels) at the given twips per pixel. The twips
-// per pixel of the sizes are rounded to the nearest integer; a size that
-// would not fit 16 bits is capped at 32767 twips. A usable area less than
+// per pixel of the sizes are rounded to the nearest integer; sizes are not
+// held to 16 bits, so a 4K screen keeps its whole width. A usable area less than
 // half the screen in either direction (a task bar on the top or on a side
 // measured as a bottom one, an odd panel) would leave no usable windows: the
 // full screen is taken instead.

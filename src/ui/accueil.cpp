@@ -150,7 +150,7 @@ Accueil::Accueil(Navigation& navigation) : nav_(navigation)
 
     // Load: caption (above), summary, fitting to the usable screen area.
     Menuaccueil();
-    ajusterFenetre(*this, nav_.metriques(), GenreFenetre::Accueil);
+    ajusterFenetre(*this, metriquesAjustees(nav_.metriques(), GenreFenetre::Accueil), GenreFenetre::Accueil);
 }
 
 QPushButton* Accueil::bouton(const char* nom, const QString& legende, const QString& infobulle, double x, double y,
@@ -244,7 +244,10 @@ void Accueil::construireResume()
         auto* titre = creerEtiquetteResume(*fond_, l.nomTitre, QString::fromUtf8(l.titre), CouleurTitreResume);
         placerTwips(*titre, 240, y, 1575, 255);
         auto* valeur = creerEtiquetteResume(*fond_, l.nomValeur, QString(), CouleurValeurResume);
-        placerTwips(*valeur, 2160, y, 1575, 255);
+        placerTwips(*valeur, 2160, y, 1980, 255);
+        // What the sheet holds, which may be longer than the label: the
+        // whole text shows in the tooltip.
+        valeur->setProperty("cadraxisDonnee", true);
         *l.valeur = valeur;
         y += 360;
     }
@@ -255,7 +258,8 @@ void Accueil::construireDecor()
     // The logo across the top centre.
     auto* logo = new LogoAccueil(fond_);
     logo->setObjectName("ImgLogo");
-    placerTwips(*logo, 3720, 240, 7200, 1560);
+    // Clear of the left buttons' 227 pixels (3405 twips at the design scale).
+    placerTwips(*logo, 3840, 240, 7080, 1560);
 
     // Four openings: a French door, a two-leaf window, a three-leaf French
     // door and a single frame.
@@ -289,12 +293,13 @@ void Accueil::Menuaccueil()
 void Accueil::afficherResume(const std::string& fichier, const std::string& essence, const std::string& clients,
                              const std::string& nbOuvertures, const std::string& nbVantaux, const std::string& dateFab)
 {
-    lbFichier_->setText(texte(fichier));
-    lbEssence_->setText(texte(essence));
-    lbClients_->setText(texte(clients));
-    lbNbouv_->setText(texte(nbOuvertures));
-    lbNbvant_->setText(texte(nbVantaux));
-    lbDatefab_->setText(texte(dateFab));
+    const std::pair<QLabel*, const std::string*> valeurs[] = {{lbFichier_, &fichier},    {lbEssence_, &essence},
+                                                              {lbClients_, &clients},    {lbNbouv_, &nbOuvertures},
+                                                              {lbNbvant_, &nbVantaux},   {lbDatefab_, &dateFab}};
+    for (const auto& [etiquette, valeur] : valeurs) {
+        etiquette->setText(texte(*valeur));
+        etiquette->setToolTip(texte(*valeur).trimmed());
+    }
 }
 
 void Accueil::reinitialiser()

@@ -6,10 +6,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QMainWindow>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -26,11 +29,43 @@ int enPixels(double twips, double twipsParPixel)
     return static_cast<int>(std::lround(twips / twipsParPixel));
 }
 
+// Pixel edges from twips edges: two controls designed edge to edge never
+// share a pixel, whatever the scale.
+QRect enPixels(const QRectF& twips, const MetriquesEcran& m)
+{
+    const int gauche = enPixels(twips.left(), m.twipsParPixelX);
+    const int haut = enPixels(twips.top(), m.twipsParPixelY);
+    return QRect(gauche, haut, enPixels(twips.right(), m.twipsParPixelX) - gauche,
+                 enPixels(twips.bottom(), m.twipsParPixelY) - haut);
+}
+
 void poser(QWidget& controle, const QRectF& twips, const MetriquesEcran& m)
 {
     controle.setProperty(ProprieteTwips, twips);
-    controle.setGeometry(enPixels(twips.left(), m.twipsParPixelX), enPixels(twips.top(), m.twipsParPixelY),
-                         enPixels(twips.width(), m.twipsParPixelX), enPixels(twips.height(), m.twipsParPixelY));
+    controle.setGeometry(enPixels(twips, m));
+}
+
+// The client area of a main window in a scrolled area, as large as its
+// controls reach (and never smaller than the window's inside).
+void defilerSiTropGrand(QMainWindow& fenetre)
+{
+    QWidget* fond = fenetre.centralWidget();
+    auto* defilement = qobject_cast<QScrollArea*>(fond);
+    if (defilement) fond = defilement->widget();
+    if (!fond) return;
+    QRect etendue;
+    for (QWidget* c : fond->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->property(ProprieteTwips).isValid()) etendue |= c->geometry();
+    fond->setMinimumSize(etendue.right() + 1, etendue.bottom() + 1);
+    if (defilement) return;
+    fenetre.takeCentralWidget();
+    defilement = new QScrollArea(&fenetre);
+    defilement->setObjectName("DefilementFenetre");
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    defilement->setPalette(fond->palette());
+    defilement->setWidget(fond);
+    fenetre.setCentralWidget(defilement);
 }
 
 // A command button: a push or picture button, not a check box nor an option button.
@@ -73,6 +108,18 @@ QRectF geometrieTwips(const QWidget& controle)
     return controle.property(ProprieteTwips).toRectF();
 }
 
+MetriquesEcran metriquesAjustees(const MetriquesEcran& metriques, GenreFenetre genre)
+{
+    MetriquesEcran m = metriques;
+    if (genre != GenreFenetre::Feuille) {
+        m.EchelleX = std::max(m.EchelleX, 1.0);
+        m.EchelleY = std::max(m.EchelleY, 1.0);
+    }
+    return m;
+}
+
+void marquerFond(QWidget& controle) { controle.setProperty("cadraxisFond", true); }
+
 void ajusterFenetre(QWidget& fenetre, const MetriquesEcran& m, GenreFenetre genre)
 {
     // Window: at the top-left corner, as large as the usable area; the
@@ -104,6 +151,7 @@ void ajusterFenetre(QWidget& fenetre, const MetriquesEcran& m, GenreFenetre genr
                 controle->setProperty(ProprieteTwips, twips);
                 controle->setGeometry(enPixels(twips.left(), m.twipsParPixelX), enPixels(twips.top(), m.twipsParPixelY),
                                       px->width(), px->height());
+
             } else {
                 poser(*controle, twips, m);
             }
@@ -113,6 +161,8 @@ void ajusterFenetre(QWidget& fenetre, const MetriquesEcran& m, GenreFenetre genr
         if (genre == GenreFenetre::Accueil && qobject_cast<QAbstractItemView*>(controle)) continue;
         poser(*controle, QRectF(d.left() * m.EchelleX, d.top() * m.EchelleY, d.width() * m.EchelleX, d.height() * m.EchelleY), m);
     }
+    if (auto* principale = qobject_cast<QMainWindow*>(&fenetre); principale && genre != GenreFenetre::Feuille)
+        defilerSiTropGrand(*principale);
 }
 
 }  // namespace cadraxis

@@ -122,6 +122,8 @@ BoutonCommande::BoutonCommande(const QString& legende, QWidget* parent, int rayo
     setFont(f);
     // Repainted when the mouse comes in or leaves.
     setAttribute(Qt::WA_Hover);
+    // Enter presses the button that has the focus, as Space does.
+    setAutoDefault(true);
 }
 
 void BoutonCommande::paintEvent(QPaintEvent*)

@@ -244,7 +244,7 @@ void Config::ouvrir()
     signalerLecture("des paramètres de fabrication", chemin, lecture.ouvert, lecture.statut, "les paramètres",
                     TitreMessages);
 
-    ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Parametres);
+    ajusterFenetre(*this, metriquesAjustees(navigation_.metriques(), GenreFenetre::Parametres), GenreFenetre::Parametres);
 
     // The list shows one entry at a time: each is as high as the list's inside.
     const int hauteur = std::max(1, listBois_->height() - 2 * listBois_->frameWidth());

@@ -85,26 +85,27 @@ ConfigBarres::ConfigBarres(Navigation& navigation, QWidget* parent)
     chutes_ = new QPlainTextEdit(fond);
     chutes_->setObjectName("Chutes");
     chutes_->setFont(policeParametres());
-    placerTwips(*chutes_, 2760, y + 480, 5280, 2400);
+    placerTwips(*chutes_, 4080, y + 480, 3960, 2400);
     suivre(chutes_);
 
-    // An offcut added by its category's title: the line goes at the end of
-    // the list, with the category's code.
+    // An offcut added by its category's title, from the column left of the
+    // list (wide enough for the button's fixed size): the line goes at the
+    // end of the list, with the category's code.
     categorieChute_ = new QComboBox(fond);
     categorieChute_->setObjectName("CategorieChute");
     categorieChute_->setFont(policeParametres());
     for (const CategorieBarres& c : CategoriesBarres) categorieChute_->addItem(texte(c.titre));
-    placerTwips(*categorieChute_, 240, y + 480, 2400, 300);
-    longueurChute_ = creerBoite(*fond, "LongueurChute", 240, y + 840, 1140, 300);
+    placerTwips(*categorieChute_, 240, y + 480, 3600, 300);
+    longueurChute_ = creerBoite(*fond, "LongueurChute", 240, y + 840, 1740, 300);
     longueurChute_->setPlaceholderText(QString::fromUtf8("longueur"));
     longueurChute_->setToolTip(QString::fromUtf8("Longueur de la chute (mm)"));
-    nombreChute_ = creerBoite(*fond, "NombreChute", 1500, y + 840, 1140, 300);
+    nombreChute_ = creerBoite(*fond, "NombreChute", 2100, y + 840, 1740, 300);
     nombreChute_->setPlaceholderText(QString::fromUtf8("nombre"));
     nombreChute_->setToolTip(QString::fromUtf8("Nombre de chutes"));
     auto* ajouter = new QPushButton(QString::fromUtf8("Ajouter la chute"), fond);
     ajouter->setObjectName("CmdAjouterChute");
     ajouter->setToolTip(QString::fromUtf8("Ajouter la chute à la liste, dans la catégorie choisie"));
-    placerTwips(*ajouter, 240, y + 1200, 2400, 480);
+    placerTwips(*ajouter, 240, y + 1200, 3600, 480);
     connect(ajouter, &QPushButton::clicked, this, [this] { ajouterChute(); });
 
     ajouterCommandes();
@@ -119,7 +120,7 @@ void ConfigBarres::ouvrir()
         navigation_.dialogues().message(s.erreur().message, TitreBarres);
     else
         remplir(p);
-    ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Parametres);
+    ajusterFenetre(*this, metriquesAjustees(navigation_.metriques(), GenreFenetre::Parametres), GenreFenetre::Parametres);
     retenirTextes();
 }
 

@@ -215,7 +215,7 @@ void ConfigPrix::ouvrir()
 
     signalerLecture("des prix", chemin, lecture.ouvert, lecture.statut, "les prix", TitreMessages);
 
-    ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Parametres);
+    ajusterFenetre(*this, metriquesAjustees(navigation_.metriques(), GenreFenetre::Parametres), GenreFenetre::Parametres);
     retenirTextes();
 }
 

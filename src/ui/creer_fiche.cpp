@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -60,6 +61,9 @@ QFont police(double points, bool gras = false)
 }
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// What a screen reader says of a grid box's column: its heading.
+QString nomAccessible(Colonne c);
 std::string s(const QString& t) { return t.toStdString(); }
 
 struct DispositionColonne {
@@ -72,13 +76,15 @@ struct DispositionColonne {
     const char* infobulleEntete;
 };
 
+// The line columns are designed edge to edge (each box ends where the next
+// begins), so that no two boxes share a pixel.
 const std::array<DispositionColonne, NbColonnes> Colonnes = {{
     {Colonne::Num, 7680, 400, Qt::AlignRight, 0, false, nullptr, nullptr},
-    {Colonne::Desig, 8160, 1095, Qt::AlignHCenter, 0, false, "DESIG", nullptr},
-    {Colonne::Qu, 9240, 615, Qt::AlignRight, 2, false, "QU", nullptr},
-    {Colonne::Haut, 9840, 975, Qt::AlignRight, 4, false, "HAUTEUR", nullptr},
-    {Colonne::Larg, 10800, 975, Qt::AlignRight, 4, false, "LARGEUR", nullptr},
-    {Colonne::Four, 11760, 615, Qt::AlignRight, 2, false, "FOUR", nullptr},
+    {Colonne::Desig, 8160, 1080, Qt::AlignHCenter, 0, false, "DESIG", nullptr},
+    {Colonne::Qu, 9240, 600, Qt::AlignRight, 2, false, "QU", nullptr},
+    {Colonne::Haut, 9840, 960, Qt::AlignRight, 4, false, "HAUTEUR", nullptr},
+    {Colonne::Larg, 10800, 960, Qt::AlignRight, 4, false, "LARGEUR", nullptr},
+    {Colonne::Four, 11760, 600, Qt::AlignRight, 2, false, "FOUR", nullptr},
     {Colonne::Rem, 12360, 2000, Qt::AlignRight, 20, false, "REMARQUES", nullptr},
     {Colonne::LgBAT, 5640, 330, Qt::AlignHCenter, 0, true, "BA", "Section des battants"},
     {Colonne::LgMD, 5970, 330, Qt::AlignHCenter, 0, true, "MD", "Section des montants dormants"},
@@ -87,6 +93,13 @@ const std::array<DispositionColonne, NbColonnes> Colonnes = {{
     {Colonne::LgTO, 6960, 330, Qt::AlignHCenter, 0, true, "TO", "Section des traverses ouvrantes"},
     {Colonne::LgEMB, 7290, 330, Qt::AlignHCenter, 0, true, "EM", "Section des embrevés ou côtes."},
 }};
+
+QString nomAccessible(Colonne c)
+{
+    for (const auto& d : Colonnes)
+        if (d.colonne == c) return d.entete ? QString::fromLatin1(d.entete) : QStringLiteral("NUMÉRO");
+    return {};
+}
 
 QLabel* libelle(QWidget* parent, const QString& nom, const QString& texte, const QColor& texteCouleur,
                 const QColor& fond, const QFont& f)
@@ -191,12 +204,14 @@ void CreerFiche::construire()
     placerTwips(*LbFichier_, 120, 120, 4815, 345);
 
     // The two pictures heading the type buttons.
+    // As wide as the room left of the grid allows, so that each heading
+    // shows whole.
     auto* titrePF = libelle(fond, "ImgPortesFenetres", QString::fromUtf8("PORTES-FENÊTRES"), Qt::white,
-                            CouleurEnteteSection, police(9.75, true));
-    placerTwips(*titrePF, 360, 720, 2010, 600);
+                            CouleurEnteteSection, police(9, true));
+    placerTwips(*titrePF, 360, 720, 2400, 600);
     auto* titreCR = libelle(fond, "ImgCroiseesChassis", QString::fromUtf8("CROISÉES ET CHÂSSIS"), Qt::white,
-                            CouleurEnteteSection, police(9.75, true));
-    placerTwips(*titreCR, 3000, 720, 2010, 600);
+                            CouleurEnteteSection, police(9, true));
+    placerTwips(*titreCR, 3000, 720, 2400, 600);
 
     // Type buttons: a drawing of the opening and its designation.
     for (const BoutonType& type : BoutonsTypes) {
@@ -204,9 +219,11 @@ void CreerFiche::construire()
         b->setObjectName(q(type.bouton));
         b->setFont(police(8.25, true));
         b->setText(type.designation.empty() ? QStringLiteral("COULISSANT") : q(type.designation));
+        b->setAccessibleName(b->text());
         b->setIcon(QIcon(pictogrammeOuverture(type.bouton, QSize(40, 28))));
         b->setIconSize(QSize(40, 28));
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab, pressed by Enter or Space.
+        b->setAutoDefault(true);
         placerTwips(*b, type.x, type.y, 2010, 495);
         if (type.code.empty()) {
             b->setToolTip(QStringLiteral("Ce bouton sera actif dans les prochaines versions du logiciel"));
@@ -242,7 +259,8 @@ void CreerFiche::construire()
         b->setObjectName(c.nom);
         b->setFont(police(8.25, true));
         b->setToolTip(QString::fromUtf8(c.infobulle));
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setAccessibleName(b->text());
+        b->setAutoDefault(true);
         placerTwips(*b, c.x, c.y, 2020, 585);
         connect(b, &QPushButton::clicked, this, [this, a = c.action] { (this->*a)(); });
     }
@@ -272,10 +290,9 @@ void CreerFiche::construire()
     ListBois_ = new QListWidget(fond);
     ListBois_->setObjectName("ListBois");
     placerTwips(*ListBois_, 3480, 9910, 1815, 240);
-    connect(ListBois_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (BoisTxt_->text() != item->text()) marquerModifiee();
-        BoisTxt_->setText(item->text());
-    });
+    connect(ListBois_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choisirEssence(item); });
+    // The arrows and the other keys of the list choose as a click does.
+    ListBois_->installEventFilter(this);
     for (QLineEdit* b : {ClientsTxt_, DateTxt_, BoisTxt_}) {
         connect(b, &QLineEdit::textEdited, this, [this] { marquerModifiee(); });
         surveillerTouches(b);
@@ -375,7 +392,7 @@ void CreerFiche::ouvrir()
     DateTxt_->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     // The sheet file's name, then the fitting to the screen.
     afficherFichier();
-    ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Saisie);
+    ajusterFenetre(*this, metriquesAjustees(navigation_.metriques(), GenreFenetre::Saisie), GenreFenetre::Saisie);
     // The species list is one entry high: each entry fills its inside, so
     // one whole name shows at a time and the arrows scroll to the next.
     const int hauteurEssence = std::max(1, ListBois_->height() - 2 * ListBois_->frameWidth());
@@ -404,15 +421,13 @@ CreerFiche::Rangee CreerFiche::creerRangee(int index)
         b->hide();
         // The box typed into: the keys undo its own typing first.
         connect(b, &QLineEdit::textEdited, this, [this, b] { boiteTapee_ = b; });
+        b->setProperty("Colonne", static_cast<int>(c));
+        b->setAccessibleName(QStringLiteral("Ligne %1, %2").arg(index).arg(nomAccessible(static_cast<Colonne>(c))));
         // Every change of its text, typed or pasted, reaches the lines.
         connect(b, &QLineEdit::textChanged, this,
                 [this, index, c](const QString& t) { texteTape(index, static_cast<Colonne>(c), t); });
         // Leaving the box makes its typing one step of the history.
-        connect(b, &QLineEdit::editingFinished, this, [this, b] {
-            if (boiteTapee_ == b) boiteTapee_ = nullptr;
-            lignes_.terminerSaisie();
-            apresChangement();
-        });
+        connect(b, &QLineEdit::editingFinished, this, [this, b] { quitterBoite(b); });
         surveillerTouches(b);
         r[c] = b;
     }
@@ -429,7 +444,7 @@ void CreerFiche::detruireRangee(Rangee& r)
 
 void CreerFiche::placerRangee(Rangee& r, int i)
 {
-    const MetriquesEcran& m = navigation_.metriques();
+    const MetriquesEcran m = metriquesAjustees(navigation_.metriques(), GenreFenetre::Saisie);
     if (!ajustee_) {
         // Before fitting: design place, scaled with every control.
         for (const auto& d : Colonnes)
@@ -439,11 +454,13 @@ void CreerFiche::placerRangee(Rangee& r, int i)
     }
     // After fitting: 240 + i x 300 x EchelleY twips from the window's top
     // (the 240 is not scaled), the rest of the geometry from the model row.
+    // Both edges are rounded, so that a row ends where the next begins.
     const double yTwips = 240 + i * HauteurRangee * m.EchelleY - OrigineY * m.EchelleY;
     const int y = static_cast<int>(std::lround(yTwips / m.twipsParPixelY));
+    const int bas = static_cast<int>(std::lround((yTwips + HauteurRangee * m.EchelleY) / m.twipsParPixelY));
     for (std::size_t c = 0; c < NbColonnes; ++c) {
         const QRect g = rangees_[0][c]->geometry();
-        r[c]->setGeometry(g.x(), y, g.width(), g.height());
+        r[c]->setGeometry(g.x(), y, g.width(), bas - y);
     }
 }
 
@@ -516,7 +533,7 @@ void CreerFiche::surveillerTouches(QLineEdit* boite) { boite->installEventFilter
 
 namespace {
 enum class Touche { Aucune, Annuler, Retablir };
-Touche toucheHistorique(const QKeyEvent& k)
+Touche toucheDHistorique(const QKeyEvent& k)
 {
     const auto m = k.modifiers() & ~Qt::KeypadModifier;
     if (k.key() == Qt::Key_Z && m == Qt::ControlModifier) return Touche::Annuler;
@@ -527,14 +544,14 @@ Touche toucheHistorique(const QKeyEvent& k)
 }
 }  // namespace
 
-bool CreerFiche::eventFilter(QObject* objet, QEvent* evenement)
+bool CreerFiche::toucheHistorique(QObject* objet, QEvent* evenement)
 {
     auto* b = qobject_cast<QLineEdit*>(objet);
     const auto type = evenement->type();
     if (!b || (type != QEvent::ShortcutOverride && type != QEvent::KeyPress))
-        return QMainWindow::eventFilter(objet, evenement);
-    const Touche t = toucheHistorique(*static_cast<QKeyEvent*>(evenement));
-    if (t == Touche::Aucune) return QMainWindow::eventFilter(objet, evenement);
+        return false;
+    const Touche t = toucheDHistorique(*static_cast<QKeyEvent*>(evenement));
+    if (t == Touche::Aucune) return false;
     // The key goes to the box, not to the menu's shortcut: the box decides.
     if (type == QEvent::ShortcutOverride) {
         evenement->accept();
@@ -937,8 +954,121 @@ void CreerFiche::sortirSansSauvegarder()
     nav.fermer(Fenetre::CreerFiche);
 }
 
+void CreerFiche::choisirEssence(const QListWidgetItem* item)
+{
+    if (!item) return;
+    if (BoisTxt_->text() != item->text()) marquerModifiee();
+    BoisTxt_->setText(item->text());
+}
+
+bool CreerFiche::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (toucheHistorique(objet, evenement) || toucheDeplacement(objet, evenement)) return true;
+    return QMainWindow::eventFilter(objet, evenement);
+}
+
+bool CreerFiche::toucheDeplacement(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() != QEvent::KeyPress) return false;
+    auto* touche = static_cast<QKeyEvent*>(evenement);
+    if (objet == ListBois_) {
+        // The list moves first, then its entry fills the box; Tab leaves it
+        // without choosing.
+        const QListWidgetItem* avant = ListBois_->currentItem();
+        if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab)
+            return false;
+        static_cast<QObject*>(ListBois_)->event(evenement);
+        const bool choix = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter ||
+                           touche->key() == Qt::Key_Space;
+        if (choix || ListBois_->currentItem() != avant) choisirEssence(ListBois_->currentItem());
+        return true;
+    }
+    auto* boite = qobject_cast<QLineEdit*>(objet);
+    if (!boite || !boite->property("Colonne").isValid()) return false;
+    const int rangee = boite->property("Index").toInt();
+    const auto colonne = static_cast<Colonne>(boite->property("Colonne").toInt());
+    switch (touche->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // Moving on leaves the box: what was typed in it is one step, even
+        // where the focus stays (the last line).
+        quitterBoite(boite);
+        break;
+    default:
+        break;
+    }
+    switch (touche->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        allerALaCase(rangee, colonne, touche->modifiers() & Qt::ShiftModifier ? -1 : 1, 0);
+        return true;
+    case Qt::Key_Up:
+        allerALaCase(rangee, colonne, 0, -1);
+        return true;
+    case Qt::Key_Down:
+        allerALaCase(rangee, colonne, 0, 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CreerFiche::quitterBoite(QLineEdit* boite)
+{
+    if (boiteTapee_ == boite) boiteTapee_ = nullptr;
+    lignes_.terminerSaisie();
+    apresChangement();
+}
+
+void CreerFiche::allerALaCase(int rangee, Colonne colonne, int pas, int lignes)
+{
+    // The boxes a line is typed into, left to right (the line number is not
+    // typed).
+    static constexpr Colonne Ordre[] = {Colonne::LgBAT, Colonne::LgMD, Colonne::LgTDH, Colonne::LgTDB,
+                                        Colonne::LgTO,  Colonne::LgEMB, Colonne::Desig, Colonne::Qu,
+                                        Colonne::Haut,  Colonne::Larg,  Colonne::Four,  Colonne::Rem};
+    constexpr int N = static_cast<int>(std::size(Ordre));
+    const int n = lignes_.nombre();
+    const auto trouvee = std::find(std::begin(Ordre), std::end(Ordre), colonne);
+    if (trouvee == std::end(Ordre) || rangee < 1 || rangee > n) return;
+    // A place in the reading order of the grid: row by row, box by box.
+    int place = (rangee - 1) * N + static_cast<int>(trouvee - std::begin(Ordre));
+    place += pas + lignes * N;
+    // Beyond the first or the last line: the focus stays; nothing is created.
+    if (place < 0 || place >= n * N) return;
+    QLineEdit* b = boite(place / N + 1, Ordre[place % N]);
+    if (!b) return;
+    montrerRangee(place / N + 1);
+    b->setFocus(Qt::OtherFocusReason);
+    b->selectAll();
+}
+
+void CreerFiche::ordonnerTabulation()
+{
+    // Type buttons column by column, the commands, the header, then the
+    // grid's lines in the order Enter follows.
+    QWidget* precedent = nullptr;
+    auto suivant = [&precedent](QWidget* w) {
+        if (!w || w->focusPolicy() == Qt::NoFocus) return;
+        if (precedent) setTabOrder(precedent, w);
+        precedent = w;
+    };
+    for (const BoutonType& t : BoutonsTypes) suivant(findChild<QPushButton*>(q(t.bouton)));
+    for (const char* nom : {"Command1", "Command2", "Command3", "Command4", "Command5"})
+        suivant(findChild<QPushButton*>(nom));
+    for (QWidget* w : std::initializer_list<QWidget*>{ClientsTxt_, DateTxt_, BoisTxt_, ListBois_}) suivant(w);
+    for (std::size_t i = 1; i < rangees_.size(); ++i)
+        for (Colonne c : {Colonne::LgBAT, Colonne::LgMD, Colonne::LgTDH, Colonne::LgTDB, Colonne::LgTO,
+                          Colonne::LgEMB, Colonne::Desig, Colonne::Qu, Colonne::Haut, Colonne::Larg, Colonne::Four,
+                          Colonne::Rem})
+            suivant(rangees_[i][indice(c)]);
+}
+
 void CreerFiche::ajusterContenu()
 {
+    ordonnerTabulation();
     QRect r;
     for (std::size_t i = 1; i < rangees_.size(); ++i)
         for (auto* b : rangees_[i])
@@ -950,9 +1080,9 @@ void CreerFiche::ajusterContenu()
 
 void CreerFiche::etirerGrille()
 {
-    if (!grille_ || !centralWidget()) return;
+    if (!grille_ || !grille_->parentWidget()) return;
     const QRect g = grille_->geometry();
-    const QSize zone = centralWidget()->size();
+    const QSize zone = grille_->parentWidget()->size();
     grille_->resize(std::max(zone.width() - g.x(), 0), std::max(zone.height() - g.y(), 0));
 }
 

@@ -36,6 +36,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QScrollArea;
 
 namespace cadraxis {
@@ -118,12 +119,20 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Ctrl+Z, Ctrl+Y and Ctrl+Maj+Z in a box: its own typing first, then
-    // the window's history.
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     using Rangee = std::array<QLineEdit*, NbColonnes>;
+
+    // Ctrl+Z, Ctrl+Y and Ctrl+Maj+Z in a box: its own typing first, then
+    // the window's history. True when the key was taken.
+    bool toucheHistorique(QObject* objet, QEvent* evenement);
+    // The keyboard in the grid (Enter, Shift+Enter, the arrows) and in the
+    // species list. True when the key was taken.
+    bool toucheDeplacement(QObject* objet, QEvent* evenement);
+    // A grid box left (by the focus or by a key that moves on): what was
+    // typed in it becomes one step of the history.
+    void quitterBoite(QLineEdit* boite);
 
     // The one change to the lines: applied to the typed lines, then the
     // sheet's line count and type codes and the boxes follow.
@@ -175,6 +184,13 @@ private:
     // Scrolls the grid so that row i shows whole.
     void montrerRangee(int i);
     void etirerGrille();
+    // The species chosen in the list fills its box.
+    void choisirEssence(const QListWidgetItem* item);
+    // Moves the focus from a box `pas` boxes on in the reading order of the
+    // grid (row by row) and `lignes` lines down, within the lines shown.
+    void allerALaCase(int rangee, Colonne colonne, int pas, int lignes);
+    // Tab follows the type buttons, the commands, the header and the lines.
+    void ordonnerTabulation();
 
     Navigation& navigation_;
     std::int16_t ModifEnCours_ = 0;

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -220,10 +221,38 @@ QIcon iconeVue(BoutonVue b)
     return QIcon(image);
 }
 
+// "Voir toute la largeur": a page between two arrows pointing outwards.
+QIcon iconeLargeur()
+{
+    QPixmap image(24, 24);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor couleur(20, 40, 120);
+    p.setPen(QPen(couleur, 2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7, 4, 10, 16));
+    for (double s : {-1.0, 1.0}) {
+        const double bout = 12 + s * 11, base = 12 + s * 7;
+        QPainterPath pointe;
+        pointe.moveTo(bout, 12);
+        pointe.lineTo(base, 8);
+        pointe.lineTo(base, 16);
+        pointe.closeSubpath();
+        p.fillPath(pointe, couleur);
+    }
+    return QIcon(image);
+}
+
 }  // namespace
 
 // What a notch of the wheel or an arrow key scrolls, in sheet units.
 constexpr double PasDefilement = 500;
+// What a notch of the wheel with Ctrl multiplies both scales by.
+constexpr double PasZoom = 1.1;
+// The page's right edge (the frame ends at sheet x 10900, its thick pen a
+// little further).
+constexpr double BordDroitPage = 10900 + 20;
 
 // The client area: shows the retained image of the page, white elsewhere.
 class FenetreFeuille::ZoneFeuille : public QWidget {
@@ -246,12 +275,16 @@ protected:
         p.fillRect(rect(), Qt::white);
         p.drawImage(0, 0, fenetre_.image_);
     }
-    // A notch of the wheel scrolls as the "Monter" and "Descendre" buttons do.
+    // A notch of the wheel scrolls as the "Monter" and "Descendre" buttons
+    // do; with Ctrl held it zooms, the page keeping its proportions.
     void wheelEvent(QWheelEvent* evenement) override
     {
         const int crans = evenement->angleDelta().y();
         if (crans == 0) return QWidget::wheelEvent(evenement);
-        fenetre_.defiler(-crans / 120.0 * PasDefilement);
+        if (evenement->modifiers() & Qt::ControlModifier)
+            fenetre_.zoomer(std::pow(PasZoom, crans / 120.0), evenement->position());
+        else
+            fenetre_.defiler(-crans / 120.0 * PasDefilement);
         evenement->accept();
     }
 
@@ -298,6 +331,7 @@ void FenetreFeuille::charger()
     setWindowTitle(QString::fromStdString(legendeFenetre(m.titre)));
     // Fitting: maximised, controls moved and sized.
     ajusterFenetre(*this, e, GenreFenetre::Feuille);
+    tenirDansLePanneau();
     // Restored geometry, from EchelleY for both sizes.
     const double largeurPx = 10005 * e.EchelleY / e.twipsParPixelX;
     const double hauteurPx = 11520 * e.EchelleY / e.twipsParPixelY;
@@ -308,7 +342,9 @@ void FenetreFeuille::charger()
     // 12000 x EchelleY down its height.
     const double hauteurClient = hauteurPx - menuBar()->sizeHint().height();
     pixelsParUniteX_ = e.EchelleY > 0 ? largeurPx / (10000 * e.EchelleY) : 1.0 / e.twipsParPixelX;
+    pixelsParUniteXChargement_ = pixelsParUniteX_;
     vue_.emplace(e.EchelleY, hauteurClient);
+    pixelsParUniteYChargement_ = vue_->pixelsParUnite();
     // The sheet's own preparation also ran in ouvrir. The first page on the
     // window.
     pages_ = cadraxis::nombrePages(feuille_, etat());
@@ -334,6 +370,7 @@ void FenetreFeuille::construire()
     setCentralWidget(fond);
 
     zone_ = new ZoneFeuille(*this, fond);
+    marquerFond(*zone_);
     auto* disposition = new QGridLayout(fond);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(zone_, 0, 0);
@@ -348,12 +385,22 @@ void FenetreFeuille::construire()
         auto* b = new BoutonCommande(QString(), fond, RayonBoutonFeuille);
         b->setObjectName(v.nom);
         b->setToolTip(QString::fromUtf8(v.infobulle));
+        b->setAccessibleName(QString::fromUtf8(v.infobulle));
         b->setIcon(iconeVue(v.bouton));
         b->setIconSize(QSize(22, 22));
         placerTwips(*b, v.x, v.y, 495, 495, "2");
         const BoutonVue bv = v.bouton;
         connect(b, &QPushButton::clicked, this, [this, bv] { appliquerVue(bv); });
     }
+    // Beside them: the page's whole width, for a wide screen.
+    auto* largeur = new BoutonCommande(QString(), fond, RayonBoutonFeuille);
+    largeur->setObjectName("CmdVueLargeur");
+    largeur->setToolTip(QString::fromUtf8("Voir toute la largeur"));
+    largeur->setAccessibleName(QString::fromUtf8("Voir toute la largeur"));
+    largeur->setIcon(iconeLargeur());
+    largeur->setIconSize(QSize(22, 22));
+    placerTwips(*largeur, 14640, 480, 495, 495, "2");
+    connect(largeur, &QPushButton::clicked, this, [this] { voirToutLaLargeur(); });
 
     const double ys[] = {2160, 2880, 3600, 4320};
     for (int i = 0; i < 4; ++i) {
@@ -391,13 +438,31 @@ void FenetreFeuille::construire()
     });
 }
 
+void FenetreFeuille::tenirDansLePanneau()
+{
+    // On a narrow screen the panel is narrower than a navigation button of
+    // 227 pixels: the buttons end a few pixels inside the panel rather than
+    // run past it and the screen.
+    constexpr int Marge = 4;
+    const QWidget* panneau = centralWidget()->findChild<QWidget*>("Shape2");
+    if (!panneau) return;
+    for (QPushButton* b : centralWidget()->findChildren<QPushButton*>()) {
+        if (b->property("Tag").toString() != "1") continue;
+        const int largeur = std::min(b->width(), panneau->geometry().right() + 1 - Marge - b->x());
+        if (largeur < b->width()) b->resize(std::max(largeur, 1), b->height());
+    }
+}
+
+int FenetreFeuille::largeurVisible() const
+{
+    const QWidget* panneau = centralWidget()->findChild<QWidget*>("Shape2");
+    return panneau ? std::min(panneau->x(), zone_->width()) : zone_->width();
+}
+
 void FenetreFeuille::actualiserDefilement()
 {
-    // The page's right edge (the frame ends at sheet x 10900, its thick
-    // pen a little further) must come into view left of the panel.
-    constexpr double BordDroitPage = 10900 + 20;
-    const QWidget* panneau = centralWidget()->findChild<QWidget*>("Shape2");
-    const int visible = panneau ? std::min(panneau->x(), zone_->width()) : zone_->width();
+    // The page's right edge must come into view left of the panel.
+    const int visible = largeurVisible();
     const int depasse = int(std::ceil(BordDroitPage * pixelsParUniteX_)) - visible;
     if (depasse <= 0) {
         defilement_->hide();
@@ -548,13 +613,12 @@ void FenetreFeuille::dessinerEcran()
                           int(std::ceil(11520 * e.EchelleY / e.twipsParPixelY)));
     QSize taille = ecran.expandedTo(restauree).expandedTo(zone_->size()).expandedTo(QSize(1, 1));
     if (const QScreen* s = screen()) taille = taille.expandedTo(s->availableGeometry().size());
-    if (image_.size() != taille) {
-        image_ = QImage(taille, QImage::Format_RGB32);
-        // Font sizes in points at the screen's resolution.
-        const double pointsParMetre = 1440.0 / e.twipsParPixelY / 0.0254;
-        image_.setDotsPerMeterX(int(std::lround(pointsParMetre)));
-        image_.setDotsPerMeterY(int(std::lround(pointsParMetre)));
-    }
+    if (image_.size() != taille) image_ = QImage(taille, QImage::Format_RGB32);
+    // Font sizes in points at the screen's resolution, times the
+    // proportional zoom: the letters grow with the page.
+    const double pointsParMetre = 1440.0 / e.twipsParPixelY / 0.0254 * zoom_;
+    image_.setDotsPerMeterX(int(std::lround(pointsParMetre)));
+    image_.setDotsPerMeterY(int(std::lround(pointsParMetre)));
 
     // The whole image through the view: its width spans the sheet units of
     // the horizontal scale fixed at load, its height those of the vertical one.
@@ -580,6 +644,54 @@ void FenetreFeuille::dessinerEcran()
 void FenetreFeuille::appliquerVue(BoutonVue bouton)
 {
     if (!vue_->appliquer(bouton)) return;  // ScaleHeight stays positive
+    switch (bouton) {
+    case BoutonVue::Reduite:
+    case BoutonVue::Normal:
+    case BoutonVue::ToutHaut:
+    case BoutonVue::ToutBas:
+        changerZoom(1);
+        break;
+    default:
+        break;
+    }
+    dessinerEcran();
+}
+
+void FenetreFeuille::changerZoom(double zoom)
+{
+    zoom_ = zoom;
+    pixelsParUniteX_ = pixelsParUniteXChargement_ * zoom_;
+    // The sheet x at the left edge stays; the scroll bar takes its range for
+    // the new width without drawing on the way.
+    const double gauche = scaleLeft_;
+    const QSignalBlocker bloque(defilement_);
+    actualiserDefilement();
+    defilement_->setValue(int(std::lround(gauche * pixelsParUniteX_)));
+    scaleLeft_ = defilement_->isHidden() ? 0 : defilement_->value() / pixelsParUniteX_;
+}
+
+void FenetreFeuille::zoomer(double facteur, QPointF ancre)
+{
+    const double zoom = std::clamp(zoom_ * facteur, ZoomMinimum, ZoomMaximum);
+    if (!(facteur > 0) || zoom == zoom_) return;
+    const double f = zoom / zoom_;
+    const double x = scaleLeft_ + ancre.x() / pixelsParUniteX_;
+    vue_->zoomer(f, ancre.y());
+    scaleLeft_ = std::max(0.0, x - ancre.x() / (pixelsParUniteX_ * f));
+    changerZoom(zoom);
+    dessinerEcran();
+}
+
+void FenetreFeuille::voirToutLaLargeur()
+{
+    const int visible = largeurVisible();
+    if (visible < 1) return;
+    // The vertical scale keeps the ratio it had to the horizontal one at
+    // load: the page is not stretched.
+    const double zoom = std::clamp(visible / BordDroitPage / pixelsParUniteXChargement_, ZoomMinimum, ZoomMaximum);
+    vue_->zoomer(zoom * pixelsParUniteYChargement_ / vue_->pixelsParUnite(), 0);
+    scaleLeft_ = 0;
+    changerZoom(zoom);
     dessinerEcran();
 }
 

@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointF>
 
 #include <functional>
 #include <memory>
@@ -84,7 +85,23 @@ public:
     void allerAuDebut();
     void allerALaFin();
     // A view button: changes the view, then clears and draws the page again.
+    // The four fixed views also bring back the horizontal scale and the
+    // letters of the load.
     void appliquerVue(BoutonVue bouton);
+    // Ctrl and the mouse wheel: both scales and the letters multiplied by
+    // `facteur`, so the page keeps its proportions; the point of the page
+    // under `ancre` (client pixels) stays under it. The zoom stays within
+    // ZoomMinimum..ZoomMaximum of the load's.
+    void zoomer(double facteur, QPointF ancre = {});
+    // "Voir toute la largeur": the page's whole width across the part of the
+    // window left of the button panel, its proportions those of the load.
+    void voirToutLaLargeur();
+    // Client pixels per sheet unit across (the vertical ones: vue()).
+    double pixelsParUniteX() const { return pixelsParUniteX_; }
+    // Both scales and the letters relative to the load (1 at load).
+    double zoom() const { return zoom_; }
+    static constexpr double ZoomMinimum = 0.25;
+    static constexpr double ZoomMaximum = 8;
     // The print menu item: print dialog, the page on the printer, end of the
     // document, and the window closes (also when the dialog is cancelled).
     void imprimer();
@@ -103,11 +120,20 @@ private:
     void retourMenu();
     void actualiserPages();
     void actualiserDefilement();
+    // Sets the proportional zoom; the sideways scroll follows the new scale.
+    void changerZoom(double zoom);
+    // Narrows the navigation buttons that would run past the panel.
+    void tenirDansLePanneau();
+    // Width in pixels of the page's part left of the button panel.
+    int largeurVisible() const;
 
     Navigation& nav_;
     Feuille feuille_;
     std::optional<VueFenetre> vue_;
     double pixelsParUniteX_ = 1.0 / 15;
+    double pixelsParUniteXChargement_ = 1.0 / 15;
+    double pixelsParUniteYChargement_ = 1.0 / 15;
+    double zoom_ = 1;
     QImage image_;
     ZoneFeuille* zone_ = nullptr;
     int dessinsEcran_ = 0;

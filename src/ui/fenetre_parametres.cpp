@@ -111,7 +111,8 @@ void FenetreParametres::ajouterCommandes()
     QPalette p = enregistre_->palette();
     p.setColor(QPalette::WindowText, Qt::white);
     enregistre_->setPalette(p);
-    placerTwips(*enregistre_, d.xRetour, d.yRetour + 540, d.largeurRetour, 300);
+    // Below the button's 39 pixels (585 twips at the design scale).
+    placerTwips(*enregistre_, d.xRetour, d.yRetour + 660, d.largeurRetour, 300);
     // Ctrl+Q quits, as from every window.
     auto* quitter = new QAction(QString::fromUtf8("Quitter"), this);
     quitter->setObjectName("RaccourciQuitter");

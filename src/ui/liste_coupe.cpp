@@ -81,8 +81,9 @@ FenetreListe::FenetreListe(Navigation& navigation, QWidget* parent)
 
     creerLibelle(*fond, "LbTraitScie", "TRAIT DE SCIE (mm) :", 240, 300, 3600, 300);
     traitScie_ = ajouterBoite("TraitScie", 3960, 300, 900, 300);
-    creerLibelle(*fond, "LbAffranchissement", QString::fromUtf8("AFFRANCHISSEMENT À CHAQUE BOUT (mm) :"), 240, 660,
-                 3600, 300);
+    auto* lbAffranchissement = creerLibelle(*fond, "LbAffranchissement", QString::fromUtf8("AFFRANCHISSEMENT (mm) :"),
+                                           240, 660, 3600, 300);
+    lbAffranchissement->setToolTip(QString::fromUtf8("Longueur retirée à chaque bout de barre"));
     affranchissement_ = ajouterBoite("Affranchissement", 3960, 660, 900, 300);
     creerLibelle(*fond, "LbChuteMini", QString::fromUtf8("CHUTE GARDÉE À PARTIR DE (mm) :"), 240, 1020, 3600, 300);
     chuteMini_ = ajouterBoite("ChuteMini", 3960, 1020, 900, 300);

@@ -18,6 +18,16 @@ bool VueFenetre::setScaleHeight(double hauteur)
     return true;
 }
 
+bool VueFenetre::zoomer(double facteur, double ancrePixels)
+{
+    if (!(facteur > 0)) return false;
+    const double ancre = scaleTop_ + ancrePixels / pixelsParUnite_;
+    pixelsParUnite_ *= facteur;
+    scaleHeight_ = hauteurClient_ / pixelsParUnite_;
+    scaleTop_ = ancre - ancrePixels / pixelsParUnite_;
+    return true;
+}
+
 void VueFenetre::redimensionner(double hauteurClientPixels)
 {
     if (hauteurClientPixels < 1) hauteurClientPixels = 1;

@@ -25,6 +25,11 @@ public:
     bool setScaleHeight(double hauteur);
     void setScaleTop(double haut) { scaleTop_ = haut; }
 
+    // Multiplies the vertical scale by `facteur` (above 1: closer), the sheet
+    // y shown at client pixel row `ancrePixels` staying there. Refused (false,
+    // view unchanged) for a factor that is not positive.
+    bool zoomer(double facteur, double ancrePixels);
+
     // The client area changed size: the scale stays, ScaleHeight follows.
     void redimensionner(double hauteurClientPixels);
 
