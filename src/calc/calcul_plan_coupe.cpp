@@ -69,7 +69,7 @@ constexpr int Plongees = 10;
 // bars (a second programme); larger ones hardly ever gain from it.
 constexpr long MaxPiecesCompte = 40;
 // Work of the programme in the dive (see ProgrammeLineaire::travail).
-constexpr long BudgetPlongee = 500;
+constexpr long BudgetPlongee = 250;
 // Categories of at most this many pieces get the exact search over the
 // numbers of bars, within this many nodes in all.
 constexpr long MaxPiecesPreuve = 60;
