@@ -9,4 +9,6 @@ if(NOT CADRAXIS_COEUR_SEUL)
 endif()
 
 # The cutting plan, apart: it needs no export tool.
-cadraxis_test(test_plan_coupe SOURCES test_calcul_plan_coupe.cpp LIBS cadraxis_calc)
+cadraxis_test(test_plan_coupe SOURCES test_calcul_plan_coupe.cpp test_plan_coupe_sac_a_dos.cpp LIBS cadraxis_calc)
+# The pricing knapsack is tested on its own, from inside the engine.
+target_include_directories(test_plan_coupe PRIVATE ${CMAKE_SOURCE_DIR}/src/calc)

@@ -109,10 +109,46 @@ bool ProgrammeLineaire::resoudre(const std::vector<int>& demande, const std::vec
         if (!avecBorne) return true;
         if (assez(borne_, valeur())) return true;
 
-        // The bound needs the best pattern of every kind exactly: the
-        // dynamic programme gives those the search left unfinished.
+        // Lagrangian bound: the dual value plus, for each kind of bar,
+        // its least reduced cost (from the most a pattern of it is worth)
+        // times the most bars of that kind an optimum can use (the offcuts
+        // left; for new bars, what a known plan costs).
+        auto lagrangien = [&](const std::vector<double>& vaut) {
+            double lagrange = mu * solveur_->basLigne(ligneBarres);
+            for (int i = 0; i < p_.nbPieces(); ++i) lagrange += v[i] * demande[i];
+            double pireNeuf = 0;
+            for (int t = 0; t < p_.nbTypes(); ++t) {
+                if (!utiles[t]) continue;
+                const double rc = reduit(t, vaut[t]);
+                if (p_.types[t].chute) {
+                    const double sigma = std::min(0.0, duales[p_.nbPieces() + t]);
+                    lagrange += sigma * dispo[t];
+                    if (compter_) pireNeuf = std::min(pireNeuf, rc);
+                    else lagrange += std::min(0.0, rc) * dispo[t];
+                } else {
+                    pireNeuf = std::min(pireNeuf, compter_ ? rc : rc / p_.types[t].longueur);
+                }
+            }
+            return lagrange + pireNeuf * surcout;
+        };
+
+        // The bound needs the best pattern of every kind exactly, or at
+        // least a value no pattern exceeds: the fractional relaxation
+        // first, which often proves enough; the dynamic programme for
+        // the kinds the search left unfinished otherwise.
         if (ajout) continue;
         std::vector<int> restants, capacites;
+        std::vector<double> vaut(p_.nbTypes(), 0.0);
+        for (int t = 0; t < p_.nbTypes(); ++t) {
+            if (!utiles[t]) continue;
+            vaut[t] = exacts[t] ? motifs[t].valeur : std::max(motifs[t].valeur, recherche.majorant(p_.types[t].capacite));
+            if (!exacts[t]) restants.push_back(t);
+        }
+        if (!restants.empty()) {
+            borne_ = std::max(borne_, lagrangien(vaut));
+            if (assez(borne_, valeur())) return true;
+        }
+        restants.clear();
         for (int t = 0; t < p_.nbTypes(); ++t) {
             if (!utiles[t] || exacts[t]) continue;
             bool exact = false;
@@ -128,28 +164,12 @@ bool ProgrammeLineaire::resoudre(const std::vector<int>& demande, const std::vec
                         CellulesParUnite;
             for (std::size_t k = 0; k < restants.size(); ++k) motifs[restants[k]] = std::move(dp[k]);
         }
-        // Lagrangian bound: the dual value plus, for each kind of bar,
-        // its least reduced cost times the most bars of that kind an
-        // optimum can use (the offcuts left; for new bars, what a known
-        // plan costs).
-        double lagrange = mu * solveur_->basLigne(ligneBarres);
-        for (int i = 0; i < p_.nbPieces(); ++i) lagrange += v[i] * demande[i];
-        double pireNeuf = 0;
         bool negatif = false;
         for (int t = 0; t < p_.nbTypes(); ++t) {
-            if (!utiles[t]) continue;
-            const double rc = reduit(t, motifs[t].valeur);
-            if (rc < -SeuilCoutReduit) negatif = true;
-            if (p_.types[t].chute) {
-                const double sigma = std::min(0.0, duales[p_.nbPieces() + t]);
-                lagrange += sigma * dispo[t];
-                if (compter_) pireNeuf = std::min(pireNeuf, rc);
-                else lagrange += std::min(0.0, rc) * dispo[t];
-            } else {
-                pireNeuf = std::min(pireNeuf, compter_ ? rc : rc / p_.types[t].longueur);
-            }
+            vaut[t] = motifs[t].valeur;
+            if (utiles[t] && reduit(t, motifs[t].valeur) < -SeuilCoutReduit) negatif = true;
         }
-        lagrange += pireNeuf * surcout;
+        const double lagrange = lagrangien(vaut);
         borne_ = std::max(borne_, lagrange);
         if (!negatif || assez(borne_, valeur())) return true;
         for (int t = 0; t < p_.nbTypes(); ++t)

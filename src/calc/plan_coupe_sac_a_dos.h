@@ -45,6 +45,8 @@ public:
         exact = !abandon_;
         return meilleur_;
     }
+    // The fractional relaxation for one capacity: no pattern is worth more.
+    double majorant(int capacite) const { return majorant(0, capacite); }
     // Every pattern that was the best one found at some point of the last
     // search, the best last.
     const std::vector<Motif>& precedents() const { return precedents_; }
