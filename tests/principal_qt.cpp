@@ -18,6 +18,15 @@ int main(int argc, char* argv[])
     cadraxis::essai::isolerDossiersPersonnels();
     bool liste = false;
     for (int i = 1; i < argc; ++i) liste = liste || std::strcmp(argv[i], "--gtest_list_tests") == 0;
+    // CADRAXIS_ECRAN_ESSAI="<screen file>,<scale>": the offscreen platform
+    // with that screen, at that scale, for a French user. One variable, so
+    // that a test's environment holds it whole.
+    if (const QByteArray ecran = qgetenv("CADRAXIS_ECRAN_ESSAI"); !ecran.isEmpty()) {
+        const QList<QByteArray> parts = ecran.split(',');
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + parts.value(0));
+        qputenv("QT_SCALE_FACTOR", parts.value(1, "1"));
+        qputenv("LANG", "fr_FR.UTF-8");
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QApplication> app;
     if (!liste) app = std::make_unique<QApplication>(argc, argv);

@@ -17,8 +17,7 @@ function(cadraxis_ecran nom largeur hauteur echelle)
   file(WRITE ${config} "{\"screens\": [{\"name\": \"ecran\", \"x\": 0, \"y\": 0, \"width\": ${largeur}, \
 \"height\": ${hauteur}, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
   gtest_discover_tests(test_ui_ecrans DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_SUFFIX .${nom}
-    PROPERTIES ENVIRONMENT
-    "LANG=fr_FR.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${config};QT_SCALE_FACTOR=${echelle}")
+    PROPERTIES ENVIRONMENT "CADRAXIS_ECRAN_ESSAI=${config},${echelle}")
 endfunction()
 
 cadraxis_ecran(800x600 800 600 1)

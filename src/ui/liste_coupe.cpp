@@ -169,7 +169,7 @@ FenetreListe::FenetreListe(Navigation& navigation, QWidget* parent)
         nouvelle.chuteMini = barres.ChuteMini;
     }
     afficherListe(nouvelle, std::nullopt);
-    ajusterFenetre(*this, navigation_.metriques(), GenreFenetre::Parametres);
+    ajusterFenetre(*this, metriquesAjustees(navigation_.metriques(), GenreFenetre::Parametres), GenreFenetre::Parametres);
 }
 
 std::string FenetreListe::nom() const { return fichier_ ? fichier_->stem().string() : std::string(NomListeSansNom); }
