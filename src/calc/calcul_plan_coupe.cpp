@@ -113,6 +113,18 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
             note = std::move(n);
         }
     };
+    // The best plan so far improved by exact search: over pairs of bars,
+    // then, while it stays above the bound, over groups of a few bars.
+    auto ameliorer = [&](std::int64_t borne) {
+        Etape ameliore = plan;
+        ameliorerParPaires(p, ameliore);
+        garder(ameliore);
+        if (note.achete > borne) {
+            ameliore = plan;
+            ameliorerParGroupes(p, ameliore, borne);
+            garder(std::move(ameliore));
+        }
+    };
 
     // The bound from material alone: when first-fit decreasing already
     // meets it there is nothing to improve.
@@ -129,14 +141,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     const double mots = distinctes * (p.capaciteNeuveMax / 64.0 + 1) * static_cast<double>(note.barres);
     const double cellules = distinctes * p.capaciteNeuveMax;
     if (mots > MaxMotsMoindreReste || cellules > MaxCellulesProgramme) {
-        Etape ameliore = plan;
-        ameliorerParPaires(p, ameliore);
-        garder(ameliore);
-        if (note.achete > borne) {
-            ameliore = plan;
-            ameliorerParGroupes(p, ameliore, borne);
-            garder(std::move(ameliore));
-        }
+        ameliorer(borne);
         return resultat(categorie, prep, plan, borne);
     }
 
@@ -208,14 +213,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
         if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
     }
 
-    Etape ameliore = plan;
-    ameliorerParPaires(p, ameliore);
-    garder(ameliore);
-    if (note.achete > borne) {
-        ameliore = plan;
-        ameliorerParGroupes(p, ameliore, borne);
-        garder(std::move(ameliore));
-    }
+    ameliorer(borne);
 
     // Few pieces on one stock length: exact search settles each number of
     // bars between the bound and the plan, either with a plan or with the

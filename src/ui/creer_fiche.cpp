@@ -575,25 +575,16 @@ bool CreerFiche::toucheHistorique(QObject* objet, QEvent* evenement)
     return true;
 }
 
-void CreerFiche::annuler()
+void CreerFiche::annuler() { parcourirHistorique(lignes_.annuler()); }
+
+void CreerFiche::retablir() { parcourirHistorique(lignes_.retablir()); }
+
+void CreerFiche::parcourirHistorique(bool deplace)
 {
-    if (lignes_.annuler()) {
+    if (deplace) {
         boiteTapee_ = nullptr;
         // A line chosen for a type change was chosen in the step undone or
-        // before it: the choice is dropped.
-        ModifEnCours_ = 0;
-        OuvrantOB_ = 0;
-        synchroniserRangees();
-        lignes_.typesVersFiche(etat().fiche);
-        afficherLignes();
-    }
-    apresChangement();
-}
-
-void CreerFiche::retablir()
-{
-    if (lignes_.retablir()) {
-        boiteTapee_ = nullptr;
+        // redone, or before it: the choice is dropped.
         ModifEnCours_ = 0;
         OuvrantOB_ = 0;
         synchroniserRangees();

@@ -133,6 +133,9 @@ private:
     // A grid box left (by the focus or by a key that moves on): what was
     // typed in it becomes one step of the history.
     void quitterBoite(QLineEdit* boite);
+    // The boxes and the sheet after the history moved a step (`deplace`),
+    // or not.
+    void parcourirHistorique(bool deplace);
 
     // The one change to the lines: applied to the typed lines, then the
     // sheet's line count and type codes and the boxes follow.
