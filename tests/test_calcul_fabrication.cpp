@@ -241,6 +241,8 @@ TEST_F(Fabrication, LigneImpossibleArreteLeCalculEtNommeLaCause)
     };
     LigneFiche cr3v = ligne("CR3V", 1, 700, 400);
     cr3v.Desig = "CR3V 1D";
+    LigneFiche cr3vLimite = cr3v;
+    cr3vLimite.Larg = 469;
     struct Cas {
         const char* nom;
         LigneFiche ligne;
@@ -258,11 +260,18 @@ TEST_F(Fabrication, LigneImpossibleArreteLeCalculEtNommeLaCause)
         {"section negative", avec(ligne("CR2V", 1, 1250, 1200), &LigneFiche::LgMD, -58),
          "Ligne 2 (CR2V, 1250 × 1200) : la section des montants dormants est de -58 mm ; elle doit être "
          "d'au moins 1 mm."},
+        {"section nulle", avec(ligne("CR2V", 1, 1250, 1200), &LigneFiche::LgTO, 0),
+         "Ligne 2 (CR2V, 1250 × 1200) : la section des traverses ouvrantes est de 0 mm ; elle doit être "
+         "d'au moins 1 mm."},
         {"traverse basse", avec(ligne("CR2V", 1, 1250, 1200), &LigneFiche::LgTDB, 0),
          "Ligne 2 (CR2V, 1250 × 1200) : la section de la traverse dormante basse est de 0 mm ; elle doit "
          "être d'au moins 1 mm."},
         {"trop etroite", cr3v,
          "Ligne 2 (CR3V 1D, 700 × 400) : l'arasement des traverses ouvrantes serait de -23 mm : les "
+         "dimensions sont trop petites pour ce type d'ouverture."},
+        // At the limit: a piece of exactly 0 mm is no piece either.
+        {"arasement nul", cr3vLimite,
+         "Ligne 2 (CR3V 1D, 700 × 469) : l'arasement des traverses ouvrantes serait de 0 mm : les "
          "dimensions sont trop petites pour ce type d'ouverture."},
         {"trop basse", ligne("PF1V", 1, 300, 900),
          "Ligne 2 (PF1V, 300 × 900) : la hauteur du vitrage serait de -268 mm : les dimensions sont trop "

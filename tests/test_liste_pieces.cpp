@@ -53,6 +53,7 @@ TEST(FichierListe, LitLesCinqEnregistrementsSousToutesLeursFormes)
                                "\"PIECE\";2170;2;\"M1\"\n"
                                "PIECE;1270;3;\"'=SOMME(A1)\"\n"
                                "PIECE;900;1\n"
+                               "PIECE;800;1;'A\n"
                                "\n";
     const Resultat<ListePieces> l = lireListeOctets(octets);
     ASSERT_TRUE(l) << l.erreur().message;
@@ -61,7 +62,9 @@ TEST(FichierListe, LitLesCinqEnregistrementsSousToutesLeursFormes)
     EXPECT_EQ(l->chuteMini, 300);
     EXPECT_EQ(l->barres, (std::vector<int>{6000, 4200}));
     EXPECT_EQ(l->chutes, (std::vector<ChuteListe>{{2300, 1}}));
-    EXPECT_EQ(l->pieces, (std::vector<PieceListe>{{2170, 2, "M1"}, {1270, 3, "=SOMME(A1)"}, {900, 1, ""}}));
+    // The apostrophe before a text that needs no guard is the label's own.
+    EXPECT_EQ(l->pieces,
+              (std::vector<PieceListe>{{2170, 2, "M1"}, {1270, 3, "=SOMME(A1)"}, {900, 1, ""}, {800, 1, "'A"}}));
 
     // Without PARAMETRES the three widths are 0.
     const Resultat<ListePieces> nue = lireListeOctets("BARRE;6000\r\nPIECE;100;1\r\n");
@@ -109,6 +112,29 @@ TEST(FichierListe, ErreursNommentLaLigne)
     }
     // At the bounds: accepted.
     EXPECT_TRUE(lireListeOctets("BARRE;100000\nPIECE;1;10000\n"));
+}
+
+// A list of exactly as many pieces as a list may hold, over several records:
+// read, planned whole, written and read back.
+TEST(FichierListe, DixMillePiecesLuesPlanifieesEtEnregistrees)
+{
+    const Resultat<ListePieces> l =
+        lireListeOctets("PARAMETRES;4;0;0\nBARRE;6000\nPIECE;100;6000;\"C\"\nPIECE;200;4000\n");
+    ASSERT_TRUE(l) << l.erreur().message;
+    const Resultat<Etat> etat = preparerPlanListe(*l);
+    ASSERT_TRUE(etat) << etat.erreur().message;
+    const PlanCategorie& c = etat->planCoupe.categories[0];
+    std::size_t placees = c.nonPlacees.size();
+    for (const auto& b : c.barres) placees += b.pieces.size();
+    EXPECT_EQ(placees, 10000u);
+    EXPECT_TRUE(c.nonPlacees.empty());
+
+    const fs::path fichier = fs::path(std::getenv("HOME")) / "listes" / "DIX MILLE.csv";
+    fs::create_directories(fichier.parent_path());
+    ASSERT_TRUE(ecrireListe(fichier, *l));
+    const Resultat<ListePieces> relue = lireListe(fichier);
+    ASSERT_TRUE(relue) << relue.erreur().message;
+    EXPECT_EQ(*relue, *l);
 }
 
 // ------------------------------------------------------------ writer and round trip

@@ -2,6 +2,7 @@
 // one running program per user's folder, tried with real processes of the
 // built program on the offscreen platform.
 #include "banc_fenetres.h"
+#include "dossiers_personnels_essai.h"
 #include "model/enregistrements.h"
 #include "model/version.h"
 #include "platform/qt_instance.h"
@@ -20,6 +21,7 @@
 
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -57,6 +59,7 @@ TEST(LigneCommande, OptionsFileAndErrors)
              Cas{"dossier manquant", {"--dossier"}, A::Erreur},
              Cas{"dossier vide", {"--dossier="}, A::Erreur},
              Cas{"option inconnue", {"--imprimer"}, A::Erreur},
+             Cas{"option courte inconnue", {"-x"}, A::Erreur},
              Cas{"deux fiches", {"a.FIC", "b.FIC"}, A::Erreur},
          }) {
         const LigneCommande l = lireLigneCommande(c.arguments);
@@ -102,9 +105,11 @@ TEST(LancementProgramme, VersionAndHelpPrintInFrenchWithoutADisplay)
     EXPECT_EQ(s.code, 0);
     EXPECT_TRUE(s.sortie.startsWith("Usage : cadraxis [--dossier DOSSIER] [FICHE.FIC]")) << s.sortie.toStdString();
     EXPECT_TRUE(s.sortie.contains("CADRAXIS_DOSSIER"));
-    s = executer({"--imprimer"}, sansEcran);
-    EXPECT_EQ(s.code, 2);
-    EXPECT_TRUE(s.erreurs.contains("Option inconnue : --imprimer")) << s.erreurs.toStdString();
+    for (const QString& option : {QStringLiteral("--imprimer"), QStringLiteral("-x")}) {
+        s = executer({option}, sansEcran);
+        EXPECT_EQ(s.code, 2) << option.toStdString();
+        EXPECT_TRUE(s.erreurs.contains("Option inconnue : " + option)) << s.erreurs.toStdString();
+    }
 }
 
 // The window bench with a user's folder whose running program is this test.
@@ -240,11 +245,17 @@ void envoyer(const std::string& socket, const std::string& octets)
     ::close(fd);
 }
 
+// The program's working folder is the sheets' folder, so that a relative
+// name would find its file there: a message names a file by its absolute
+// path only, whatever folder the running program happens to be in.
 TEST_F(BancInstance, AMessageThatIsNotAReadableFilePathIsIgnored)
 {
     const fs::path fiche = copieDemo("H8.FIC");
+    const fs::path ancien = fs::current_path();
+    fs::current_path(banc.fiches());
     QSignalSpy demandes(instance.get(), &InstanceUnique::demande);
-    for (const std::string& message : {std::string("H8.FIC\n"), (banc.fiches() / "absente.FIC").string() + "\n",
+    for (const std::string& message : {std::string("H8.FIC\n"), std::string("./H8.FIC\n"),
+                                       (banc.fiches() / "absente.FIC").string() + "\n",
                                        banc.fiches().string() + "\n", fiche.string(),  // no line end
                                        std::string(5000, 'a') + "\n", std::string("/\xff\xfe\n")}) {
         envoyer(instance->cheminSocket(), message);
@@ -253,7 +264,49 @@ TEST_F(BancInstance, AMessageThatIsNotAReadableFilePathIsIgnored)
     EXPECT_EQ(demandes.count(), 0);
     envoyer(instance->cheminSocket(), fiche.string() + "\n");
     EXPECT_TRUE(demandes.wait(2000));
+    fs::current_path(ancien);
+    ASSERT_EQ(demandes.count(), 1);
     EXPECT_EQ(demandes.at(0).at(0).toString().toStdString(), fiche.string());
+}
+
+// Another user's program may reach the socket (here its rights are opened
+// on purpose) but hands nothing over: the peer's user is checked on each
+// connection. Needs root, to send as another user.
+TEST_F(BancInstance, AMessageFromAnotherUserIsIgnored)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to send as another user";
+    const uid_t autre = 65534;
+    const fs::path fiche = copieDemo("H8.FIC");
+    const fs::path socket = instance->cheminSocket();
+    // Only the folders of this test's own home are opened.
+    const fs::path racine = essai::racinePersonnelle();
+    ASSERT_EQ(socket.string().rfind(racine.string() + "/", 0), 0u) << socket;
+    fs::permissions(socket, fs::perms::all);
+    for (fs::path d = socket.parent_path(); d.string().size() >= racine.string().size(); d = d.parent_path())
+        fs::permissions(d, fs::perms::others_exec, fs::perm_options::add);
+    const std::string message = fiche.string() + "\n";
+    QSignalSpy demandes(instance.get(), &InstanceUnique::demande);
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        // As the other user: connects and sends, or ends with 1 if it cannot.
+        if (::setgid(autre) != 0 || ::setuid(autre) != 0) ::_exit(1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::strncpy(a.sun_path, socket.c_str(), sizeof a.sun_path - 1);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) ::_exit(1);
+        const bool ecrit = ::write(fd, message.data(), message.size()) == static_cast<ssize_t>(message.size());
+        ::_exit(ecrit ? 0 : 1);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << "the other user could not reach the socket";
+    EXPECT_FALSE(demandes.wait(500));
+    EXPECT_EQ(demandes.count(), 0);
+    // The same message from this user is taken.
+    envoyer(instance->cheminSocket(), message);
+    EXPECT_TRUE(demandes.wait(2000));
 }
 
 TEST(InstanceUnique, TheSocketIsTheUsersAlone)

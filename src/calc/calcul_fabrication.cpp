@@ -18,7 +18,6 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace cadraxis {
 
@@ -295,31 +294,35 @@ std::optional<std::string> sectionRefusee(const LigneFiche& l, const ResultatLig
 
 // A length of zero or less given to a piece the line has: its dimensions
 // are too small for its type. A fixed frame has no leaf, so its leaf
-// lengths, 0 by design, are not looked at.
+// lengths, 0 by design, are not looked at. Every line of every run passes
+// here: the lengths are plain values, and a message is written only for the
+// one that fails.
 std::optional<std::string> longueurImpossible(const ResultatLigne& r)
 {
+    const auto tropPetite = [](std::string quoi, double valeur, const char* unite) {
+        return quoi + " serait de " + formaterReel(valeur, ',') + " " + unite +
+               " : les dimensions sont trop petites pour ce type d'ouverture.";
+    };
     struct Longueur {
-        std::string quoi;
+        const char* quoi;
         bool presente;
-        double valeur;
-        const char* unite;
+        double valeur;  // mm
     };
-    std::vector<Longueur> longueurs = {
-        {"l'arasement des traverses ouvrantes", r.NbBAT > 0 || r.NbTO > 0, r.ArasTO, "mm"},
-        {"la longueur des battants", r.NbBAT > 0, static_cast<double>(r.LongBAT), "mm"},
-        {"l'arasement des montants dormants", r.NbMD > 0, static_cast<double>(r.ArasMD), "mm"},
-        {"la longueur des embrevés", r.NbEMB > 0, static_cast<double>(r.LongEMB), "mm"},
-        {"la hauteur du vitrage", r.NbVitrages > 0, r.HtVitrage, "mm"},
-        {"la largeur du vitrage", r.NbVitrages > 0, r.LgVitrage, "mm"},
-        {"la largeur des panneaux", r.NbPAN > 0, static_cast<double>(r.DebPAN), "mm"},
+    const Longueur longueurs[] = {
+        {"l'arasement des traverses ouvrantes", r.NbBAT > 0 || r.NbTO > 0, r.ArasTO},
+        {"la longueur des battants", r.NbBAT > 0, static_cast<double>(r.LongBAT)},
+        {"l'arasement des montants dormants", r.NbMD > 0, static_cast<double>(r.ArasMD)},
+        {"la longueur des embrevés", r.NbEMB > 0, static_cast<double>(r.LongEMB)},
+        {"la hauteur du vitrage", r.NbVitrages > 0, r.HtVitrage},
+        {"la largeur du vitrage", r.NbVitrages > 0, r.LgVitrage},
+        {"la largeur des panneaux", r.NbPAN > 0, static_cast<double>(r.DebPAN)},
     };
-    for (const CategorieBarres& c : CategoriesBarres)
-        longueurs.push_back({"le débit des " + std::string(c.nom), r.*c.nombre > 0,
-                             static_cast<double>(r.*c.longueur), "cm"});
     for (const Longueur& g : longueurs)
-        if (g.presente && g.valeur <= 0)
-            return g.quoi + " serait de " + formaterReel(g.valeur, ',') + " " + g.unite +
-                   " : les dimensions sont trop petites pour ce type d'ouverture.";
+        if (g.presente && g.valeur <= 0) return tropPetite(g.quoi, g.valeur, "mm");
+    // The cutting lengths of the bars, in cm.
+    for (const CategorieBarres& c : CategoriesBarres)
+        if (r.*c.nombre > 0 && r.*c.longueur <= 0)
+            return tropPetite("le débit des " + std::string(c.nom), r.*c.longueur, "cm");
     return std::nullopt;
 }
 
