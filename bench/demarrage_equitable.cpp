@@ -1,7 +1,7 @@
 // The fair floor of the start-up: a Qt Widgets program that shows what the
 // home window holds, in Qt's defaults, and quits once it is painted. A main
 // window of the home window's size (the usable screen area) with the same
-// caption and menu bar, the same eleven buttons and the same thirteen text
+// caption and menu bar, the same twelve buttons and the same thirteen text
 // labels (the summary and the logo) at their design places, no colours, no
 // pictures. What the home window costs beyond this is its own look.
 #include "quitter_a_l_affichage.h"
@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
     QMenu* fichier = fenetre.menuBar()->addMenu("&Fichier");
     for (const char* t : {"&Création d'une fiche de débit", "&Modification d'une fiche de débit",
                           "&Ouvrir une fiche de débit", "&Ouvrir la fiche de démonstation",
-                          "&Réinitialiser les données", "&Quitter"})
+                          "&Plan de coupe d'une liste", "&Réinitialiser les données", "&Quitter"})
         fichier->addAction(QString::fromUtf8(t));
     QMenu* edition = fenetre.menuBar()->addMenu("&Edition");
     for (const char* t : {"&Fiche de fabrication", "&Fiche de débit", "&Fiche quincaillerie",
@@ -51,7 +51,8 @@ int main(int argc, char* argv[])
         {"Création d'une fiche", 360, 351},          {"Modification d'une fiche", 360, 1080},
         {"Ouvrir une fiche", 360, 1800},             {"Réinitialiser les données", 360, 7200},
         {"Quitter", 360, 8040},                      {"Paramètres de fabrication", 5640, 2160},
-        {"Tarifs des matières", 5640, 3000},         {"Fiche de fabrication", 11280, 120},
+        {"Tarifs des matières", 5640, 3000},         {"Plan de coupe d'une liste", 11280, 3000},
+        {"Fiche de fabrication", 11280, 120},
         {"Fiche de débit", 11280, 840},              {"Fiche quincailleries", 11280, 1560},
         {"Fiche des coûts", 11280, 2280},
     };
