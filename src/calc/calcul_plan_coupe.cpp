@@ -79,8 +79,10 @@ constexpr long NoeudsPreuve = 200'000;
 // subset-sum tables over the whole plan) or for the linear programme
 // (cells of one exact pricing); each is about a fifth of a second.
 constexpr double MaxMotsMoindreReste = 2e8;
-// Moves the search at the bound looks at, per piece of the list.
-constexpr long BudgetBorneParPiece = 10'000;
+// Moves the search at the bound looks at, per piece of the list: so many
+// for each of the first pieces, fewer for the others.
+constexpr long BorneParPiece = 40'000, BorneAuDela = 4'000;
+constexpr long BornePieces = 250;
 constexpr double MaxCellulesProgramme = 2e8;
 
 Etape premierAjustementSeul(const Preparation& prep)
@@ -141,7 +143,9 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     long nbPieces = 0;
     for (int r : prep.depart.reste) nbPieces += r;
     auto aLaBorne = [&] {
-        chercherALaBorne(p, prep.depart, plan, borne, BudgetBorneParPiece * nbPieces, [&](Etape e) {
+        const long budget =
+            BorneParPiece * std::min(nbPieces, BornePieces) + BorneAuDela * std::max(0L, nbPieces - BornePieces);
+        chercherALaBorne(p, prep.depart, plan, borne, budget, [&](Etape e) {
             garder(std::move(e));
             return note.achete <= borne;
         });
@@ -187,9 +191,9 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     const bool programme =
         pl.resoudre(prep.depart.reste, prep.depart.dispo, true, static_cast<double>(note.achete), assez);
     if (borneValide && std::isfinite(pl.borne())) borne = std::max(borne, arrondi(pl.borne()));
-    if (note.achete <= borne || aLaBorne()) return resultat(categorie, prep, plan, borne);
+    if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
     if (!programme) {
-        ameliorer(borne);
+        if (!aLaBorne()) ameliorer(borne);
         return resultat(categorie, prep, plan, borne);
     }
 
@@ -249,6 +253,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
             borne = std::max<std::int64_t>(borne, (k + 1) * l);
         }
     }
+    if (note.achete > borne) aLaBorne();
     return resultat(categorie, prep, plan, borne);
 }
 
