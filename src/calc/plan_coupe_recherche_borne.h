@@ -1,15 +1,17 @@
 // The search at the bound: a plan above the bound is taken down a bar at a
-// time, each time to a fixed set of bars whose cost is lower, until it meets
-// the bound. Model: bin packing into given bars (each new bar a stock
-// length, the offcuts in stock free), a partial plan whose bars all hold
-// their pieces and a set S of pieces left out; the search empties S.
-// Reference: consistent neighbourhood search (Buljubašić and Vasquez, 2016):
-// each bar packed as full as it goes from its own pieces and those of S
-// (the descent), then the best swap of one or two pieces between a bar and
-// S that no recent move forbids (the tabu search). Since the bars' total
-// capacity is the bound's, every bar's waste fits in the total slack, bound
-// less the pieces' length: with no slack (triplets) the search looks for
-// an exact cover.
+// time, each time to a fixed set of bars that costs less (one bar left out
+// or cut from a shorter stock length), until it meets the bound. Model:
+// bin packing into given bars (each new bar of a stock length, the offcuts
+// in stock free), every piece in a bar, some bars holding more than their
+// capacity; the search drives the total overload to zero. Since the bars'
+// capacity is what the bound pays for, every bar's waste fits in the total
+// slack, bound less the pieces' length (none for triplets: an exact cover).
+// Reference: the tabu search on the overload of a fixed number of bins of
+// the hybrid improvement heuristic (Alvim, Ribeiro, Glover and Aloise,
+// 2004): moves of one piece, or swaps of one or two pieces, between an
+// overloaded bar and another, the best one taken unless it brings a piece
+// back into a bar it just left; among equal moves, the one leaving more
+// bars exactly full (which leads to the exact covers of zero slack).
 #pragma once
 
 #include "plan_coupe_probleme.h"
