@@ -37,7 +37,13 @@
 //      (plan_coupe_recherche_exacte);
 //   8. for few pieces on one stock length, exact search over the numbers
 //      of bars between the bound and the plan, which proves bounds the
-//      programme cannot.
+//      programme cannot;
+//   9. the search at the bound: the best plan taken down to a fixed set of
+//      bars that costs a bar less, again and again, by tabu search on the
+//      bars' overload (Alvim, Ribeiro, Glover and Aloise, 2004)
+//      (plan_coupe_recherche_borne). It also runs, before exact search over
+//      groups of bars, where the generation stops short of its end or the
+//      list is too large for the programme.
 // The best plan found is kept: never worse than first-fit decreasing. Every
 // search counts its work (nodes, resolutions), never the clock, so that the
 // plan is the same on every machine.
