@@ -16,6 +16,9 @@ namespace {
 constexpr long Tenure = 7;
 // Reductions (a bar left out or shortened) tried from one plan.
 constexpr std::size_t MaxReductions = 4;
+// The tabu list holds a step for each length of piece and bar: past this
+// many (a list far beyond a thousand pieces), the search is not run.
+constexpr std::size_t MaxTabous = 2'000'000;
 
 // A bar of the plan being searched: its kind, the capacity its movable
 // pieces may fill (less the pieces that stay, those no new bar holds) and
@@ -236,6 +239,7 @@ void chercherALaBorne(const Probleme& p, const Etape& depart, const Etape& plan,
     for (int t = 0; t < p.nbTypes(); ++t)
         for (int k = offcuts[t]; k < depart.dispo[t]; ++k) sacs.push_back({t, p.types[t].capacite, 0, {}, {}});
 
+    if (static_cast<std::size_t>(p.nbPieces()) * sacs.size() > MaxTabous) return;
     std::mt19937 alea(static_cast<std::uint32_t>(poidsTotal));
     long travail = 0;
     std::int64_t cout = coutDe(p, sacs);
