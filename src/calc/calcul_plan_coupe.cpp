@@ -70,6 +70,11 @@ namespace {
 
 // Rounds of generation before the rounding starts.
 constexpr int ToursRacine = 20;
+// Rounds of generation for the bound: fewer where one exact pricing passes
+// this many cells (200 lengths on bars of 100 000 mm), where a round costs
+// most and the search at the bound proves more than the last rounds do.
+constexpr int ToursBorne = 400, ToursBorneGrande = 120;
+constexpr double GrandeTarification = 4e6;
 // Stages of the descent of the rounding, each finished and offered.
 constexpr int Plongees = 10;
 // Categories of at most this many pieces get the bound on the number of
@@ -195,7 +200,8 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     // A Lagrangian bound holds even when the generation stops short of the
     // programme's optimum.
     const bool programme =
-        pl.resoudre(prep.depart.reste, prep.depart.dispo, true, static_cast<double>(note.achete), assez);
+        pl.resoudre(prep.depart.reste, prep.depart.dispo, true, static_cast<double>(note.achete), assez,
+                    cellules > GrandeTarification ? ToursBorneGrande : ToursBorne);
     if (borneValide && std::isfinite(pl.borne())) borne = std::max(borne, arrondi(pl.borne()));
     if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
     if (!programme) {
