@@ -79,7 +79,8 @@ int main(int argc, char* argv[])
                 static_cast<double>(q.achete) / 1000, static_cast<double>(q.acheteFfd) / 1000,
                 static_cast<double>(q.acheteFfd - q.achete) / 1000,
                 q.acheteFfd > 0 ? 100.0 * static_cast<double>(q.acheteFfd - q.achete) / static_cast<double>(q.acheteFfd) : 0);
-    if (!atteint) ++manques;
+    std::printf("plans faux : %ld (avec trait de scie, affranchissement et chutes en stock)\n", q.fausses);
+    if (!atteint || q.fausses > 0) ++manques;
     benchmark::Shutdown();
     leContexte.reset();
     return manques == 0 ? 0 : 2;

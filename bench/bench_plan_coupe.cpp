@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 
@@ -44,6 +46,33 @@ DonneesCategorie donnees(const std::array<std::vector<LotPieces>, NbCategoriesBa
     for (const ChuteStock& ch : b.Chutes)
         if (ch.Code == CategoriesBarres[c].code) d.chutes.push_back({ch.Longueur, ch.Nombre});
     return d;
+}
+
+// Whether the plan is sound: each bar holds its pieces with the kerf
+// between them and the trim at both ends, its rest is what they leave, the
+// pieces cut are those asked (less those left out), the offcuts taken are
+// in stock, and the length bought is the new bars'.
+bool planJuste(const DonneesCategorie& d, const PlanCategorie& plan, const ParamBarres& b)
+{
+    std::map<int, long> demande, coupe, chutes;
+    for (const LotPieces& l : d.pieces) demande[l.longueur] += l.nombre;
+    for (int l : plan.nonPlacees) coupe[l] += 1;
+    for (const LotPieces& c : d.chutes) chutes[c.longueur] += c.nombre;
+    std::int64_t achete = 0;
+    for (const BarreCoupe& barre : plan.barres) {
+        const long somme = std::accumulate(barre.pieces.begin(), barre.pieces.end(), 0L);
+        const long k = static_cast<long>(barre.pieces.size());
+        if (k == 0 || 2L * b.Affranchissement + somme + (k - 1) * b.TraitScie > barre.longueur) return false;
+        if (barre.chute != std::max(0L, barre.longueur - 2L * b.Affranchissement - somme - k * b.TraitScie))
+            return false;
+        for (int p : barre.pieces) coupe[p] += 1;
+        if (barre.stock) {
+            if (--chutes[barre.longueur] < 0) return false;
+        } else {
+            achete += barre.longueur;
+        }
+    }
+    return coupe == demande && achete == plan.longueurAchetee;
 }
 
 void planCoupe(benchmark::State& state)
@@ -110,6 +139,7 @@ QualitePlanCoupe mesurerQualitePlanCoupe(int fiches)
                 PremierAjustementDecroissant(c, d, b.TraitScie, b.Affranchissement, b.ChuteMini);
             ++q.categories;
             if (plan.optimal) ++q.optimales;
+            if (!planJuste(d, plan, b)) ++q.fausses;
             q.achete += plan.longueurAchetee;
             q.acheteFfd += ffd.longueurAchetee;
         }

@@ -24,10 +24,12 @@ void enregistrerDemarrage();
 void enregistrerPlanCoupe();
 
 // The cutting plan on generated sheets: categories planned, those proven
-// optimal, and the new bars bought (mm) by the plan and by first-fit
-// decreasing.
+// optimal, those whose plan is wrong (a bar that does not hold its pieces
+// with the kerf and trim, a piece cut twice or not at all, an offcut taken
+// that is not in stock), and the new bars bought (mm) by the plan and by
+// first-fit decreasing.
 struct QualitePlanCoupe {
-    long categories = 0, optimales = 0;
+    long categories = 0, optimales = 0, fausses = 0;
     long long achete = 0, acheteFfd = 0;
 };
 QualitePlanCoupe mesurerQualitePlanCoupe(int fiches);

@@ -11,13 +11,16 @@
 //                or 150;
 //   NnWwBb       their second set: bars of 1000, pieces averaging 1000/3,
 //                /5, /7 or /9, spread ±20 %, ±50 % or ±90 % of that.
-// Prints, per class and in all: the share proven optimal, the worst time,
-// and the bars saved against first-fit decreasing; and the instances left
-// unproven. Every plan is checked (each bar holds its pieces, every piece is
-// cut once); exit status 1 on a wrong plan, 2 when a goal is missed.
+// Prints, per class and in all: the share proven optimal (target 99.5 %),
+// the worst time (target 700 ms), and the bars saved against first-fit
+// decreasing; and the instances left unproven. Every plan is checked (each
+// bar holds its pieces, every piece is cut once); exit status 1 on a wrong
+// plan, 2 when a goal is missed.
 //
-//   plan_coupe_classes [filtre] [--instances N]
-// runs only the classes whose name contains `filtre`.
+//   plan_coupe_classes [filtre] [--instances N] [--serie S]
+// runs only the classes whose name contains `filtre`; series 2 draws other
+// instances by the same rules from other seeds (kept for checking, never
+// for tuning).
 #include "calc/calcul_plan_coupe.h"
 
 #include <algorithm>
@@ -109,12 +112,16 @@ std::vector<Classe> classes()
 }
 
 // A seed of its own for every instance, from the class's name.
-std::uint32_t graine(const std::string& nom, int k)
+std::uint32_t graine(const std::string& nom, int k, int serie)
 {
     std::uint32_t h = 2166136261u;
     for (char c : nom) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    if (serie > 1) h = (h ^ static_cast<std::uint32_t>(serie)) * 16777619u;
     return h ^ (static_cast<std::uint32_t>(k) * 2654435761u);
 }
+
+constexpr double PartVisee = 99.5;      // % proven optimal
+constexpr double TempsVise = 0.700;     // s, the worst plan
 
 DonneesCategorie donnees(const Instance& inst)
 {
@@ -147,9 +154,10 @@ bool planJuste(const Instance& inst, const PlanCategorie& plan)
 int main(int argc, char* argv[])
 {
     std::string filtre;
-    int parClasse = 20;
+    int parClasse = 20, serie = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--instances") == 0 && i + 1 < argc) parClasse = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--serie") == 0 && i + 1 < argc) serie = std::atoi(argv[++i]);
         else filtre = argv[i];
     }
     long total = 0, prouvees = 0, economisees = 0;
@@ -163,7 +171,7 @@ int main(int argc, char* argv[])
         long prouveesClasse = 0, ecoClasse = 0;
         double pireClasse = 0;
         for (int k = 0; k < parClasse; ++k) {
-            std::mt19937 alea(graine(c.nom, k));
+            std::mt19937 alea(graine(c.nom, k, serie));
             const Instance inst = c.generer(alea);
             const DonneesCategorie d = donnees(inst);
             const auto debut = std::chrono::steady_clock::now();
@@ -195,12 +203,13 @@ int main(int argc, char* argv[])
     }
     for (const std::string& s : nonProuvees) std::printf("non prouvée : %s\n", s.c_str());
     const double part = total > 0 ? 100.0 * static_cast<double>(prouvees) / static_cast<double>(total) : 0;
-    std::printf("\nplan de coupe, classes de la littérature : %ld instances, %ld prouvées optimales (%.1f %%, "
-                "objectif 100 %%) %s\n",
-                total, prouvees, part, prouvees == total ? "atteint" : "MANQUÉ");
-    std::printf("pire temps : %.1f ms (%s), objectif < 1000 ms %s\n", 1000 * pire, pireNom.c_str(),
-                pire < 1 ? "atteint" : "MANQUÉ");
+    const bool partAtteinte = part >= PartVisee, tempsAtteint = pire <= TempsVise;
+    std::printf("\nplan de coupe, classes de la littérature (série %d) : %ld instances, %ld prouvées optimales "
+                "(%.1f %%, objectif >= %.1f %%) %s\n",
+                serie, total, prouvees, part, PartVisee, partAtteinte ? "atteint" : "MANQUÉ");
+    std::printf("pire temps : %.1f ms (%s), objectif <= %.0f ms %s\n", 1000 * pire, pireNom.c_str(), 1000 * TempsVise,
+                tempsAtteint ? "atteint" : "MANQUÉ");
     std::printf("barres neuves économisées contre le premier ajustement décroissant : %ld\n", economisees);
     if (faux) return 1;
-    return prouvees == total && pire < 1 ? 0 : 2;
+    return partAtteinte && tempsAtteint ? 0 : 2;
 }

@@ -4,8 +4,10 @@
 # plan time, the share of the 200 generated sheets' categories proven
 # optimal with the metres saved against first-fit decreasing, then, on the
 # classic cutting-stock classes (20 instances each, fixed seeds), the share
-# proven optimal, the worst time and the bars saved. Extra arguments go to
-# the classes' program: a part of a class name to run only those classes.
+# proven optimal, the worst time and the bars saved, for the seeds the
+# engine was tuned on (series 1) and for others never used to tune it
+# (series 2). Extra arguments go to the classes' program: a part of a class
+# name to run only those classes.
 # Exit status 2 when a target is missed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,4 +21,6 @@ statut=0
 build-bench/bin/bench_cadraxis --benchmark_filter=plan_coupe || statut=$?
 echo
 build-bench/bin/plan_coupe_classes "$@" || statut=$?
+echo
+build-bench/bin/plan_coupe_classes --serie 2 "$@" || statut=$?
 exit "$statut"

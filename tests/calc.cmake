@@ -9,6 +9,8 @@ if(NOT CADRAXIS_COEUR_SEUL)
 endif()
 
 # The cutting plan, apart: it needs no export tool.
-cadraxis_test(test_plan_coupe SOURCES test_calcul_plan_coupe.cpp test_plan_coupe_sac_a_dos.cpp LIBS cadraxis_calc)
-# The pricing knapsack is tested on its own, from inside the engine.
+cadraxis_test(test_plan_coupe SOURCES test_calcul_plan_coupe.cpp test_plan_coupe_sac_a_dos.cpp test_plan_coupe_moteur.cpp
+  LIBS cadraxis_calc)
+# The pricing knapsack, the bounds and the search at the bound are tested on
+# their own, from inside the engine.
 target_include_directories(test_plan_coupe PRIVATE ${CMAKE_SOURCE_DIR}/src/calc)

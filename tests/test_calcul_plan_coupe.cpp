@@ -3,11 +3,13 @@
 // stock lengths, pieces no bar holds, and on random cases the plan checked
 // against first-fit decreasing and against the true optimum.
 #include "calc/calcul_plan_coupe.h"
+#include "plan_coupe_solveur_lineaire.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -450,4 +452,62 @@ TEST(PlanCoupe, ListeLibreAuxLimites)
     const PlanCategorie plan = planifier(d);
     verifierPlan(d, plan);
     EXPECT_LE(plan.longueurAchetee, PremierAjustementDecroissant(0, d, Trait, Affr, Mini).longueurAchetee);
+}
+
+namespace {
+
+// A solver that answers as CLP does for its first `reussites` resolutions,
+// then fails every time (the programme's solver lost mid-plan).
+class SolveurDefaillant final : public coupe::SolveurLineaire {
+public:
+    explicit SolveurDefaillant(int reussites) : clp_(coupe::solveurClp()), reussites_(reussites) {}
+    void lignes(int n) override { clp_->lignes(n); }
+    void bornesLigne(int ligne, double bas, double haut) override { clp_->bornesLigne(ligne, bas, haut); }
+    double basLigne(int ligne) const override { return clp_->basLigne(ligne); }
+    void ajouterColonne(const std::vector<int>& lignes, const std::vector<double>& coefs, double cout) override
+    {
+        clp_->ajouterColonne(lignes, coefs, cout);
+    }
+    bool resoudre() override { return reussites_-- > 0 && clp_->resoudre(); }
+    double valeur() const override { return clp_->valeur(); }
+    const double* x() const override { return clp_->x(); }
+    const double* duales() const override { return clp_->duales(); }
+
+private:
+    std::unique_ptr<coupe::SolveurLineaire> clp_;
+    int reussites_;
+};
+
+}  // namespace
+
+// When the linear solver fails, at once or after a few resolutions, the
+// plan falls back on the other methods: still sound, never worse than
+// first-fit decreasing, its bound never above the optimum, and a plan
+// called optimal is the optimum.
+TEST(PlanCoupe, SolveurLineaireDefaillant)
+{
+    for (int reussites : {0, 1, 3, 12}) {
+        coupe::SolveurDeSubstitution substitution([reussites] { return std::make_unique<SolveurDefaillant>(reussites); });
+        std::mt19937 alea(17);
+        for (int essai = 0; essai < 30; ++essai) {
+            std::vector<int> p;
+            const int n = 3 + static_cast<int>(alea() % 7);
+            for (int i = 0; i < n; ++i) p.push_back(150 + static_cast<int>(alea() % 1200));
+            const int chute = essai % 2 ? static_cast<int>(600 + alea() % 1400) : 0;
+            const std::vector<int> longueurs{1400, 2000};
+            const std::int64_t optimum = optimumExhaustif(p, longueurs, chute);
+            DonneesCategorie d;
+            for (int x : p) d.pieces.push_back({x, 1});
+            d.longueursStock = longueurs;
+            if (chute > 0) d.chutes = {{chute, 1}};
+            const PlanCategorie plan = planifier(d);
+            SCOPED_TRACE(::testing::Message() << reussites << " résolutions, essai " << essai);
+            verifierPlan(d, plan);
+            EXPECT_LE(plan.borne, optimum);
+            EXPECT_LE(plan.longueurAchetee, PremierAjustementDecroissant(0, d, Trait, Affr, Mini).longueurAchetee);
+            if (plan.optimal) {
+                EXPECT_EQ(plan.longueurAchetee, optimum);
+            }
+        }
+    }
 }

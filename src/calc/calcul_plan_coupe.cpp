@@ -37,7 +37,13 @@
 //      (plan_coupe_recherche_exacte);
 //   8. for few pieces on one stock length, exact search over the numbers
 //      of bars between the bound and the plan, which proves bounds the
-//      programme cannot.
+//      programme cannot;
+//   9. the search at the bound: the best plan taken down to a fixed set of
+//      bars that costs a bar less, again and again, by tabu search on the
+//      bars' overload (Alvim, Ribeiro, Glover and Aloise, 2004)
+//      (plan_coupe_recherche_borne). It also runs, before exact search over
+//      groups of bars, where the generation stops short of its end or the
+//      list is too large for the programme.
 // The best plan found is kept: never worse than first-fit decreasing. Every
 // search counts its work (nodes, resolutions), never the clock, so that the
 // plan is the same on every machine.
@@ -48,6 +54,7 @@
 #include "plan_coupe_generation.h"
 #include "plan_coupe_heuristiques.h"
 #include "plan_coupe_probleme.h"
+#include "plan_coupe_recherche_borne.h"
 #include "plan_coupe_recherche_exacte.h"
 
 #include <algorithm>
@@ -63,6 +70,11 @@ namespace {
 
 // Rounds of generation before the rounding starts.
 constexpr int ToursRacine = 20;
+// Rounds of generation for the bound: fewer where one exact pricing passes
+// this many cells (200 lengths on bars of 100 000 mm), where a round costs
+// most and the search at the bound proves more than the last rounds do.
+constexpr int ToursBorne = 400, ToursBorneGrande = 120;
+constexpr double GrandeTarification = 4e6;
 // Stages of the descent of the rounding, each finished and offered.
 constexpr int Plongees = 10;
 // Categories of at most this many pieces get the bound on the number of
@@ -78,6 +90,10 @@ constexpr long NoeudsPreuve = 200'000;
 // subset-sum tables over the whole plan) or for the linear programme
 // (cells of one exact pricing); each is about a fifth of a second.
 constexpr double MaxMotsMoindreReste = 2e8;
+// Moves the search at the bound looks at, per piece of the list: so many
+// for each of the first pieces, fewer for the others.
+constexpr long BorneParPiece = 40'000, BorneAuDela = 4'000;
+constexpr long BornePieces = 250;
 constexpr double MaxCellulesProgramme = 2e8;
 
 Etape premierAjustementSeul(const Preparation& prep)
@@ -133,6 +149,20 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     std::int64_t borne = borneMatiere(p, prep.stock, libre);
     if (prep.depart.fini() || note.achete <= borne) return resultat(categorie, prep, plan, note.achete);
 
+    // The best plan so far taken down to the bound by local search, within
+    // a budget that grows with the list.
+    long nbPieces = 0;
+    for (int r : prep.depart.reste) nbPieces += r;
+    auto aLaBorne = [&] {
+        const long budget =
+            BorneParPiece * std::min(nbPieces, BornePieces) + BorneAuDela * std::max(0L, nbPieces - BornePieces);
+        chercherALaBorne(p, prep.depart, plan, borne, budget, [&](Etape e) {
+            garder(std::move(e));
+            return note.achete <= borne;
+        });
+        return note.achete <= borne;
+    };
+
     // A list so large that minimum bin slack (a subset-sum table of every
     // distinct length for each bar) or the exact pricing (a table of every
     // distinct length by every millimetre) would cost more than the budget
@@ -141,7 +171,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     const double mots = distinctes * (p.capaciteNeuveMax / 64.0 + 1) * static_cast<double>(note.barres);
     const double cellules = distinctes * p.capaciteNeuveMax;
     if (mots > MaxMotsMoindreReste || cellules > MaxCellulesProgramme) {
-        ameliorer(borne);
+        if (!aLaBorne()) ameliorer(borne);
         return resultat(categorie, prep, plan, borne);
     }
 
@@ -155,9 +185,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     // to pieces that only they hold: its value bounds the plan only without
     // them.
     const bool borneValide = prep.depart.barres.empty();
-    auto arrondi = [&](double valeur) {
-        return arrondiAuxLongueurs(static_cast<std::int64_t>(std::ceil(valeur - 1e-4)), prep.stock);
-    };
+    auto arrondi = [&](double valeur) { return arrondirBorne(valeur, prep.stock); };
     // The generation goes on only while it may still raise the bound.
     auto assez = [&](double minorant, double valeur) {
         if (arrondi(valeur) <= borne) return true;  // the programme cannot raise the bound
@@ -169,10 +197,17 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     ProgrammeLineaire pl(p, false);
     ajouterColonnesDeDepart(p, pl, plan);
     ajouterColonnesDeDepart(p, pl, mbs);
-    if (!pl.resoudre(prep.depart.reste, prep.depart.dispo, true, static_cast<double>(note.achete), assez))
-        return resultat(categorie, prep, plan, borne);
+    // A Lagrangian bound holds even when the generation stops short of the
+    // programme's optimum.
+    const bool programme =
+        pl.resoudre(prep.depart.reste, prep.depart.dispo, true, static_cast<double>(note.achete), assez,
+                    cellules > GrandeTarification ? ToursBorneGrande : ToursBorne);
     if (borneValide && std::isfinite(pl.borne())) borne = std::max(borne, arrondi(pl.borne()));
     if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
+    if (!programme) {
+        if (!aLaBorne()) ameliorer(borne);
+        return resultat(categorie, prep, plan, borne);
+    }
 
     // The rounding starts from a solution generated a little further than
     // the bound needed, and offers every stage of its descent.
@@ -185,8 +220,6 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
 
     // The least number of bars raises the bound where the programme mixes
     // fractions of bars that no whole plan can.
-    long nbPieces = 0;
-    for (int r : prep.depart.reste) nbPieces += r;
     if (borneValide && nbPieces <= MaxPiecesCompte) {
         ProgrammeLineaire compte(p, true);
         ajouterColonnesDeDepart(p, compte, plan);
@@ -232,6 +265,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
             borne = std::max<std::int64_t>(borne, (k + 1) * l);
         }
     }
+    if (note.achete > borne) aLaBorne();
     return resultat(categorie, prep, plan, borne);
 }
 

@@ -50,6 +50,12 @@ std::int64_t arrondiAuxLongueurs(std::int64_t minimum, const std::vector<int>& l
     return meilleur * g;
 }
 
+std::int64_t arrondirBorne(double valeur, const std::vector<int>& longueurs)
+{
+    constexpr double Tolerance = 1e-4;  // mm: far above the solver's errors, far below a millimetre
+    return arrondiAuxLongueurs(static_cast<std::int64_t>(std::ceil(valeur - Tolerance)), longueurs);
+}
+
 std::int64_t borneMatiere(const Probleme& p, const std::vector<int>& stock, double libre)
 {
     double besoin = -libre;

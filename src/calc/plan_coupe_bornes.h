@@ -19,6 +19,13 @@ namespace cadraxis::coupe {
 // shortest lengths).
 std::int64_t arrondiAuxLongueurs(std::int64_t minimum, const std::vector<int>& longueurs);
 
+// A bound computed in floating point (the linear programme's value) as
+// whole millimetres of bars: less a tolerance for the solver's rounding
+// errors, rounded up to the millimetre, then to the least sum of stock
+// lengths that reaches it. A value a hair above a sum of stock lengths
+// rounds to that sum, never to the next one.
+std::int64_t arrondirBorne(double valeur, const std::vector<int>& longueurs);
+
 // The bound from material alone: the pieces fill the offcuts' capacity and
 // the room `libre` left in bars already cut, the rest needs new bars at the
 // best length per mm of capacity.

@@ -29,7 +29,7 @@ constexpr long CellulesParUnite = 400'000;
 }  // namespace
 
 ProgrammeLineaire::ProgrammeLineaire(const Probleme& p, bool compterBarres)
-    : p_(p), compter_(compterBarres), solveur_(solveurClp()), borne_(-std::numeric_limits<double>::infinity())
+    : p_(p), compter_(compterBarres), solveur_(nouveauSolveur()), borne_(-std::numeric_limits<double>::infinity())
 {
     solveur_->lignes(p.nbPieces() + p.nbTypes() + 1);
 }

@@ -7,6 +7,7 @@
 #include "CoinFinite.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace cadraxis::coupe {
 
@@ -89,5 +90,18 @@ private:
 }  // namespace
 
 std::unique_ptr<SolveurLineaire> solveurClp() { return std::make_unique<SolveurClp>(); }
+
+namespace {
+thread_local std::function<std::unique_ptr<SolveurLineaire>()> substitution;
+}  // namespace
+
+std::unique_ptr<SolveurLineaire> nouveauSolveur() { return substitution ? substitution() : solveurClp(); }
+
+SolveurDeSubstitution::SolveurDeSubstitution(std::function<std::unique_ptr<SolveurLineaire>()> fabrique)
+    : precedente_(std::exchange(substitution, std::move(fabrique)))
+{
+}
+
+SolveurDeSubstitution::~SolveurDeSubstitution() { substitution = std::move(precedente_); }
 
 }  // namespace cadraxis::coupe

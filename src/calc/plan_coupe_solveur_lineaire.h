@@ -5,6 +5,7 @@
 // the solver's headers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,5 +36,23 @@ public:
 
 // The implementation by COIN-OR CLP's simplex.
 std::unique_ptr<SolveurLineaire> solveurClp();
+
+// The solver the programmes are built with: CLP, unless a
+// SolveurDeSubstitution is in place in this thread.
+std::unique_ptr<SolveurLineaire> nouveauSolveur();
+
+// For its lifetime, the programmes of this thread get their solver from
+// `fabrique` (a test's double: a solver that fails, to check what the plan
+// falls back on).
+class SolveurDeSubstitution {
+public:
+    explicit SolveurDeSubstitution(std::function<std::unique_ptr<SolveurLineaire>()> fabrique);
+    ~SolveurDeSubstitution();
+    SolveurDeSubstitution(const SolveurDeSubstitution&) = delete;
+    SolveurDeSubstitution& operator=(const SolveurDeSubstitution&) = delete;
+
+private:
+    std::function<std::unique_ptr<SolveurLineaire>()> precedente_;
+};
 
 }  // namespace cadraxis::coupe
