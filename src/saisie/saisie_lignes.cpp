@@ -17,22 +17,24 @@ struct InfoColonne {
     // The least value that makes sense: no opening is made zero times, nor
     // with a size or a section width of zero.
     std::int16_t minimum = -32768;
+    int longueurMax = 0;  // 0: none
+    std::string_view infobulle = {};
 };
 
 const std::array<InfoColonne, NbColonnes> InfosColonnes = {{
     {"NumTxt", "N°", nullptr},
     {"DesigTxt", "DESIG", nullptr},
-    {"Qu", "QU", &LigneFiche::Qu, 1},
-    {"HautTxt", "HAUTEUR", &LigneFiche::Haut, 1},
-    {"LargTxt", "LARGEUR", &LigneFiche::Larg, 1},
-    {"FourTxt", "FOUR", &LigneFiche::Four},
-    {"RemTxt", "REMARQUES", nullptr},
-    {"LgBATtxt", "BA", &LigneFiche::LgBAT, 1},
-    {"LgMDtxt", "MD", &LigneFiche::LgMD, 1},
-    {"LgTDHtxt", "TH", &LigneFiche::LgTDH, 1},
-    {"LgTDBtxt", "TB", &LigneFiche::LgTDB, 1},
-    {"LgTOtxt", "TO", &LigneFiche::LgTO, 1},
-    {"LgEMBtxt", "EM", &LigneFiche::LgEMB, 1},
+    {"Qu", "QU", &LigneFiche::Qu, 1, 2},
+    {"HautTxt", "HAUTEUR", &LigneFiche::Haut, 1, 4},
+    {"LargTxt", "LARGEUR", &LigneFiche::Larg, 1, 4},
+    {"FourTxt", "FOUR", &LigneFiche::Four, -32768, 2},
+    {"RemTxt", "REMARQUES", nullptr, -32768, 20},
+    {"LgBATtxt", "BA", &LigneFiche::LgBAT, 1, 0, "Section des battants"},
+    {"LgMDtxt", "MD", &LigneFiche::LgMD, 1, 0, "Section des montants dormants"},
+    {"LgTDHtxt", "TH", &LigneFiche::LgTDH, 1, 0, "Section des traverses dormantes hautes"},
+    {"LgTDBtxt", "TB", &LigneFiche::LgTDB, 1, 0, "Section des traverses dormantes basses"},
+    {"LgTOtxt", "TO", &LigneFiche::LgTO, 1, 0, "Section des traverses ouvrantes"},
+    {"LgEMBtxt", "EM", &LigneFiche::LgEMB, 1, 0, "Section des embrevés ou côtes."},
 }};
 
 std::string prefixeErreur(int numero, Colonne c)
@@ -44,6 +46,21 @@ std::string prefixeErreur(int numero, Colonne c)
 
 std::string_view nomColonne(Colonne c) { return InfosColonnes[indice(c)].nom; }
 std::string_view enteteColonne(Colonne c) { return InfosColonnes[indice(c)].entete; }
+std::string_view infobulleColonne(Colonne c) { return InfosColonnes[indice(c)].infobulle; }
+int longueurMaxColonne(Colonne c) { return InfosColonnes[indice(c)].longueurMax; }
+
+bool caseVide(std::string_view texte) { return texte.find_first_not_of(" \t") == std::string_view::npos; }
+
+std::optional<int> lireNumeroLigne(std::string_view reponse, int nbLignes, char separateur, RegleNumero regle)
+{
+    const auto x = lireReelLocal(reponse, separateur);
+    if (!x) return std::nullopt;
+    const double k = arrondiPair(*x);
+    // Deleting compares the answer as typed: 3,4 is beyond a third line.
+    const double haut = regle == RegleNumero::Supprimer ? *x : k;
+    if (k < 1 || haut > nbLignes) return std::nullopt;
+    return static_cast<int>(k);
+}
 
 TextesLigne textesLigne(const LigneFiche& ligne, int numero)
 {
@@ -91,8 +108,8 @@ Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur
         if (!info.champ) continue;
         const auto c = static_cast<Colonne>(i);
         std::string_view texte = t[i];
-        // Only blanks count as empty: the furring box may be left empty.
-        if (texte.find_first_not_of(" \t") == std::string_view::npos) {
+        // The furring box may be left empty.
+        if (caseVide(texte)) {
             if (c == Colonne::Four) {
                 l.*info.champ = 0;
                 continue;

@@ -29,6 +29,30 @@ std::string_view nomColonne(Colonne c);
 // number column, which has no head.
 std::string_view enteteColonne(Colonne c);
 
+// The heading's tooltip ("Section des battants"...), empty when none.
+std::string_view infobulleColonne(Colonne c);
+// The most characters a box of the column takes; 0: no limit.
+int longueurMaxColonne(Colonne c);
+// The boxes a line is typed into, in the order the user goes through them
+// (Enter, Tab): the six sections, then the designation to the remark. The
+// line number is not typed.
+inline constexpr std::array<Colonne, NbColonnes - 1> OrdreSaisie = {
+    Colonne::LgBAT, Colonne::LgMD, Colonne::LgTDH, Colonne::LgTDB, Colonne::LgTO, Colonne::LgEMB,
+    Colonne::Desig, Colonne::Qu,   Colonne::Haut,  Colonne::Larg,  Colonne::Four, Colonne::Rem};
+
+// A box holding only blanks counts as empty; an empty furring box is read
+// as 0, any other empty number box is refused.
+bool caseVide(std::string_view texte);
+
+// The answer to the question "which line?", for a sheet of `nbLignes`
+// lines, read as a number in the user's locale. Changing a type takes the
+// number rounded (ties to even) when it is 1 to nbLignes; deleting compares
+// it as typed with nbLignes (3,4 is beyond a third line) and takes it
+// rounded when that is at least 1. nullopt: no line (empty, not a number,
+// out of range).
+enum class RegleNumero { Modifier, Supprimer };
+std::optional<int> lireNumeroLigne(std::string_view reponse, int nbLignes, char separateur, RegleNumero regle);
+
 // The texts of one grid row, indexed by Colonne.
 using TextesLigne = std::array<std::string, NbColonnes>;
 

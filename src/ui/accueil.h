@@ -23,13 +23,18 @@ public:
     // The window's load: caption, summary (Menuaccueil), fitting.
     explicit Accueil(Navigation& navigation);
 
-    // Refreshes the summary and the "&Edition" items from the sheet.
+    // Refreshes the summary from the sheet in memory and the "&Edition"
+    // items from the sheet being typed (enabled while it has lines).
     void Menuaccueil();
     // Sets the six summary values as given.
     void afficherResume(const std::string& fichier, const std::string& essence, const std::string& clients,
                         const std::string& nbOuvertures, const std::string& nbVantaux, const std::string& dateFab);
 
+protected:
+    void changeEvent(QEvent* evenement) override;
+
 private:
+    void activerEdition();
     QPushButton* bouton(const char* nom, const QString& legende, const QString& infobulle, double x, double y,
                         std::function<void()> commande);
     QAction* action(QMenu* menu, const char* nom, const QString& legende);

@@ -160,10 +160,13 @@ void Application::Menuaccueil()
 void Application::Nouveau()
 {
     etat().fiche.NbLignes = 0;
+    // The windows showing the sheet go first, then the sheet being typed is
+    // emptied with the sheet in memory.
+    fermerFenetresDeLaFiche(*this);
+    document().reinitialiser();
     Menuaccueil();
     cadraxis::Nouveau(etat().fiche);
     if (Accueil* a = accueil()) a->afficherResume(" AUCUN", "", "", "0", "0", "");
-    fermerFenetresDeLaFiche(*this);
 }
 
 void Application::fin()

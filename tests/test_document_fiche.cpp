@@ -1,5 +1,5 @@
 // The typed lines of the entry window and the operations that change them.
-#include "saisie/lignes_saisies.h"
+#include "saisie/document_fiche.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ protected:
         for (int i = 1; i <= lignes.nombre(); ++i) v.push_back(lignes.rangee(i).typeOuv);
         return v;
     }
-    LignesSaisies lignes;
+    DocumentFiche lignes;
 };
 
 using V = std::vector<std::string>;
@@ -126,8 +126,8 @@ TEST_F(LignesTapees, LaFicheEstEcriteDesLignesEtRelueALIdentique)
     EXPECT_EQ(f.Lignes[2].TypeOuv, "CR2V");
     EXPECT_EQ(f.Lignes[3].Desig, "CH-FIXE");
 
-    LignesSaisies relues;
-    ASSERT_TRUE(relues.appliquer(RemplacerLignes{LignesSaisies::depuisFiche(f)}));
+    DocumentFiche relues;
+    ASSERT_TRUE(relues.appliquer(RemplacerLignes{DocumentFiche::depuisFiche(f)}));
     ASSERT_EQ(relues.nombre(), 3);
     EXPECT_EQ(relues.texte(2, Colonne::Haut), "1250");
     EXPECT_EQ(relues.rangee(3).typeOuv, "FIXE");
@@ -141,7 +141,7 @@ struct Vue {
     std::vector<bool> grisees;
     bool operator==(const Vue&) const = default;
 };
-Vue vue(const LignesSaisies& l, int rangees = 4)
+Vue vue(const DocumentFiche& l, int rangees = 4)
 {
     Vue v;
     for (int i = 1; i <= l.nombre(); ++i) v.rangees.push_back(l.rangee(i));
@@ -156,31 +156,31 @@ TEST_F(LignesTapees, ChaqueOperationSAnnuleEtSeRetablitEnUnPas)
     // included, and redo the lines after it.
     struct Cas {
         const char* nom;
-        std::function<void(LignesSaisies&)> faire;
+        std::function<void(DocumentFiche&)> faire;
     };
     const Cas cas[] = {
         {"ajout oscillo-battant",
-         [](LignesSaisies& l) {
+         [](DocumentFiche& l) {
              AjouterLigne a = ligneDe("CH1VOB D", "CH1B");
              a.oscilloBattant = true;
              ASSERT_TRUE(l.appliquer(a));
          }},
         {"changement de type choisi puis donne",
-         [](LignesSaisies& l) {
+         [](DocumentFiche& l) {
              ASSERT_TRUE(l.appliquer(SaisirTexte{2, Colonne::Desig, "A MODIFIER"}));
              ASSERT_TRUE(l.appliquer(ChangerType{2, "CH-FIXE", "FIXE"}));
          }},
-        {"suppression d'une ligne du milieu", [](LignesSaisies& l) { ASSERT_TRUE(l.appliquer(SupprimerLigne{2})); }},
-        {"suppression de la derniere", [](LignesSaisies& l) { ASSERT_TRUE(l.appliquer(SupprimerLigne{3})); }},
-        {"classement", [](LignesSaisies& l) { ASSERT_TRUE(l.appliquer(ClasserLignes{','})); }},
+        {"suppression d'une ligne du milieu", [](DocumentFiche& l) { ASSERT_TRUE(l.appliquer(SupprimerLigne{2})); }},
+        {"suppression de la derniere", [](DocumentFiche& l) { ASSERT_TRUE(l.appliquer(SupprimerLigne{3})); }},
+        {"classement", [](DocumentFiche& l) { ASSERT_TRUE(l.appliquer(ClasserLignes{','})); }},
         {"valeurs tapees dans une case",
-         [](LignesSaisies& l) {
+         [](DocumentFiche& l) {
              for (const char* t : {"1", "12", "125"}) ASSERT_TRUE(l.appliquer(SaisirTexte{1, Colonne::Qu, t}));
              l.terminerSaisie();
          }},
     };
     for (const auto& c : cas) {
-        LignesSaisies l;
+        DocumentFiche l;
         AjouterLigne ob = ligneDe("CH1VOB G", "CH1B");
         ob.oscilloBattant = true;  // row 1 grey
         ASSERT_TRUE(l.appliquer(ob));
@@ -206,7 +206,7 @@ TEST_F(LignesTapees, ChaqueOperationSAnnuleEtSeRetablitEnUnPas)
 
 TEST_F(LignesTapees, LeMarquageResteASaRangeeEtRevientAvecLaLigne)
 {
-    LignesSaisies l;
+    DocumentFiche l;
     AjouterLigne ob = ligneDe("CH1VOB D", "CH1B");
     ob.oscilloBattant = true;
     ASSERT_TRUE(l.appliquer(ligneDe("PF-1V D", "PF1V")));
@@ -236,7 +236,7 @@ TEST_F(LignesTapees, LeMarquageResteASaRangeeEtRevientAvecLaLigne)
 
 TEST_F(LignesTapees, LaSaisieSeRassembleJusquACeQueLaCaseSoitQuittee)
 {
-    LignesSaisies l;
+    DocumentFiche l;
     ASSERT_TRUE(l.appliquer(ligneDe("PF-1V D", "PF1V")));
     for (const char* t : {"2", "21", "215", "2150"}) ASSERT_TRUE(l.appliquer(SaisirTexte{1, Colonne::Haut, t}));
     EXPECT_TRUE(l.saisieOuverte());
@@ -329,7 +329,7 @@ TEST_F(LignesTapees, RevenirALEtatEnregistreNEstPasUneModification)
     EXPECT_TRUE(lignes.modifiees());
 
     // Lines shown anew (a sheet opened): no history, nothing changed.
-    ASSERT_TRUE(lignes.appliquer(RemplacerLignes{LignesSaisies::depuisFiche(Fiche{})}));
+    ASSERT_TRUE(lignes.appliquer(RemplacerLignes{DocumentFiche::depuisFiche(Fiche{})}));
     EXPECT_FALSE(lignes.peutAnnuler());
     EXPECT_FALSE(lignes.peutRetablir());
     EXPECT_FALSE(lignes.modifiees());
