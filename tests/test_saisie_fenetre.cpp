@@ -2,6 +2,8 @@
 // boxes typed into, the five commands run with scripted dialog answers.
 #include "ui/creer_fiche.h"
 
+#include "ui/enregistrement.h"
+
 #include "banc_fenetres.h"
 #include "etat/etat.h"
 #include "model/fichier_fiche.h"
@@ -60,7 +62,27 @@ protected:
     }
 
     CreerFiche& ouvrir() { return *static_cast<CreerFiche*>(nav.afficher(Fenetre::CreerFiche)); }
-    Fiche& fiche() { return banc.etat.fiche; }
+    // The sheet in memory as the program reads it now: the sheet as typed
+    // when every box reads; otherwise the shared sheet with the lines' count,
+    // type codes and saved state of the document being typed.
+    const Fiche& fiche()
+    {
+        vue_ = banc.etat.fiche;
+        if (lireFicheSaisie(nav, vue_)) return vue_;
+        const DocumentFiche& d = nav.document();
+        vue_.NbLignes = static_cast<std::int16_t>(d.nombre());
+        for (int i = 1; i <= d.nombre(); ++i) vue_.Lignes[static_cast<std::size_t>(i)].TypeOuv = d.rangee(i).typeOuv;
+        vue_.Modifiee = d.modifiee();
+        return vue_;
+    }
+    // A sheet read from its file, as an open command leaves it.
+    void charger(const Fiche& lue)
+    {
+        banc.etat.fiche = lue;
+        banc.etat.fiche.FicheChargee = 1;
+        nav.document().charger(banc.etat.fiche);
+    }
+    Fiche vue_;
 
     static void cliquer(CreerFiche& w, const char* bouton)
     {
@@ -295,12 +317,12 @@ TEST_F(FenetreSaisie, ColonnesDeLaGrille)
 
 TEST_F(FenetreSaisie, OuvertureSurUneFicheLue)
 {
-    ASSERT_TRUE(LitFiche(cheminDemo(app), fiche()).ok());
-    ASSERT_GT(fiche().NbLignes, 1);
-    fiche().FicheChargee = 1;
-    fiche().FichierEnCours = "Demo01.fic";
-    fiche().DateFab = "01/01/1999";
-    const Fiche lue = fiche();
+    Fiche lue;
+    ASSERT_TRUE(LitFiche(cheminDemo(app), lue).ok());
+    ASSERT_GT(lue.NbLignes, 1);
+    lue.FichierEnCours = "Demo01.fic";
+    lue.DateFab = "01/01/1999";
+    charger(lue);
 
     CreerFiche& w = ouvrir();
     EXPECT_EQ(w.findChild<QLabel*>("LbFichier")->text(), "FICHIER EN COURS : Demo01.fic");
@@ -835,6 +857,7 @@ TEST_F(FenetreSaisie, CeQuiEstTapeEstCeQuiEstEnregistre)
                     autre.etat.dossierUtilisateur = app;
                     autre.etat.fiche = relue;
                     autre.etat.fiche.FicheChargee = 1;
+                    autre.essai->document().charger(relue);
                     CreerFiche* rouverte = static_cast<CreerFiche*>(autre.essai->afficher(Fenetre::CreerFiche));
                     EXPECT_EQ(b.trouver(*rouverte)->text(), tape);
                 }
@@ -993,9 +1016,9 @@ TEST_F(FenetreSaisie, ChaqueChangementMarqueLaFicheModifiee)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        ASSERT_TRUE(LitFiche(cheminDemo(app), fiche()).ok());
-        fiche().FicheChargee = 1;
-        fiche().Modifiee = false;
+        Fiche lue;
+        ASSERT_TRUE(LitFiche(cheminDemo(app), lue).ok());
+        charger(lue);
         CreerFiche& w = ouvrir();
         EXPECT_FALSE(fiche().Modifiee) << "a grid just built from the sheet has no change";
         c.action(w);
@@ -1070,13 +1093,15 @@ TEST_F(FenetreSaisie, SortirSansSauvegarder)
     EXPECT_TRUE(fenetre.isNull());
 }
 
-// A window created while the sheet holds lines shows them, so that a new
-// line never lands on a row that already exists.
+// A window created while the sheet being typed holds lines shows them, so
+// that a new line never lands on a row that already exists.
 TEST_F(FenetreSaisie, OuvertureAvecDesLignesNonChargeesLesMontre)
 {
-    fiche().NbLignes = 2;
-    fiche().Lignes[1] = LigneFiche{"PF-1V D", "PF1V", 1, 2150, 900, 0, "", 58, 58, 58, 58, 58, 40};
-    fiche().Lignes[2] = LigneFiche{"CR - 2V", "CR2V", 1, 1250, 1200, 0, "", 58, 58, 58, 58, 58, 40};
+    Fiche f;
+    f.NbLignes = 2;
+    f.Lignes[1] = LigneFiche{"PF-1V D", "PF1V", 1, 2150, 900, 0, "", 58, 58, 58, 58, 58, 40};
+    f.Lignes[2] = LigneFiche{"CR - 2V", "CR2V", 1, 1250, 1200, 0, "", 58, 58, 58, 58, 58, 40};
+    nav.document().charger(f);
     CreerFiche& w = ouvrir();
     EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "CR - 2V"}));
     cliquer(w, "Cmd_ChassisFixe");
@@ -1473,7 +1498,8 @@ TEST_F(HistoriqueSaisie, ChaqueCommandeSAnnuleEtSeRetablit)
         EXPECT_EQ(fiche().Lignes[2].Haut, 1250);
         nav.fermer(Fenetre::CreerFiche);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        fiche() = Fiche{};
+        banc.etat.fiche = Fiche{};
+        nav.document().reinitialiser();
     }
 }
 
@@ -1579,10 +1605,11 @@ protected:
 
 TEST_F(RecuperationSaisie, LaGrilleTapeeVaAuFichierDeRecuperation)
 {
-    ASSERT_TRUE(LitFiche(cheminDemo(app), fiche()).ok());
-    fiche().FicheChargee = 1;
-    fiche().FichierEnCours = "CHANTIER.FIC";
-    fiche().CheminFichier = (app / "Fiches" / "CHANTIER.FIC").string();
+    Fiche demo;
+    ASSERT_TRUE(LitFiche(cheminDemo(app), demo).ok());
+    demo.FichierEnCours = "CHANTIER.FIC";
+    demo.CheminFichier = (app / "Fiches" / "CHANTIER.FIC").string();
+    charger(demo);
     CreerFiche& w = ouvrir();
     w.setHorloge(horloge);
     // Opening changes nothing: no file.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,26 @@ TEST(LectureGrille, ValeursSansSensRefusees)
             ASSERT_TRUE(fautive.has_value()) << quoi;
             EXPECT_EQ(fautive->colonne, c.colonne) << quoi;
         }
+    }
+}
+
+// The answer to "which line?" with three lines: changing a type rounds
+// first, deleting compares the answer as typed.
+TEST(NumeroDeLigne, ChaqueCommandeGardeSaRegle)
+{
+    struct Cas {
+        const char* reponse;
+        std::optional<int> modifier, supprimer;
+    };
+    const Cas cas[] = {
+        {"2", 2, 2},         {"3,4", 3, std::nullopt}, {"2,5", 2, 2},       {"0,6", 1, 1},
+        {"3,5", std::nullopt, std::nullopt},           {"0", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},              {"deux", std::nullopt, std::nullopt},
+        {"-1", std::nullopt, std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(lireNumeroLigne(c.reponse, 3, ',', RegleNumero::Modifier), c.modifier) << c.reponse;
+        EXPECT_EQ(lireNumeroLigne(c.reponse, 3, ',', RegleNumero::Supprimer), c.supprimer) << c.reponse;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/version.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
