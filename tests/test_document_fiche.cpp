@@ -463,7 +463,8 @@ TEST_F(LignesTapees, ChangementDeTypeEnAttente)
     EXPECT_EQ(lignes.rangee(2).typeOuv, "CH1V");
     EXPECT_EQ(lignes.texte(2, Colonne::Desig), "CH 1V G");
     ASSERT_TRUE(lignes.annuler()) << "choice and type are one step";
-    EXPECT_EQ(lignes.texte(2, Colonne::Desig), "CH-FIXE");
+    EXPECT_EQ(lignes.rangee(2).typeOuv, "FIXE");
+    EXPECT_EQ(lignes.texte(2, Colonne::Desig), "A MODIFIER") << "as the line was before it was chosen";
 
     ASSERT_TRUE(lignes.choisirLigneAModifier(1));
     ASSERT_TRUE(lignes.annuler());

@@ -140,6 +140,27 @@ TEST(LectureGrille, ValeursSansSensRefusees)
     }
 }
 
+// A section of 0 is refused, but for a piece the line's type does not have:
+// the leaves of a fixed light, the embrevé of a one-leaf opening.
+TEST(LectureGrille, SectionSansPieceNonExigee)
+{
+    struct Cas {
+        const char* type;
+        Colonne colonne;
+        bool lue;
+    };
+    const Cas cas[] = {
+        {"FIXE", Colonne::LgBAT, true},  {"FIXE", Colonne::LgTO, true},  {"FIXE", Colonne::LgEMB, true},
+        {"FIXE", Colonne::LgMD, false},  {"CH1V", Colonne::LgEMB, true}, {"CH1V", Colonne::LgBAT, false},
+        {"CR2V", Colonne::LgEMB, false}, {"", Colonne::LgBAT, false},
+    };
+    for (const Cas& c : cas) {
+        TextesLigne t = rangee("1", "1000", "1000", "");
+        t[indice(c.colonne)] = "0";
+        EXPECT_EQ(lireLigneGrille(t, 1, ',', c.type).ok(), c.lue) << c.type << " " << enteteColonne(c.colonne);
+    }
+}
+
 // The answer to "which line?" with three lines: changing a type rounds
 // first, deleting compares the answer as typed.
 TEST(NumeroDeLigne, ChaqueCommandeGardeSaRegle)

@@ -35,6 +35,14 @@ std::vector<TextesLigne> DocumentFiche::textes() const
     return t;
 }
 
+std::vector<std::string> DocumentFiche::types() const
+{
+    std::vector<std::string> t;
+    t.reserve(rangees_.size());
+    for (const auto& r : rangees_) t.push_back(r.typeOuv);
+    return t;
+}
+
 std::vector<RangeeSaisie> DocumentFiche::depuisFiche(const Fiche& fiche)
 {
     std::vector<RangeeSaisie> r;
@@ -88,7 +96,7 @@ Statut DocumentFiche::versFiche(Fiche& fiche, char separateur) const
         if (const Statut st = texteEnregistrable(texteEntete(c)); !st)
             return Erreur{TypeErreur::Donnee,
                           "Case " + std::string(nomChampEntete(c)) + " : le texte " + st.erreur().message + "."};
-    if (auto st = LitGrille(textes(), fiche, separateur); !st) return st;
+    if (auto st = LitGrille(textes(), fiche, separateur, types()); !st) return st;
     fiche.NbLignes = static_cast<std::int16_t>(nombre());
     for (int i = 1; i <= nombre(); ++i) fiche.Lignes[static_cast<std::size_t>(i)].TypeOuv = rangee(i).typeOuv;
     fiche.Clients = entete_.clients;
@@ -258,6 +266,7 @@ void DocumentFiche::restaurer(Instantane etat)
 {
     rangees_ = std::move(etat.rangees);
     grisees_ = std::move(etat.grisees);
+    entete_ = std::move(etat.entete);
 }
 
 bool DocumentFiche::annuler()
@@ -358,7 +367,7 @@ Statut DocumentFiche::appliquerSansHistorique(const Operation& operation)
             },
             [&](const ClasserLignes& o) -> Statut {
                 Fiche f;
-                if (auto st = LitGrille(textes(), f, o.separateur); !st) return st;
+                if (auto st = LitGrille(textes(), f, o.separateur, types()); !st) return st;
                 f.NbLignes = static_cast<std::int16_t>(nombre());
                 for (int i = 1; i <= nombre(); ++i) f.Lignes[static_cast<std::size_t>(i)].TypeOuv = rangee(i).typeOuv;
                 ReordonneLignes(f);

@@ -169,6 +169,7 @@ public:
     const RangeeSaisie& rangee(int ligne) const { return rangees_.at(static_cast<std::size_t>(ligne - 1)); }
     const std::string& texte(int ligne, Colonne colonne) const { return rangee(ligne).textes[indice(colonne)]; }
     std::vector<TextesLigne> textes() const;
+    std::vector<std::string> types() const;
     const Entete& entete() const { return entete_; }
     const std::string& texteEntete(ChampEntete champ) const;
     const std::string& fichierEnCours() const { return fichierEnCours_; }

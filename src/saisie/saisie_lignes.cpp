@@ -89,8 +89,23 @@ void sectionsParDefaut(TextesLigne& t, const ParamFab& p, bool oscilloBattant)
 
 namespace {
 
+// Whether a line of type `code` has no piece cut to the section of column c.
+bool sansPiece(Colonne c, std::string_view code)
+{
+    const ProprietesType t = proprietesType(code);
+    if (!t.famille) return false;
+    if (t.fixe && (c == Colonne::LgBAT || c == Colonne::LgTO)) return true;
+    return c == Colonne::LgEMB && !t.aUnEmbreve();
+}
+
+std::string_view typeDe(std::span<const std::string> types, std::size_t i)
+{
+    return i < types.size() ? std::string_view(types[i]) : std::string_view();
+}
+
 // lireLigneGrille, also telling which column stopped it.
-Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur, Colonne* fautive)
+Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur, Colonne* fautive,
+                               std::string_view typeOuv)
 {
     LigneFiche l;
     // The two texts are stored as typed, so they must be texts the sheet
@@ -124,7 +139,7 @@ Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur
                           prefixeErreur(numero, c) + "« " + std::string(texte) + " » n'est pas un nombre."};
         }
         const auto entier = versEntier16(*reel);
-        if (!entier || *entier < info.minimum) {
+        if (!entier || (*entier < info.minimum && !sansPiece(c, typeOuv))) {
             if (fautive) *fautive = c;
             return Erreur{TypeErreur::Donnee, prefixeErreur(numero, c) + "« " + std::string(texte) +
                                                   " » est en dehors des limites " + formaterEntier(info.minimum) +
@@ -137,28 +152,31 @@ Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur
 
 }  // namespace
 
-Resultat<LigneFiche> lireLigneGrille(const TextesLigne& t, int numero, char separateur)
+Resultat<LigneFiche> lireLigneGrille(const TextesLigne& t, int numero, char separateur, std::string_view typeOuv)
 {
-    return lireLigne(t, numero, separateur, nullptr);
+    return lireLigne(t, numero, separateur, nullptr, typeOuv);
 }
 
-std::optional<CaseGrille> premiereCaseIllisible(std::span<const TextesLigne> rangees, char separateur)
+std::optional<CaseGrille> premiereCaseIllisible(std::span<const TextesLigne> rangees, char separateur,
+                                                std::span<const std::string> types)
 {
     for (std::size_t i = 0; i < rangees.size(); ++i) {
         Colonne c = Colonne::Num;
-        if (!lireLigne(rangees[i], static_cast<int>(i) + 1, separateur, &c)) return CaseGrille{static_cast<int>(i) + 1, c};
+        if (!lireLigne(rangees[i], static_cast<int>(i) + 1, separateur, &c, typeDe(types, i)))
+            return CaseGrille{static_cast<int>(i) + 1, c};
     }
     return std::nullopt;
 }
 
-Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separateur)
+Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separateur,
+                 std::span<const std::string> types)
 {
     if (rangees.size() > static_cast<std::size_t>(MaxLignes))
         return Erreur{TypeErreur::Donnee, "La fiche ne peut pas dépasser " + formaterEntier(MaxLignes) + " lignes."};
     std::vector<LigneFiche> lues;
     lues.reserve(rangees.size());
     for (std::size_t i = 0; i < rangees.size(); ++i) {
-        auto l = lireLigneGrille(rangees[i], static_cast<int>(i) + 1, separateur);
+        auto l = lireLigneGrille(rangees[i], static_cast<int>(i) + 1, separateur, typeDe(types, i));
         if (!l) return l.erreur();
         lues.push_back(std::move(*l));
     }

@@ -70,9 +70,12 @@ void sectionsParDefaut(TextesLigne& textes, const ParamFab& p, bool oscilloBatta
 // see texteEnregistrable), every other box read as a number in the user's
 // locale and rounded to the nearest 16-bit integer, ties to even; an empty
 // furring box counts as 0. A quantity, height, width or section width below
-// 1 is refused. TypeOuv is left empty. The error names the line and the
+// 1 is refused, but the section of a piece the line's type `typeOuv` does
+// not have (the leaves of a fixed light, the embrevé of one leaf), which
+// nothing reads. TypeOuv is left empty. The error names the line and the
 // column.
-Resultat<LigneFiche> lireLigneGrille(const TextesLigne& textes, int numero, char separateur);
+Resultat<LigneFiche> lireLigneGrille(const TextesLigne& textes, int numero, char separateur,
+                                     std::string_view typeOuv = {});
 
 // The first box of the rows that cannot be read as lireLigneGrille reads
 // it: its line (rows[0] is line 1) and column. nullopt when all can.
@@ -80,12 +83,15 @@ struct CaseGrille {
     int ligne;
     Colonne colonne;
 };
-std::optional<CaseGrille> premiereCaseIllisible(std::span<const TextesLigne> rangees, char separateur);
+// `types`, when given, holds each row's type code.
+std::optional<CaseGrille> premiereCaseIllisible(std::span<const TextesLigne> rangees, char separateur,
+                                                std::span<const std::string> types = {});
 
 // LitGrille: rows[0] is line 1. Every row is checked before anything is
 // copied, so a bad box leaves the sheet untouched. Lines 1..rows.size() take
 // the rows' values; their TypeOuv and the header are not touched.
-Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separateur);
+Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separateur,
+                 std::span<const std::string> types = {});
 
 // Category weight of a type code; nullopt for a code outside the table,
 // which then keeps the weight of the line before it.

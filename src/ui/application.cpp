@@ -83,6 +83,7 @@ QWidget* Application::afficher(Fenetre fenetre)
         place = std::move(nouvelle);
     }
     QWidget* w = place.get();
+    if (fenetre == Fenetre::Accueil) accueil()->activerEdition();
     w->show();
     w->raise();
     w->activateWindow();

@@ -766,7 +766,8 @@ void CreerFiche::montrerCaseIllisible()
     QLineEdit* b = nullptr;
     if (const auto champ = document().champEnteteIllisible()) {
         b = *champ == ChampEntete::Clients ? ClientsTxt_ : *champ == ChampEntete::Date ? DateTxt_ : BoisTxt_;
-    } else if (const auto c = premiereCaseIllisible(document().textes(), navigation_.separateurDecimal())) {
+    } else if (const auto c = premiereCaseIllisible(document().textes(), navigation_.separateurDecimal(),
+                                                   document().types())) {
         b = boite(c->ligne, c->colonne);
         if (b) grille_->ensureWidgetVisible(b);
     }
