@@ -50,7 +50,7 @@ bool demanderAvantAbandon(Navigation& navigation, const std::string& question, c
                           const std::function<bool()>& enregistrer);
 
 // Asked before changes that are not saved are dropped: "Oui" saves them
-// (through the entry window when it is open, so that its grid is saved),
+// (the sheet as typed, to its own file when it has one),
 // "Non" goes on without saving, "Annuler" stops. True when the caller may go
 // on: nothing to save, saved, or "Non". Nothing is asked when the sheet has
 // no unsaved change.
