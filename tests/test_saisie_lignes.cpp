@@ -141,7 +141,7 @@ TEST(LectureGrille, ValeursSansSensRefusees)
 }
 
 // A section of 0 is refused, but for a piece the line's type does not have:
-// the leaves of a fixed light, the embrevé of a one-leaf opening.
+// the leaf stiles and rails of a fixed light.
 TEST(LectureGrille, SectionSansPieceNonExigee)
 {
     struct Cas {
@@ -150,9 +150,8 @@ TEST(LectureGrille, SectionSansPieceNonExigee)
         bool lue;
     };
     const Cas cas[] = {
-        {"FIXE", Colonne::LgBAT, true},  {"FIXE", Colonne::LgTO, true},  {"FIXE", Colonne::LgEMB, true},
-        {"FIXE", Colonne::LgMD, false},  {"CH1V", Colonne::LgEMB, true}, {"CH1V", Colonne::LgBAT, false},
-        {"CR2V", Colonne::LgEMB, false}, {"", Colonne::LgBAT, false},
+        {"FIXE", Colonne::LgBAT, true}, {"FIXE", Colonne::LgTO, true},   {"FIXE", Colonne::LgMD, false},
+        {"CH1V", Colonne::LgBAT, false}, {"CR2V", Colonne::LgTO, false}, {"", Colonne::LgBAT, false},
     };
     for (const Cas& c : cas) {
         TextesLigne t = rangee("1", "1000", "1000", "");

@@ -89,13 +89,11 @@ void sectionsParDefaut(TextesLigne& t, const ParamFab& p, bool oscilloBattant)
 
 namespace {
 
-// Whether a line of type `code` has no piece cut to the section of column c.
+// Whether a line of type `code` has no piece cut to the section of column
+// c: the leaf stiles and rails of a fixed light, which has no leaf.
 bool sansPiece(Colonne c, std::string_view code)
 {
-    const ProprietesType t = proprietesType(code);
-    if (!t.famille) return false;
-    if (t.fixe && (c == Colonne::LgBAT || c == Colonne::LgTO)) return true;
-    return c == Colonne::LgEMB && !t.aUnEmbreve();
+    return estFixe(code) && (c == Colonne::LgBAT || c == Colonne::LgTO);
 }
 
 std::string_view typeDe(std::span<const std::string> types, std::size_t i)

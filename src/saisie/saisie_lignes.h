@@ -71,8 +71,8 @@ void sectionsParDefaut(TextesLigne& textes, const ParamFab& p, bool oscilloBatta
 // locale and rounded to the nearest 16-bit integer, ties to even; an empty
 // furring box counts as 0. A quantity, height, width or section width below
 // 1 is refused, but the section of a piece the line's type `typeOuv` does
-// not have (the leaves of a fixed light, the embrevé of one leaf), which
-// nothing reads. TypeOuv is left empty. The error names the line and the
+// not have (the leaf stiles and rails of a fixed light), which nothing
+// reads. TypeOuv is left empty. The error names the line and the
 // column.
 Resultat<LigneFiche> lireLigneGrille(const TextesLigne& textes, int numero, char separateur,
                                      std::string_view typeOuv = {});
