@@ -1202,9 +1202,11 @@ TEST_F(SaisieDansLApplication, ChaqueCommandeLitLaFicheTapee)
         int hauteur;
     };
     const std::vector<Cas> cas = {
-        {"Fiche de fabrication", [&] { declencher(Fenetre::Accueil, "Mnu_TAB1fabrication"); }, Fenetre::Fabrication, 2150},
+        {"Fiche de fabrication", [&] { declencher(Fenetre::Accueil, "Mnu_TAB1fabrication"); }, Fenetre::Fabrication,
+         2150},
         {"Fiche de débit", [&] { declencher(Fenetre::Accueil, "Mnu_TAB2debit"); }, Fenetre::Debit, 2150},
-        {"Fiche quincaillerie", [&] { declencher(Fenetre::Accueil, "Mnu_TAB3quincail"); }, Fenetre::Quincaillerie, 2150},
+        {"Fiche quincaillerie", [&] { declencher(Fenetre::Accueil, "Mnu_TAB3quincail"); }, Fenetre::Quincaillerie,
+         2150},
         {"Fiche des coûts", [&] { declencher(Fenetre::Accueil, "mnu_TAB4prix"); }, Fenetre::Prix, 2150},
         {"Plan de coupe", [&] { declencher(Fenetre::Accueil, "Mnu_TAB5PlanCoupe"); }, Fenetre::PlanCoupe, 2150},
         {"CSV", apresUnChangement(Fenetre::Fabrication, "Mnu_ExporterCsv", [&] {

@@ -757,6 +757,8 @@ void FenetreFeuille::imprimer()
 
 bool FenetreFeuille::mettreAJourStockChutes()
 {
+    // The plan of the sheet as typed now.
+    if (!actualiser()) return false;
     const char* titre = "Stock de chutes";
     const std::vector<ChangementChutes> changements = changementsChutes(etat().planCoupe);
     if (changements.empty()) {
