@@ -122,6 +122,7 @@ public:
     {
         journal.push_back("Nouveau");
         cadraxis::Nouveau(etat().fiche);
+        document().reinitialiser();
     }
     void fin() override { journal.push_back("fin"); }
 

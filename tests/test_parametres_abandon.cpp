@@ -202,7 +202,7 @@ TEST_F(QuitterLesParametres, CtrlQDemandeAussiPourLaFiche)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         demarrer();
-        etat.fiche.Modifiee = true;  // a sheet typed and not saved
+        application->document().marquerModifiee();  // a sheet typed and not saved
         FenetreParametres* f = ouvrir(config);
         taper(boite(f, config.boite), config.valeur);
         dialogues.reponsesQuestion.assign(c.reponses.begin(), c.reponses.end());

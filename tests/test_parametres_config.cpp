@@ -274,7 +274,7 @@ TEST_F(FenetreConfig, FichierManquantOuTronqueALOuverture)
 
 TEST_F(FenetreConfig, UneEssenceCliqueeDevientCelleDeLaFiche)
 {
-    banc.etat.fiche.Essence = "SIPO";
+    nav.document().completer(SaisirEntete{ChampEntete::Essence, "SIPO"});
     QWidget* f = ouvrir();
     auto* liste = controle<QListWidget>(f, "ListBois");
     ASSERT_NE(liste, nullptr);
@@ -286,16 +286,16 @@ TEST_F(FenetreConfig, UneEssenceCliqueeDevientCelleDeLaFiche)
     liste->scrollToItem(chene);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(chene).center());
     EXPECT_EQ(boite(f, "essencew")->text(), "CHENE");
-    EXPECT_EQ(banc.etat.fiche.Essence, "CHENE");
+    EXPECT_EQ(nav.document().entete().essence, "CHENE");
 
     // The arrow keys choose as well.
     liste->setFocus();
     QTest::keyClick(liste, Qt::Key_Down);
-    EXPECT_EQ(banc.etat.fiche.Essence, "MERANTI");
+    EXPECT_EQ(nav.document().entete().essence, "MERANTI");
 
     // Leaving without saving keeps the sheet's species and the file as it was.
     QTest::mouseClick(controle<QPushButton>(f, "CmdRetourMenu"), Qt::LeftButton);
-    EXPECT_EQ(banc.etat.fiche.Essence, "MERANTI");
+    EXPECT_EQ(nav.document().entete().essence, "MERANTI");
     EXPECT_EQ(octets(fichier), avant);
     EXPECT_EQ(banc.etat.paramFab.essencew, "NIANGON");
 }

@@ -68,7 +68,7 @@ TEST_F(Programme, NouvellesLargeursPourLesLignesCreeesEnsuite)
 {
     auto* saisie = static_cast<CreerFiche*>(application->afficher(Fenetre::CreerFiche));
     cliquer(saisie, "Cmd_PF2V");
-    ASSERT_EQ(etat.fiche.NbLignes, 1);
+    ASSERT_EQ(application->document().nombre(), 1);
     EXPECT_EQ(saisie->boite(1, Colonne::LgBAT)->text(), "58");
 
     QWidget* config = application->afficher(Fenetre::Config);
@@ -82,7 +82,7 @@ TEST_F(Programme, NouvellesLargeursPourLesLignesCreeesEnsuite)
     // next one gets the new defaults.
     ASSERT_EQ(application->afficher(Fenetre::CreerFiche), saisie);
     cliquer(saisie, "Cmd_CR2V");
-    ASSERT_EQ(etat.fiche.NbLignes, 2);
+    ASSERT_EQ(application->document().nombre(), 2);
     EXPECT_EQ(saisie->boite(1, Colonne::LgBAT)->text(), "58");
     EXPECT_EQ(saisie->boite(1, Colonne::LgTDB)->text(), "58");
     EXPECT_EQ(saisie->boite(2, Colonne::LgBAT)->text(), "70");
@@ -94,6 +94,7 @@ TEST_F(Programme, UneEssenceCliqueeChangeLaFicheDesCouts)
 {
     ASSERT_TRUE(LitFiche(fs::path(CADRAXIS_DATA_DIR) / "Fiches" / "Demo01.fic", etat.fiche));
     ASSERT_NE(etat.fiche.Essence, "CHENE");
+    application->document().charger(etat.fiche);
     const std::string parametres = octets(etat.dossierUtilisateur / "Config" / "ParamQVM.cfg");
 
     QWidget* config = application->afficher(Fenetre::Config);

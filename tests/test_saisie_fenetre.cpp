@@ -2,7 +2,10 @@
 // boxes typed into, the five commands run with scripted dialog answers.
 #include "ui/creer_fiche.h"
 
+#include "ui/enregistrement.h"
+
 #include "banc_fenetres.h"
+#include "fiches_impossibles.h"
 #include "etat/etat.h"
 #include "model/fichier_fiche.h"
 #include "params/param_fab.h"
@@ -60,7 +63,27 @@ protected:
     }
 
     CreerFiche& ouvrir() { return *static_cast<CreerFiche*>(nav.afficher(Fenetre::CreerFiche)); }
-    Fiche& fiche() { return banc.etat.fiche; }
+    // The sheet in memory as the program reads it now: the sheet as typed
+    // when every box reads; otherwise the shared sheet with the lines' count,
+    // type codes and saved state of the document being typed.
+    const Fiche& fiche()
+    {
+        vue_ = banc.etat.fiche;
+        if (lireFicheSaisie(nav, vue_)) return vue_;
+        const DocumentFiche& d = nav.document();
+        vue_.NbLignes = static_cast<std::int16_t>(d.nombre());
+        for (int i = 1; i <= d.nombre(); ++i) vue_.Lignes[static_cast<std::size_t>(i)].TypeOuv = d.rangee(i).typeOuv;
+        vue_.Modifiee = d.modifiee();
+        return vue_;
+    }
+    // A sheet read from its file, as an open command leaves it.
+    void charger(const Fiche& lue)
+    {
+        banc.etat.fiche = lue;
+        banc.etat.fiche.FicheChargee = 1;
+        nav.document().charger(banc.etat.fiche);
+    }
+    Fiche vue_;
 
     static void cliquer(CreerFiche& w, const char* bouton)
     {
@@ -295,12 +318,12 @@ TEST_F(FenetreSaisie, ColonnesDeLaGrille)
 
 TEST_F(FenetreSaisie, OuvertureSurUneFicheLue)
 {
-    ASSERT_TRUE(LitFiche(cheminDemo(app), fiche()).ok());
-    ASSERT_GT(fiche().NbLignes, 1);
-    fiche().FicheChargee = 1;
-    fiche().FichierEnCours = "Demo01.fic";
-    fiche().DateFab = "01/01/1999";
-    const Fiche lue = fiche();
+    Fiche lue;
+    ASSERT_TRUE(LitFiche(cheminDemo(app), lue).ok());
+    ASSERT_GT(lue.NbLignes, 1);
+    lue.FichierEnCours = "Demo01.fic";
+    lue.DateFab = "01/01/1999";
+    charger(lue);
 
     CreerFiche& w = ouvrir();
     EXPECT_EQ(w.findChild<QLabel*>("LbFichier")->text(), "FICHIER EN COURS : Demo01.fic");
@@ -468,7 +491,7 @@ TEST_F(FenetreSaisie, ListeDesEssencesRemplitLaCase)
     liste->scrollToItem(chene);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(chene).center());
     EXPECT_EQ(w.findChild<QLineEdit*>("BoisTxt")->text(), "CHENE");
-    EXPECT_EQ(fiche().Essence, "") << "the sheet follows at the next save";
+    EXPECT_EQ(fiche().Essence, "CHENE") << "the sheet in memory is the sheet as typed";
 }
 
 // --- Modifying and deleting ---
@@ -835,6 +858,7 @@ TEST_F(FenetreSaisie, CeQuiEstTapeEstCeQuiEstEnregistre)
                     autre.etat.dossierUtilisateur = app;
                     autre.etat.fiche = relue;
                     autre.etat.fiche.FicheChargee = 1;
+                    autre.essai->document().charger(relue);
                     CreerFiche* rouverte = static_cast<CreerFiche*>(autre.essai->afficher(Fenetre::CreerFiche));
                     EXPECT_EQ(b.trouver(*rouverte)->text(), tape);
                 }
@@ -993,9 +1017,9 @@ TEST_F(FenetreSaisie, ChaqueChangementMarqueLaFicheModifiee)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        ASSERT_TRUE(LitFiche(cheminDemo(app), fiche()).ok());
-        fiche().FicheChargee = 1;
-        fiche().Modifiee = false;
+        Fiche lue;
+        ASSERT_TRUE(LitFiche(cheminDemo(app), lue).ok());
+        charger(lue);
         CreerFiche& w = ouvrir();
         EXPECT_FALSE(fiche().Modifiee) << "a grid just built from the sheet has no change";
         c.action(w);
@@ -1065,18 +1089,20 @@ TEST_F(FenetreSaisie, SortirSansSauvegarder)
     w.findChild<QAction*>("Mnu_sortir")->trigger();
     EXPECT_EQ(nav.journal, (std::vector<std::string>{"Nouveau", "afficher Accueil", "fermer CreerFiche"}));
     EXPECT_EQ(fiche().NbLignes, 0);
-    EXPECT_EQ(fiche().Essence, "PPPP");
+    EXPECT_EQ(banc.etat.fiche.Essence, "PPPP");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(fenetre.isNull());
 }
 
-// A window created while the sheet holds lines shows them, so that a new
-// line never lands on a row that already exists.
+// A window created while the sheet being typed holds lines shows them, so
+// that a new line never lands on a row that already exists.
 TEST_F(FenetreSaisie, OuvertureAvecDesLignesNonChargeesLesMontre)
 {
-    fiche().NbLignes = 2;
-    fiche().Lignes[1] = LigneFiche{"PF-1V D", "PF1V", 1, 2150, 900, 0, "", 58, 58, 58, 58, 58, 40};
-    fiche().Lignes[2] = LigneFiche{"CR - 2V", "CR2V", 1, 1250, 1200, 0, "", 58, 58, 58, 58, 58, 40};
+    Fiche f;
+    f.NbLignes = 2;
+    f.Lignes[1] = LigneFiche{"PF-1V D", "PF1V", 1, 2150, 900, 0, "", 58, 58, 58, 58, 58, 40};
+    f.Lignes[2] = LigneFiche{"CR - 2V", "CR2V", 1, 1250, 1200, 0, "", 58, 58, 58, 58, 58, 40};
+    nav.document().charger(f);
     CreerFiche& w = ouvrir();
     EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "CR - 2V"}));
     cliquer(w, "Cmd_ChassisFixe");
@@ -1143,6 +1169,185 @@ TEST_F(SaisieDansLApplication, CreationPuisEnregistrementRevientALAccueilSansFer
     declencher(Fenetre::Accueil, "Mnu_entrer");
     EXPECT_EQ(saisie(), w);
     EXPECT_EQ(designations(*w), QStringList{"PF - 2V"});
+}
+
+// Every command that reads the sheet reads the sheet as typed, saved or
+// not: the four sheets, the cutting plan, and the CSV and the printing of a
+// sheet window opened before the last change.
+TEST_F(SaisieDansLApplication, ChaqueCommandeLitLaFicheTapee)
+{
+    declencher(Fenetre::Accueil, "Mnu_entrer");
+    CreerFiche* w = saisie();
+    ASSERT_NE(w, nullptr);
+    cliquer(*w, "Cmd_PF3VouvD");
+    saisirLigne(*w, 1, "1", "2150", "2400");
+    taper(w->findChild<QLineEdit*>("ClientsTxt"), "MARTIN");
+    application->afficher(Fenetre::Accueil);
+
+    // A sheet window open, then the height typed again: its output follows.
+    const auto apresUnChangement = [&](Fenetre f, const char* action, auto preparer) {
+        return [=, this] {
+            declencher(Fenetre::Accueil, "Mnu_TAB1fabrication");
+            ASSERT_NE(application->fenetre(f), nullptr);
+            taper(saisie()->boite(1, Colonne::Haut), "2100");
+            preparer();
+            declencher(f, action);
+        };
+    };
+    const fs::path csv = app / "Fiches" / "fabrication.csv";
+    struct Cas {
+        const char* nom;
+        std::function<void()> commande;
+        Fenetre fenetre;  // the window the command leaves open, or Accueil
+        int hauteur;
+    };
+    const std::vector<Cas> cas = {
+        {"Fiche de fabrication", [&] { declencher(Fenetre::Accueil, "Mnu_TAB1fabrication"); }, Fenetre::Fabrication,
+         2150},
+        {"Fiche de débit", [&] { declencher(Fenetre::Accueil, "Mnu_TAB2debit"); }, Fenetre::Debit, 2150},
+        {"Fiche quincaillerie", [&] { declencher(Fenetre::Accueil, "Mnu_TAB3quincail"); }, Fenetre::Quincaillerie,
+         2150},
+        {"Fiche des coûts", [&] { declencher(Fenetre::Accueil, "mnu_TAB4prix"); }, Fenetre::Prix, 2150},
+        {"Plan de coupe", [&] { declencher(Fenetre::Accueil, "Mnu_TAB5PlanCoupe"); }, Fenetre::PlanCoupe, 2150},
+        {"CSV", apresUnChangement(Fenetre::Fabrication, "Mnu_ExporterCsv", [&] {
+             dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{csv.string(), csv.filename().string()}};
+         }), Fenetre::Fabrication, 2100},
+        {"Impression", apresUnChangement(Fenetre::Fabrication, "Mnu_ImprimeT1T2", [&] {
+             dialogues.reponsesImprimer = {true};
+         }), Fenetre::Accueil, 2100},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        dialogues.messages.clear();
+        c.commande();
+        EXPECT_TRUE(dialogues.messages.empty()) << dialogues.messages.front().texte;
+        if (c.fenetre != Fenetre::Accueil) EXPECT_NE(application->fenetre(c.fenetre), nullptr);
+        EXPECT_EQ(etat.fiche.NbLignes, 1);
+        EXPECT_EQ(etat.fiche.Lignes[1].Qu, 1);
+        EXPECT_EQ(etat.fiche.Lignes[1].Haut, c.hauteur);
+        EXPECT_EQ(etat.fiche.Lignes[1].Larg, 2400);
+        EXPECT_EQ(etat.fiche.Lignes[1].TypeOuv, "PF3V");
+        EXPECT_EQ(etat.fiche.Clients, "MARTIN");
+        EXPECT_TRUE(application->document().modifiee()) << "nothing was saved";
+        for (Fenetre f : {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix,
+                          Fenetre::PlanCoupe})
+            application->fermer(f);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        taper(saisie()->boite(1, Colonne::Haut), "2150");
+    }
+    ASSERT_TRUE(fs::exists(csv));
+    EXPECT_FALSE(dialogues.impressions.empty());
+}
+
+// A text of the grid that cannot be read stops a sheet command with the
+// save's message, naming the line and the box; nothing opens.
+TEST_F(SaisieDansLApplication, UnTexteIllisibleArreteLaCommandeAvecLeMessageDeLEnregistrement)
+{
+    declencher(Fenetre::Accueil, "Mnu_entrer");
+    CreerFiche* w = saisie();
+    cliquer(*w, "Cmd_PF2V");
+    saisirLigne(*w, 1, "1", "12a", "900");
+    application->afficher(Fenetre::Accueil);
+    declencher(Fenetre::Accueil, "Mnu_TAB2debit");
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte,
+              "Ligne 1, colonne HAUTEUR : « 12a » n'est pas un nombre.\n\nLa fiche n'a pas été calculée.");
+    EXPECT_EQ(dialogues.messages[0].titre, "DONNEE NON VALIDE !");
+    EXPECT_EQ(application->fenetre(Fenetre::Debit), nullptr);
+    EXPECT_EQ(w->focusWidget(), w->boite(1, Colonne::Haut)) << "the box at fault gets the focus";
+    // The save says the same.
+    dialogues.messages.clear();
+    cliquer(*w, "Command4");
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte.rfind("Ligne 1, colonne HAUTEUR : « 12a » n'est pas un nombre.", 0), 0u);
+}
+
+// A customer's name typed with the keyboard goes back with Édition ›
+// Annuler, and the sheet is then as it was.
+TEST_F(SaisieDansLApplication, UnNomDeClientTapeSAnnule)
+{
+    declencher(Fenetre::Accueil, "Mnu_entrer");
+    CreerFiche* w = saisie();
+    auto* clients = w->findChild<QLineEdit*>("ClientsTxt");
+    EXPECT_EQ(clients->accessibleName(), "Client");
+    EXPECT_EQ(w->findChild<QLineEdit*>("DateTxt")->accessibleName(), "Date");
+    EXPECT_EQ(w->findChild<QLineEdit*>("BoisTxt")->accessibleName(), "Essence");
+    EXPECT_FALSE(application->document().modifiee()) << "today's date is no change";
+    clients->setFocus();
+    QTest::keyClicks(clients, "DUPONT");
+    EXPECT_TRUE(application->document().modifiee());
+    EXPECT_TRUE(w->findChild<QAction*>("Mnu_Annuler")->isEnabled());
+    declencher(Fenetre::CreerFiche, "Mnu_Annuler");
+    EXPECT_EQ(clients->text(), "");
+    EXPECT_EQ(application->document().entete().clients, "");
+    EXPECT_FALSE(application->document().modifiee());
+    declencher(Fenetre::CreerFiche, "Mnu_Retablir");
+    EXPECT_EQ(clients->text(), "DUPONT");
+}
+
+// The save dialog proposes the sheet's own file in its folder; a new sheet
+// and the demonstration sheet start in Fiches/, with no name or the
+// demonstration's.
+TEST_F(SaisieDansLApplication, LaSauvegardeProposeLeNomDeLaFiche)
+{
+    const std::string fiches = repertoireFiches(app).string();
+    declencher(Fenetre::Accueil, "Mnu_entrer");
+    CreerFiche* w = saisie();
+    cliquer(*w, "Cmd_PF2V");
+    saisirLigne(*w, 1, "1", "2150", "1400");
+    const fs::path chantier = app / "Fiches" / "Chantier.FIC";
+    dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{chantier.string(), "Chantier.FIC"}};
+    cliquer(*w, "Command4");
+    ASSERT_EQ(dialogues.demandesEnregistrer.size(), 1u);
+    EXPECT_EQ(dialogues.demandesEnregistrer[0].repertoire, fiches);
+    EXPECT_EQ(dialogues.demandesEnregistrer[0].nomInitial, "");
+
+    dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{chantier.string(), "Chantier.FIC"}};
+    cliquer(*w, "Command4");
+    ASSERT_EQ(dialogues.demandesEnregistrer.size(), 2u);
+    EXPECT_EQ(dialogues.demandesEnregistrer[1].repertoire, chantier.parent_path().string());
+    EXPECT_EQ(dialogues.demandesEnregistrer[1].nomInitial, "Chantier.FIC");
+    EXPECT_TRUE(dialogues.demandesEnregistrer[1].initialSansQuestion) << "its own file: no replacement question";
+    ASSERT_TRUE(dialogues.messages.empty()) << dialogues.messages[0].texte;
+
+    // The demonstration sheet, whose folder is not the user's.
+    declencher(Fenetre::CreerFiche, "Mnu_sortir");
+    etat.dossierDefauts = CADRAXIS_DATA_DIR;
+    etat.fiche.OuvrirDemo = 1;
+    declencher(Fenetre::Accueil, "Mnu_ouvrir");
+    ASSERT_TRUE(dialogues.messages.empty()) << dialogues.messages[0].texte;
+    declencher(Fenetre::Accueil, "Mnu_entrer");
+    dialogues.reponsesEnregistrer = {std::nullopt};
+    cliquer(*saisie(), "Command4");
+    ASSERT_EQ(dialogues.demandesEnregistrer.size(), 3u);
+    EXPECT_EQ(dialogues.demandesEnregistrer[2].repertoire, fiches);
+    EXPECT_EQ(dialogues.demandesEnregistrer[2].nomInitial, "Demo01.fic");
+    EXPECT_FALSE(dialogues.demandesEnregistrer[2].initialSansQuestion);
+}
+
+// An open whose file reads but whose calculation fails: the summary names
+// that file, with its customer, species and date, and counts 0.
+TEST_F(SaisieDansLApplication, UnCalculQuiEchoueLaisseLeResumeSurLeFichierOuvert)
+{
+    const essai::FicheImpossible* petite = nullptr;
+    for (const auto& c : essai::fichesImpossibles())
+        if (std::string(c.nom) == "CR3V trop petite") petite = &c;
+    ASSERT_NE(petite, nullptr);
+    Fiche f = essai::ficheImpossible(*petite);
+    f.Clients = "DURAND";
+    f.Essence = "SIPO";
+    f.DateFab = "03/04/2026";
+    const fs::path chemin = app / "Fiches" / "PETITE.FIC";
+    ASSERT_TRUE(EcritFiche(chemin, f));
+    dialogues.reponsesOuvrir = {Dialogues::FichierChoisi{chemin.string(), "PETITE.FIC"}};
+    declencher(Fenetre::Accueil, "Mnu_ouvrir");
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(application->fenetre(Fenetre::Fabrication), nullptr);
+    QWidget* accueil = application->fenetre(Fenetre::Accueil);
+    const std::pair<const char*, const char*> attendus[] = {{"LbFichier", "PETITE.FIC"}, {"LbClients", "DURAND"},
+                                                            {"LbEssence", "SIPO"},      {"LbDatefab", "03/04/2026"},
+                                                            {"LbNbouv", "0"},           {"LbNbvant", "0"}};
+    for (const auto& [nom, texte] : attendus) EXPECT_EQ(accueil->findChild<QLabel*>(nom)->text(), texte) << nom;
 }
 
 TEST_F(SaisieDansLApplication, ModificationDUneFicheMontreSesLignes)
@@ -1215,7 +1420,7 @@ TEST_F(SaisieDansLApplication, FermetureParLaBarreDeTitre)
         ASSERT_NE(w, nullptr);
         cliquer(*w, "Cmd_PF1Vdr");
         saisirLigne(*w, 1, "1", "2150", "900");
-        ASSERT_EQ(etat.fiche.NbLignes, 1);
+        ASSERT_EQ(application->document().nombre(), 1);
         dialogues.questions.clear();
         dialogues.demandesEnregistrer.clear();
         dialogues.reponsesQuestion = {c.reponse};
@@ -1240,14 +1445,15 @@ TEST_F(SaisieDansLApplication, FermetureParLaBarreDeTitre)
         if (c.fermee) {
             EXPECT_EQ(saisie(), nullptr);
             EXPECT_EQ(etat.fiche.NbLignes, 0);
+            EXPECT_EQ(application->document().nombre(), 0);
             EXPECT_EQ(etat.fiche.Essence, "PPPP");
             EXPECT_NE(application->fenetre(Fenetre::Accueil), nullptr);
         } else {
             // Left exactly as it was.
             EXPECT_TRUE(w->isVisible());
-            EXPECT_EQ(etat.fiche.NbLignes, 1);
+            EXPECT_EQ(application->document().nombre(), 1);
             EXPECT_EQ(texte(*w, 1, Colonne::Haut), "2150");
-            EXPECT_TRUE(etat.fiche.Modifiee);
+            EXPECT_TRUE(application->document().modifiee());
             declencher(Fenetre::CreerFiche, "Mnu_sortir");
         }
     }
@@ -1473,7 +1679,8 @@ TEST_F(HistoriqueSaisie, ChaqueCommandeSAnnuleEtSeRetablit)
         EXPECT_EQ(fiche().Lignes[2].Haut, 1250);
         nav.fermer(Fenetre::CreerFiche);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        fiche() = Fiche{};
+        banc.etat.fiche = Fiche{};
+        nav.document().reinitialiser();
     }
 }
 
@@ -1579,10 +1786,11 @@ protected:
 
 TEST_F(RecuperationSaisie, LaGrilleTapeeVaAuFichierDeRecuperation)
 {
-    ASSERT_TRUE(LitFiche(cheminDemo(app), fiche()).ok());
-    fiche().FicheChargee = 1;
-    fiche().FichierEnCours = "CHANTIER.FIC";
-    fiche().CheminFichier = (app / "Fiches" / "CHANTIER.FIC").string();
+    Fiche demo;
+    ASSERT_TRUE(LitFiche(cheminDemo(app), demo).ok());
+    demo.FichierEnCours = "CHANTIER.FIC";
+    demo.CheminFichier = (app / "Fiches" / "CHANTIER.FIC").string();
+    charger(demo);
     CreerFiche& w = ouvrir();
     w.setHorloge(horloge);
     // Opening changes nothing: no file.
@@ -1703,10 +1911,11 @@ TEST_F(RecuperationAuDemarrage, OuiRameneLaFicheTelleQuelleTapee)
     EXPECT_EQ(w->findChild<QLineEdit*>("DateTxt")->text(), "01/02/2026") << "its date, not today's";
     EXPECT_EQ(w->findChild<QLineEdit*>("ClientsTxt")->text(), QString::fromUtf8("DUPONT \"Le Clos\""));
     EXPECT_EQ(w->findChild<QLabel*>("LbFichier")->text(), "FICHIER EN COURS : COPIE.FIC");
-    EXPECT_TRUE(etat.fiche.Modifiee) << "unsaved changes";
-    EXPECT_EQ(etat.fiche.CheminFichier, (app / "Fiches" / "COPIE.FIC").string());
-    EXPECT_EQ(etat.fiche.NbLignes, static_cast<std::int16_t>(grilleAvant.size()));
-    EXPECT_EQ(etat.fiche.Lignes[etat.fiche.NbLignes].TypeOuv, "CH1B");
+    const DocumentFiche& document = application->document();
+    EXPECT_TRUE(document.modifiee()) << "unsaved changes";
+    EXPECT_EQ(document.cheminFichier(), (app / "Fiches" / "COPIE.FIC").string());
+    EXPECT_EQ(document.nombre(), static_cast<int>(grilleAvant.size()));
+    EXPECT_EQ(document.rangee(document.nombre()).typeOuv, "CH1B");
     EXPECT_FALSE(w->findChild<QAction*>("Mnu_Annuler")->isEnabled()) << "a new history";
     EXPECT_TRUE(fs::exists(fichier())) << "kept until the sheet is saved or dropped";
 
@@ -1714,7 +1923,7 @@ TEST_F(RecuperationAuDemarrage, OuiRameneLaFicheTelleQuelleTapee)
     // recovery file goes.
     w->findChild<QLineEdit*>("ClientsTxt")->setText("DUPONT");
     taper(w->boite(2, Colonne::Haut), "2100");
-    saisirLigne(*w, etat.fiche.NbLignes, "1", "1000", "800");
+    saisirLigne(*w, document.nombre(), "1", "1000", "800");
     dialogues.reponsesQuestion = {Dialogues::Reponse::Oui};
     application->fin();
     EXPECT_TRUE(application->termine());

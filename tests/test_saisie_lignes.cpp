@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,46 @@ TEST(LectureGrille, ValeursSansSensRefusees)
             ASSERT_TRUE(fautive.has_value()) << quoi;
             EXPECT_EQ(fautive->colonne, c.colonne) << quoi;
         }
+    }
+}
+
+// A section of 0 is refused, but for a piece the line's type does not have:
+// the leaf stiles and rails of a fixed light.
+TEST(LectureGrille, SectionSansPieceNonExigee)
+{
+    struct Cas {
+        const char* type;
+        Colonne colonne;
+        bool lue;
+    };
+    const Cas cas[] = {
+        {"FIXE", Colonne::LgBAT, true}, {"FIXE", Colonne::LgTO, true},   {"FIXE", Colonne::LgMD, false},
+        {"CH1V", Colonne::LgBAT, false}, {"CR2V", Colonne::LgTO, false}, {"", Colonne::LgBAT, false},
+    };
+    for (const Cas& c : cas) {
+        TextesLigne t = rangee("1", "1000", "1000", "");
+        t[indice(c.colonne)] = "0";
+        EXPECT_EQ(lireLigneGrille(t, 1, ',', c.type).ok(), c.lue) << c.type << " " << enteteColonne(c.colonne);
+    }
+}
+
+// The answer to "which line?" with three lines: changing a type rounds
+// first, deleting compares the answer as typed.
+TEST(NumeroDeLigne, ChaqueCommandeGardeSaRegle)
+{
+    struct Cas {
+        const char* reponse;
+        std::optional<int> modifier, supprimer;
+    };
+    const Cas cas[] = {
+        {"2", 2, 2},         {"3,4", 3, std::nullopt}, {"2,5", 2, 2},       {"0,6", 1, 1},
+        {"3,5", std::nullopt, std::nullopt},           {"0", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},              {"deux", std::nullopt, std::nullopt},
+        {"-1", std::nullopt, std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(lireNumeroLigne(c.reponse, 3, ',', RegleNumero::Modifier), c.modifier) << c.reponse;
+        EXPECT_EQ(lireNumeroLigne(c.reponse, 3, ',', RegleNumero::Supprimer), c.supprimer) << c.reponse;
     }
 }
 

@@ -120,7 +120,7 @@ TEST(Singe, LesDialoguesRestentDansLeDossier)
         std::mt19937 alea(graine);
         dialogues.setAlea(alea);
         for (const auto& choix : {dialogues.ouvrirFichier("O", "Fiche (*.FIC)|*.FIC|", "/etc"),
-                                  dialogues.enregistrerFichier("E", "Fichier CSV (*.csv)|*.csv|", "/etc")}) {
+                                  dialogues.enregistrerFichier("E", "Fichier CSV (*.csv)|*.csv|", "/etc", "", false)}) {
             if (!choix) continue;
             const fs::path rel = fs::path(choix->chemin).lexically_relative(dossier);
             EXPECT_EQ(*rel.begin(), "Fiches") << choix->chemin;

@@ -264,14 +264,14 @@ void ouvrirPuisChangerEssence(Banc& b, const std::string& nom = "COPIE.FIC")
     fs::copy_file(cheminDemo(b.etat.dossierUtilisateur), b.fiches() / nom, fs::copy_options::overwrite_existing);
     b.repondreFichier(nom);
     b.cliquer(&b.accueil(), "CmdOuvrirfiche");
-    ASSERT_FALSE(b.etat.fiche.Modifiee) << "a sheet just read has no change";
+    ASSERT_FALSE(b.application->document().modifiee()) << "a sheet just read has no change";
     QWidget* config = b.application->afficher(Fenetre::Config);
     auto* liste = b.controle<QListWidget>(config, "ListBois");
     ASSERT_NE(liste, nullptr);
     QListWidgetItem* chene = liste->findItems("CHENE", Qt::MatchExactly).value(0);
     liste->scrollToItem(chene);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(chene).center());
-    ASSERT_TRUE(b.etat.fiche.Modifiee);
+    ASSERT_TRUE(b.application->document().modifiee());
     // The window is left without saving the parameters: only the sheet
     // holds a change.
     b.dialogues.reponsesQuestion = {Dialogues::Reponse::Non};
@@ -323,7 +323,7 @@ TEST(Modifications, QuitterDepuisChaqueFenetreDemandeDAbord)
         EXPECT_FALSE(b.application->termine());
         EXPECT_NE(b.ouverte(Fenetre::Accueil), nullptr);
         EXPECT_TRUE(b.accueil().isVisible());
-        EXPECT_EQ(b.etat.fiche.Essence, "CHENE");
+        EXPECT_EQ(b.application->document().entete().essence, "CHENE");
 
         b.dialogues.reponsesQuestion = {Dialogues::Reponse::Non};
         c.quitter(b);
@@ -375,7 +375,7 @@ TEST(Modifications, ReinitialiserDemandeDAbord)
     // The demonstration sheet is not the user's file: "Oui" asks where.
     Banc b;
     b.ouvrirDemo();
-    b.etat.fiche.Modifiee = true;
+    b.application->document().marquerModifiee();
     b.dialogues.reponsesQuestion = {R::Oui};
     b.dialogues.reponsesEnregistrer.push_back(Dialogues::FichierChoisi{(b.fiches() / "MIENNE.FIC").string(), "MIENNE.FIC"});
     b.choisir(&b.accueil(), "Mnu_Nouveau");

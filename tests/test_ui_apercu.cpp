@@ -88,6 +88,7 @@ TEST(Apercu, EachPageOfALongSheetRendersItsOwnPage)
         fiche.Lignes[i] = LigneFiche{"LIGNE " + std::to_string(i), i % 3 ? "CR2V" : "PF2V", 1,
                                      static_cast<std::int16_t>(1100 + 10 * i), static_cast<std::int16_t>(600 + 10 * i),
                                      0, "", 58, 58, 58, 58, 58, 40};
+    banc.application->document().charger(fiche);
     for (Fenetre f : {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix}) {
         auto* feuille = static_cast<FenetreFeuille*>(banc.application->afficher(f));
         ASSERT_NE(feuille, nullptr);

@@ -207,6 +207,7 @@ TEST(ApparenceFeuille, PanelAndButtonsLookAsTheirReferences)
     Banc banc(ecran(1024, 768));
     // Forty French doors and windows: a fabrication sheet of several pages.
     remplirFicheLongue(banc.etat.fiche, 40);
+    banc.application->document().charger(banc.etat.fiche);
     QWidget* feuille = banc.application->afficher(Fenetre::Fabrication);
     ASSERT_NE(feuille, nullptr);
     QWidget* panneau = feuille->findChild<QWidget*>("Shape2");

@@ -43,6 +43,7 @@ struct Banc : BancFenetres {
     FenetreFeuille* ouvrirLongue(Fenetre f)
     {
         chargerFicheLongue(etat, 50);
+        application->document().charger(etat.fiche);
         return dynamic_cast<FenetreFeuille*>(application->afficher(f));
     }
     void cliquer(QWidget* fenetre, const char* nom)
@@ -357,7 +358,7 @@ TEST(FenetreFeuille, CalculationErrorIsShownAndTheWindowDoesNotOpen)
     EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR CONFIGURATIONS FABRICATIONS OU PRIX !");
 }
 
-// A sheet holding a line the calculation refuses is told as such, with the
+// A sheet holding a line that cannot be computed is told as such, with the
 // line and the value at fault, never as a bad parameter file; no window
 // opens, so nothing is drawn. A fixed frame without leaf sections opens.
 TEST(FenetreFeuille, ImpossibleLineIsNamedAndTheWindowDoesNotOpen)
@@ -366,6 +367,7 @@ TEST(FenetreFeuille, ImpossibleLineIsNamedAndTheWindowDoesNotOpen)
         SCOPED_TRACE(c.nom);
         Banc b;
         b.etat.fiche = essai::ficheImpossible(c);
+        b.application->document().charger(b.etat.fiche);
         QWidget* w = b.application->afficher(Fenetre::Prix);
         if (!c.cause) {
             EXPECT_NE(w, nullptr);
@@ -374,6 +376,16 @@ TEST(FenetreFeuille, ImpossibleLineIsNamedAndTheWindowDoesNotOpen)
         }
         EXPECT_EQ(w, nullptr);
         ASSERT_EQ(b.dialogues.messages.size(), 1u);
+        // A value the save would refuse (a quantity of 0, a section of -58)
+        // stops the sheet as typed with the save's message, naming the line
+        // and the column; what only the calculation refuses, with its own.
+        Fiche lue;
+        if (const Statut st = b.application->document().versFiche(lue, ','); !st) {
+            EXPECT_EQ(b.dialogues.messages[0].texte, st.erreur().message + "\n\nLa fiche n'a pas été calculée.");
+            EXPECT_EQ(b.dialogues.messages[0].texte.rfind("Ligne ", 0), 0u);
+            EXPECT_EQ(b.dialogues.messages[0].titre, "DONNEE NON VALIDE !");
+            continue;
+        }
         EXPECT_EQ(b.dialogues.messages[0].texte, std::string("Fiche non calculable !\n") + c.cause);
         EXPECT_EQ(b.dialogues.messages[0].titre, "ERREUR VALEURS DE LA FICHE !");
     }
@@ -776,7 +788,7 @@ TEST(FenetreFeuille, CtrlQAsksAboutUnsavedChanges)
     b.application->setActionFin([&] { fini = true; });
     FenetreFeuille* f = b.ouvrir(Fenetre::Prix);
     ASSERT_NE(f, nullptr);
-    b.etat.fiche.Modifiee = true;
+    b.application->document().marquerModifiee();
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
 

@@ -188,8 +188,9 @@ TEST_F(BancInstance, WithoutASheetTheSecondStartOnlyBringsTheProgramForward)
 TEST_F(BancInstance, UnsavedChangesAreAskedAboutFirst)
 {
     const fs::path fiche = copieDemo("H8.FIC");
-    banc.etat.fiche.Modifiee = true;
     banc.etat.fiche.Clients = "tapé à la main";
+    banc.application->document().completer(SaisirEntete{ChampEntete::Clients, "tapé à la main"});
+    banc.application->document().marquerModifiee();
     // "Annuler": the sheet typed stays.
     EXPECT_EQ(secondLancement({QString::fromStdString(fiche.string())}).code, 0);
     ASSERT_EQ(banc.dialogues.questions.size(), 1u);

@@ -203,6 +203,7 @@ TEST_F(FenetreListeEssai, PlanDeLaListeEtChutesRemisesEnStock)
 TEST_F(FenetreListeEssai, PlanDeLaFicheMetAJourLeFichierDesBarres)
 {
     remplirFicheLongue(banc.etat.fiche, 10);
+    nav.document().charger(banc.etat.fiche);
     const fs::path fichier = app / "Config" / "Barres.cfg";
     ParamBarres avant;
     ASSERT_TRUE(LitParamBarres(fichier, avant));
@@ -245,6 +246,7 @@ TEST_F(FenetreListeEssai, PlanDeLaFicheMetAJourLeFichierDesBarres)
 TEST_F(FenetreListeEssai, FenetreDesBarresOuverteAuMomentDeLaMiseAJour)
 {
     remplirFicheLongue(banc.etat.fiche, 10);
+    nav.document().charger(banc.etat.fiche);
     const fs::path fichier = app / "Config" / "Barres.cfg";
     std::unique_ptr<FenetreFeuille> plan = FenetreFeuille::ouvrir(nav, Feuille::PlanCoupe);
     ASSERT_NE(plan, nullptr);

@@ -235,7 +235,7 @@ TEST(DialoguesQt, SaveDialogAddsTheExtensionAndAsksBeforeReplacing)
     });
     const auto choisi = DialoguesQt().enregistrerFichier(
         "Enregistrer une fiche de débit", "Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|",
-        rep.path().toStdString());
+        rep.path().toStdString(), "", false);
     ASSERT_TRUE(choisi.has_value());
     EXPECT_EQ(choisi->titre, "Nouvelle.FIC");
     EXPECT_EQ(QFileInfo(QString::fromStdString(choisi->chemin)).absoluteFilePath(),
@@ -245,6 +245,51 @@ TEST(DialoguesQt, SaveDialogAddsTheExtensionAndAsksBeforeReplacing)
     EXPECT_TRUE(rouvert);
     EXPECT_EQ(pendant, avant);
     EXPECT_EQ(contenu(), avant);
+}
+
+// The sheet saved again: its own file, proposed, is replaced without a
+// question; another existing file still asks.
+TEST(DialoguesQt, SaveDialogProposesTheSheetsFileAndReplacesItWithoutAQuestion)
+{
+    appliquerLocaleUtilisateur();
+    QTemporaryDir rep;
+    for (const char* nom : {"CHANTIER.FIC", "AUTRE.FIC"}) {
+        QFile f(rep.filePath(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0,\"\",\"CHENE\",\"\"\r\n");
+    }
+    const std::string filtre = "Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|";
+    struct Cas {
+        const char* tape;  // nullptr: the proposed name as it is
+        bool question;
+    };
+    for (const Cas& c : {Cas{nullptr, false}, Cas{"AUTRE.FIC", true}}) {
+        SCOPED_TRACE(c.tape ? c.tape : "proposé");
+        QString propose;
+        bool question = false;
+        quandModal(estDialogueFichier, [&](QWidget* dialogue) {
+            auto* edit = dialogue->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(edit, nullptr);
+            propose = edit->text();
+            quandModal(estBoiteMessage, [&](QWidget* m) {
+                question = true;
+                QAbstractButton* oui = boutonNomme(*static_cast<QMessageBox*>(m), "Oui");
+                if (oui) QTest::mouseClick(oui, Qt::LeftButton);
+                else static_cast<QMessageBox*>(m)->reject();
+            });
+            dialogue->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialogue));
+            edit->setFocus();
+            if (c.tape) edit->setText(c.tape);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        const auto choisi = DialoguesQt().enregistrerFichier("Enregistrer une fiche de débit", filtre,
+                                                             rep.path().toStdString(), "CHANTIER.FIC", true);
+        EXPECT_EQ(propose, "CHANTIER.FIC");
+        ASSERT_TRUE(choisi.has_value());
+        EXPECT_EQ(question, c.question);
+        EXPECT_EQ(choisi->titre, c.tape ? c.tape : "CHANTIER.FIC");
+    }
 }
 
 }  // namespace

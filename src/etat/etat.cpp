@@ -25,12 +25,26 @@ std::filesystem::path cheminParamBarres(const std::filesystem::path& app)
     return trouverSansCasse(repertoireConfig(app), "Barres.cfg");
 }
 
+namespace {
+Erreur parametresInvalides(const std::filesystem::path& fichier, const Statut& lu)
+{
+    return erreurCalcul(TypeErreur::ParametresInvalides, MessageErreurCalcul,
+                        fichier.filename().string() + " : " + lu.erreur().message);
+}
+}  // namespace
+
+Statut lireParamFab(Etat& etat)
+{
+    const std::filesystem::path fab = cheminParamFab(etat.dossierUtilisateur);
+    ParamFab lus = etat.paramFab;
+    if (Statut lu = LitParamFab(fab, lus); !lu) return parametresInvalides(fab, lu);
+    etat.paramFab = std::move(lus);
+    return {};
+}
+
 Statut lireParametres(Etat& etat)
 {
-    const auto invalide = [](const std::filesystem::path& fichier, const Statut& lu) {
-        return erreurCalcul(TypeErreur::ParametresInvalides, MessageErreurCalcul,
-                            fichier.filename().string() + " : " + lu.erreur().message);
-    };
+    const auto invalide = parametresInvalides;
     const std::filesystem::path fab = cheminParamFab(etat.dossierUtilisateur);
     if (Statut lu = LitParamFab(fab, etat.paramFab); !lu) return invalide(fab, lu);
     const std::filesystem::path prix = cheminParamPrix(etat.dossierUtilisateur);

@@ -67,6 +67,9 @@ inline const char* titreErreurCalcul(TypeErreur type)
 // carries MessageErreurCalcul, then the file and what its reader found; the
 // items read before the bad one keep their new values.
 Statut lireParametres(Etat& etat);
+// The fabrication parameters alone (Config/ParamQVM.cfg), with the same
+// message; a file that cannot be read leaves them as they were.
+Statut lireParamFab(Etat& etat);
 
 // Paths under the user's folder (or the defaults' folder, which has the same
 // layout); names are matched without regard to case, so "Demo01.fic" is

@@ -38,12 +38,16 @@ public:
     };
     // `filtre` is a list "description|pattern|description|pattern|...",
     // the first choice preselected. nullopt when cancelled. The save dialog
-    // asks before replacing an existing file, and a name typed without
-    // extension takes the first choice's (".FIC").
+    // proposes `nomInitial` in the initial folder; it asks before replacing
+    // an existing file (but the proposed one when `initialSansQuestion`: the
+    // file being saved again), and a name typed without extension takes the
+    // first choice's (".FIC").
     virtual std::optional<FichierChoisi> ouvrirFichier(const std::string& titre, const std::string& filtre,
                                                        const std::string& repertoireInitial) = 0;
     virtual std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,
-                                                            const std::string& repertoireInitial) = 0;
+                                                            const std::string& repertoireInitial,
+                                                            const std::string& nomInitial = {},
+                                                            bool initialSansQuestion = false) = 0;
 
     // Print dialog with one copy proposed; the surface of the chosen printer
     // (A4, 300 dots per inch), or nullptr when cancelled or when the printer

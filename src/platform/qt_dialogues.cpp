@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -168,9 +169,29 @@ std::optional<Dialogues::FichierChoisi> DialoguesQt::ouvrirFichier(const std::st
 
 std::optional<Dialogues::FichierChoisi> DialoguesQt::enregistrerFichier(const std::string& titre,
                                                                         const std::string& filtre,
-                                                                        const std::string& repertoireInitial)
+                                                                        const std::string& repertoireInitial,
+                                                                        const std::string& nomInitial,
+                                                                        bool initialSansQuestion)
 {
     auto dialogue = preparerDialogueFichier(titre, filtre, repertoireInitial, true);
+    if (!nomInitial.empty()) dialogue->selectFile(depuisUtf8(nomInitial));
+    if (!initialSansQuestion || nomInitial.empty()) return executer(*dialogue);
+    // Saving a sheet again under its own file replaces it without a
+    // question; any other existing file still asks.
+    const QFileInfo propre(QDir(depuisUtf8(repertoireInitial)).filePath(depuisUtf8(nomInitial)));
+    QFileDialog* d = dialogue.get();
+    auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const auto suivre = [d, nom, propre] {
+        QString choisi = nom ? nom->text() : QString();
+        if (choisi.isEmpty()) return d->setOption(QFileDialog::DontConfirmOverwrite, false);
+        if (QFileInfo(choisi).suffix().isEmpty() && !d->defaultSuffix().isEmpty())
+            choisi += QLatin1Char('.') + d->defaultSuffix();
+        const QFileInfo chemin(d->directory().filePath(choisi));
+        d->setOption(QFileDialog::DontConfirmOverwrite, chemin == propre);
+    };
+    if (nom) QObject::connect(nom, &QLineEdit::textChanged, d, suivre);
+    QObject::connect(d, &QFileDialog::directoryEntered, d, suivre);
+    suivre();
     return executer(*dialogue);
 }
 

@@ -29,7 +29,8 @@ public:
     std::optional<FichierChoisi> ouvrirFichier(const std::string& titre, const std::string& filtre,
                                                const std::string& repertoireInitial) override;
     std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,
-                                                    const std::string& repertoireInitial) override;
+                                                    const std::string& repertoireInitial, const std::string& nomInitial,
+                                                    bool initialSansQuestion) override;
     std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) override;
 
     // "description|pattern|description|pattern|..." as Qt name filters,

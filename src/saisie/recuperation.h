@@ -21,7 +21,7 @@
 #pragma once
 
 #include "model/resultat.h"
-#include "saisie/lignes_saisies.h"
+#include "saisie/document_fiche.h"
 
 #include <filesystem>
 #include <functional>

@@ -17,22 +17,24 @@ struct InfoColonne {
     // The least value that makes sense: no opening is made zero times, nor
     // with a size or a section width of zero.
     std::int16_t minimum = -32768;
+    int longueurMax = 0;  // 0: none
+    std::string_view infobulle = {};
 };
 
 const std::array<InfoColonne, NbColonnes> InfosColonnes = {{
     {"NumTxt", "N°", nullptr},
     {"DesigTxt", "DESIG", nullptr},
-    {"Qu", "QU", &LigneFiche::Qu, 1},
-    {"HautTxt", "HAUTEUR", &LigneFiche::Haut, 1},
-    {"LargTxt", "LARGEUR", &LigneFiche::Larg, 1},
-    {"FourTxt", "FOUR", &LigneFiche::Four},
-    {"RemTxt", "REMARQUES", nullptr},
-    {"LgBATtxt", "BA", &LigneFiche::LgBAT, 1},
-    {"LgMDtxt", "MD", &LigneFiche::LgMD, 1},
-    {"LgTDHtxt", "TH", &LigneFiche::LgTDH, 1},
-    {"LgTDBtxt", "TB", &LigneFiche::LgTDB, 1},
-    {"LgTOtxt", "TO", &LigneFiche::LgTO, 1},
-    {"LgEMBtxt", "EM", &LigneFiche::LgEMB, 1},
+    {"Qu", "QU", &LigneFiche::Qu, 1, 2},
+    {"HautTxt", "HAUTEUR", &LigneFiche::Haut, 1, 4},
+    {"LargTxt", "LARGEUR", &LigneFiche::Larg, 1, 4},
+    {"FourTxt", "FOUR", &LigneFiche::Four, -32768, 2},
+    {"RemTxt", "REMARQUES", nullptr, -32768, 20},
+    {"LgBATtxt", "BA", &LigneFiche::LgBAT, 1, 0, "Section des battants"},
+    {"LgMDtxt", "MD", &LigneFiche::LgMD, 1, 0, "Section des montants dormants"},
+    {"LgTDHtxt", "TH", &LigneFiche::LgTDH, 1, 0, "Section des traverses dormantes hautes"},
+    {"LgTDBtxt", "TB", &LigneFiche::LgTDB, 1, 0, "Section des traverses dormantes basses"},
+    {"LgTOtxt", "TO", &LigneFiche::LgTO, 1, 0, "Section des traverses ouvrantes"},
+    {"LgEMBtxt", "EM", &LigneFiche::LgEMB, 1, 0, "Section des embrevés ou côtes."},
 }};
 
 std::string prefixeErreur(int numero, Colonne c)
@@ -44,6 +46,21 @@ std::string prefixeErreur(int numero, Colonne c)
 
 std::string_view nomColonne(Colonne c) { return InfosColonnes[indice(c)].nom; }
 std::string_view enteteColonne(Colonne c) { return InfosColonnes[indice(c)].entete; }
+std::string_view infobulleColonne(Colonne c) { return InfosColonnes[indice(c)].infobulle; }
+int longueurMaxColonne(Colonne c) { return InfosColonnes[indice(c)].longueurMax; }
+
+bool caseVide(std::string_view texte) { return texte.find_first_not_of(" \t") == std::string_view::npos; }
+
+std::optional<int> lireNumeroLigne(std::string_view reponse, int nbLignes, char separateur, RegleNumero regle)
+{
+    const auto x = lireReelLocal(reponse, separateur);
+    if (!x) return std::nullopt;
+    const double k = arrondiPair(*x);
+    // Deleting compares the answer as typed: 3,4 is beyond a third line.
+    const double haut = regle == RegleNumero::Supprimer ? *x : k;
+    if (k < 1 || haut > nbLignes) return std::nullopt;
+    return static_cast<int>(k);
+}
 
 TextesLigne textesLigne(const LigneFiche& ligne, int numero)
 {
@@ -72,8 +89,21 @@ void sectionsParDefaut(TextesLigne& t, const ParamFab& p, bool oscilloBattant)
 
 namespace {
 
+// Whether a line of type `code` has no piece cut to the section of column
+// c: the leaf stiles and rails of a fixed light, which has no leaf.
+bool sansPiece(Colonne c, std::string_view code)
+{
+    return estFixe(code) && (c == Colonne::LgBAT || c == Colonne::LgTO);
+}
+
+std::string_view typeDe(std::span<const std::string> types, std::size_t i)
+{
+    return i < types.size() ? std::string_view(types[i]) : std::string_view();
+}
+
 // lireLigneGrille, also telling which column stopped it.
-Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur, Colonne* fautive)
+Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur, Colonne* fautive,
+                               std::string_view typeOuv)
 {
     LigneFiche l;
     // The two texts are stored as typed, so they must be texts the sheet
@@ -91,8 +121,8 @@ Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur
         if (!info.champ) continue;
         const auto c = static_cast<Colonne>(i);
         std::string_view texte = t[i];
-        // Only blanks count as empty: the furring box may be left empty.
-        if (texte.find_first_not_of(" \t") == std::string_view::npos) {
+        // The furring box may be left empty.
+        if (caseVide(texte)) {
             if (c == Colonne::Four) {
                 l.*info.champ = 0;
                 continue;
@@ -107,7 +137,7 @@ Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur
                           prefixeErreur(numero, c) + "« " + std::string(texte) + " » n'est pas un nombre."};
         }
         const auto entier = versEntier16(*reel);
-        if (!entier || *entier < info.minimum) {
+        if (!entier || (*entier < info.minimum && !sansPiece(c, typeOuv))) {
             if (fautive) *fautive = c;
             return Erreur{TypeErreur::Donnee, prefixeErreur(numero, c) + "« " + std::string(texte) +
                                                   " » est en dehors des limites " + formaterEntier(info.minimum) +
@@ -120,28 +150,31 @@ Resultat<LigneFiche> lireLigne(const TextesLigne& t, int numero, char separateur
 
 }  // namespace
 
-Resultat<LigneFiche> lireLigneGrille(const TextesLigne& t, int numero, char separateur)
+Resultat<LigneFiche> lireLigneGrille(const TextesLigne& t, int numero, char separateur, std::string_view typeOuv)
 {
-    return lireLigne(t, numero, separateur, nullptr);
+    return lireLigne(t, numero, separateur, nullptr, typeOuv);
 }
 
-std::optional<CaseGrille> premiereCaseIllisible(std::span<const TextesLigne> rangees, char separateur)
+std::optional<CaseGrille> premiereCaseIllisible(std::span<const TextesLigne> rangees, char separateur,
+                                                std::span<const std::string> types)
 {
     for (std::size_t i = 0; i < rangees.size(); ++i) {
         Colonne c = Colonne::Num;
-        if (!lireLigne(rangees[i], static_cast<int>(i) + 1, separateur, &c)) return CaseGrille{static_cast<int>(i) + 1, c};
+        if (!lireLigne(rangees[i], static_cast<int>(i) + 1, separateur, &c, typeDe(types, i)))
+            return CaseGrille{static_cast<int>(i) + 1, c};
     }
     return std::nullopt;
 }
 
-Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separateur)
+Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separateur,
+                 std::span<const std::string> types)
 {
     if (rangees.size() > static_cast<std::size_t>(MaxLignes))
         return Erreur{TypeErreur::Donnee, "La fiche ne peut pas dépasser " + formaterEntier(MaxLignes) + " lignes."};
     std::vector<LigneFiche> lues;
     lues.reserve(rangees.size());
     for (std::size_t i = 0; i < rangees.size(); ++i) {
-        auto l = lireLigneGrille(rangees[i], static_cast<int>(i) + 1, separateur);
+        auto l = lireLigneGrille(rangees[i], static_cast<int>(i) + 1, separateur, typeDe(types, i));
         if (!l) return l.erreur();
         lues.push_back(std::move(*l));
     }

@@ -29,6 +29,30 @@ std::string_view nomColonne(Colonne c);
 // number column, which has no head.
 std::string_view enteteColonne(Colonne c);
 
+// The heading's tooltip ("Section des battants"...), empty when none.
+std::string_view infobulleColonne(Colonne c);
+// The most characters a box of the column takes; 0: no limit.
+int longueurMaxColonne(Colonne c);
+// The boxes a line is typed into, in the order the user goes through them
+// (Enter, Tab): the six sections, then the designation to the remark. The
+// line number is not typed.
+inline constexpr std::array<Colonne, NbColonnes - 1> OrdreSaisie = {
+    Colonne::LgBAT, Colonne::LgMD, Colonne::LgTDH, Colonne::LgTDB, Colonne::LgTO, Colonne::LgEMB,
+    Colonne::Desig, Colonne::Qu,   Colonne::Haut,  Colonne::Larg,  Colonne::Four, Colonne::Rem};
+
+// A box holding only blanks counts as empty; an empty furring box is read
+// as 0, any other empty number box is refused.
+bool caseVide(std::string_view texte);
+
+// The answer to the question "which line?", for a sheet of `nbLignes`
+// lines, read as a number in the user's locale. Changing a type takes the
+// number rounded (ties to even) when it is 1 to nbLignes; deleting compares
+// it as typed with nbLignes (3,4 is beyond a third line) and takes it
+// rounded when that is at least 1. nullopt: no line (empty, not a number,
+// out of range).
+enum class RegleNumero { Modifier, Supprimer };
+std::optional<int> lireNumeroLigne(std::string_view reponse, int nbLignes, char separateur, RegleNumero regle);
+
 // The texts of one grid row, indexed by Colonne.
 using TextesLigne = std::array<std::string, NbColonnes>;
 
@@ -46,9 +70,12 @@ void sectionsParDefaut(TextesLigne& textes, const ParamFab& p, bool oscilloBatta
 // see texteEnregistrable), every other box read as a number in the user's
 // locale and rounded to the nearest 16-bit integer, ties to even; an empty
 // furring box counts as 0. A quantity, height, width or section width below
-// 1 is refused. TypeOuv is left empty. The error names the line and the
+// 1 is refused, but the section of a piece the line's type `typeOuv` does
+// not have (the leaf stiles and rails of a fixed light), which nothing
+// reads. TypeOuv is left empty. The error names the line and the
 // column.
-Resultat<LigneFiche> lireLigneGrille(const TextesLigne& textes, int numero, char separateur);
+Resultat<LigneFiche> lireLigneGrille(const TextesLigne& textes, int numero, char separateur,
+                                     std::string_view typeOuv = {});
 
 // The first box of the rows that cannot be read as lireLigneGrille reads
 // it: its line (rows[0] is line 1) and column. nullopt when all can.
@@ -56,12 +83,15 @@ struct CaseGrille {
     int ligne;
     Colonne colonne;
 };
-std::optional<CaseGrille> premiereCaseIllisible(std::span<const TextesLigne> rangees, char separateur);
+// `types`, when given, holds each row's type code.
+std::optional<CaseGrille> premiereCaseIllisible(std::span<const TextesLigne> rangees, char separateur,
+                                                std::span<const std::string> types = {});
 
 // LitGrille: rows[0] is line 1. Every row is checked before anything is
 // copied, so a bad box leaves the sheet untouched. Lines 1..rows.size() take
 // the rows' values; their TypeOuv and the header are not touched.
-Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separateur);
+Statut LitGrille(std::span<const TextesLigne> rangees, Fiche& fiche, char separateur,
+                 std::span<const std::string> types = {});
 
 // Category weight of a type code; nullopt for a code outside the table,
 // which then keeps the weight of the line before it.

@@ -3,10 +3,12 @@
 #include "ui/ajustement.h"
 #include "ui/apparence.h"
 #include "ui/enregistrement.h"
+#include "ui/fenetre_feuille.h"
 #include "ui/ouverture.h"
 #include "model/version.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -285,7 +287,7 @@ void Accueil::construireDecor()
 void Accueil::Menuaccueil()
 {
     const Fiche& f = nav_.etat().fiche;
-    for (QAction* a : itemsEdition_) a->setEnabled(f.NbLignes != 0);
+    activerEdition();
     afficherResume(f.FichierEnCours.empty() ? " AUCUN" : f.FichierEnCours, f.Essence, f.Clients,
                    std::to_string(f.NbOuvertures), std::to_string(f.NbVantaux), f.DateFab);
 }
@@ -308,12 +310,29 @@ void Accueil::reinitialiser()
     if (confirmerAbandonFiche(nav_)) nav_.Nouveau();
 }
 
+void Accueil::activerEdition()
+{
+    for (QAction* a : itemsEdition_) a->setEnabled(nav_.document().nombre() != 0);
+}
+
+void Accueil::changeEvent(QEvent* evenement)
+{
+    // Lines typed in the entry window enable the sheet items once the user
+    // comes back here.
+    if (evenement->type() == QEvent::ActivationChange && isActiveWindow()) activerEdition();
+    QMainWindow::changeEvent(evenement);
+}
+
 void Accueil::afficherFeuille(Fenetre feuille)
 {
-    if (nav_.etat().fiche.NbLignes == 0) {
+    if (nav_.document().nombre() == 0) {
         nav_.dialogues().message("Veuillez ouvrir une fiche !", "Aucune donnée en cours ");
         return;
     }
+    // A sheet window computed from the sheet as it was typed before shows
+    // it no longer: it is computed again.
+    if (auto* ouverte = qobject_cast<FenetreFeuille*>(nav_.fenetre(feuille)); ouverte && ouverte->perimee())
+        nav_.fermer(feuille);
     nav_.afficher(feuille);
 }
 

@@ -23,11 +23,18 @@ public:
     // The window's load: caption, summary (Menuaccueil), fitting.
     explicit Accueil(Navigation& navigation);
 
-    // Refreshes the summary and the "&Edition" items from the sheet.
+    // Refreshes the summary from the sheet in memory and the "&Edition"
+    // items from the sheet being typed (enabled while it has lines).
     void Menuaccueil();
+    // The "&Edition" items enabled while the sheet being typed has lines;
+    // run whenever the window comes to the front.
+    void activerEdition();
     // Sets the six summary values as given.
     void afficherResume(const std::string& fichier, const std::string& essence, const std::string& clients,
                         const std::string& nbOuvertures, const std::string& nbVantaux, const std::string& dateFab);
+
+protected:
+    void changeEvent(QEvent* evenement) override;
 
 private:
     QPushButton* bouton(const char* nom, const QString& legende, const QString& infobulle, double x, double y,

@@ -83,6 +83,7 @@ QWidget* Application::afficher(Fenetre fenetre)
         place = std::move(nouvelle);
     }
     QWidget* w = place.get();
+    if (fenetre == Fenetre::Accueil) accueil()->activerEdition();
     w->show();
     w->raise();
     w->activateWindow();
@@ -160,10 +161,13 @@ void Application::Menuaccueil()
 void Application::Nouveau()
 {
     etat().fiche.NbLignes = 0;
+    // The windows showing the sheet go first, then the sheet being typed is
+    // emptied with the sheet in memory.
+    fermerFenetresDeLaFiche(*this);
+    document().reinitialiser();
     Menuaccueil();
     cadraxis::Nouveau(etat().fiche);
     if (Accueil* a = accueil()) a->afficherResume(" AUCUN", "", "", "0", "0", "");
-    fermerFenetresDeLaFiche(*this);
 }
 
 void Application::fin()

@@ -259,10 +259,17 @@ void Config::choisirEssence(const QListWidgetItem* item)
     // The sheet's species changes at once, saved or not; a sheet whose
     // species so changes differs from its file.
     boite("essencew")->setText(item->text());
-    Fiche& fiche = navigation_.etat().fiche;
+    DocumentFiche& document = navigation_.document();
     const std::string essence = item->text().toStdString();
-    if (fiche.NbLignes > 0 && fiche.Essence != essence) fiche.Modifiee = true;
-    fiche.Essence = essence;
+    if (document.entete().essence == essence) return;
+    if (document.nombre() > 0) {
+        // A step of its own, which makes the sheet differ from its file.
+        document.terminerSaisie();
+        (void)document.appliquer(SaisirEntete{ChampEntete::Essence, essence});
+        document.terminerSaisie();
+    } else {
+        (void)document.completer(SaisirEntete{ChampEntete::Essence, essence});
+    }
 }
 
 void Config::refuserCase(QLineEdit* b, const std::string& texteMessage)

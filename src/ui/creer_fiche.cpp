@@ -8,6 +8,7 @@
 #include "params/param_fab.h"
 #include "ui/ajustement.h"
 #include "ui/boutons_types.h"
+#include "ui/enregistrement.h"
 #include "ui/fenetres.h"
 #include "ui/navigation.h"
 #include "ui/ouverture.h"
@@ -44,7 +45,6 @@ const QColor CouleurEnteteLigne(192, 192, 0);
 const QColor CouleurLibelleClients(64, 0, 64);
 const QColor CouleurTexteFichier(0, 64, 0);
 
-const char* const TitreDonneeNonValide = "DONNEE NON VALIDE !";
 
 // The grid scrolls inside an area whose top-left corner is at this design
 // place; the rows keep their design places relative to the window.
@@ -66,40 +66,37 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 QString nomAccessible(Colonne c);
 std::string s(const QString& t) { return t.toStdString(); }
 
+// Where each column's boxes and head lie; what a column is (its head, its
+// tooltip, its length) is the column table of saisie_lignes.h.
 struct DispositionColonne {
     Colonne colonne;
     double x, largeur;
     Qt::Alignment alignement;
-    int longueurMax;       // 0: none
     bool section;          // yellow box, white head on dark blue
-    const char* entete;    // nullptr: no head
-    const char* infobulleEntete;
 };
 
 // The line columns are designed edge to edge (each box ends where the next
 // begins), so that no two boxes share a pixel.
 const std::array<DispositionColonne, NbColonnes> Colonnes = {{
-    {Colonne::Num, 7680, 400, Qt::AlignRight, 0, false, nullptr, nullptr},
-    {Colonne::Desig, 8160, 1080, Qt::AlignHCenter, 0, false, "DESIG", nullptr},
-    {Colonne::Qu, 9240, 600, Qt::AlignRight, 2, false, "QU", nullptr},
-    {Colonne::Haut, 9840, 960, Qt::AlignRight, 4, false, "HAUTEUR", nullptr},
-    {Colonne::Larg, 10800, 960, Qt::AlignRight, 4, false, "LARGEUR", nullptr},
-    {Colonne::Four, 11760, 600, Qt::AlignRight, 2, false, "FOUR", nullptr},
-    {Colonne::Rem, 12360, 2000, Qt::AlignRight, 20, false, "REMARQUES", nullptr},
-    {Colonne::LgBAT, 5640, 330, Qt::AlignHCenter, 0, true, "BA", "Section des battants"},
-    {Colonne::LgMD, 5970, 330, Qt::AlignHCenter, 0, true, "MD", "Section des montants dormants"},
-    {Colonne::LgTDH, 6300, 330, Qt::AlignHCenter, 0, true, "TH", "Section des traverses dormantes hautes"},
-    {Colonne::LgTDB, 6630, 330, Qt::AlignHCenter, 0, true, "TB", "Section des traverses dormantes basses"},
-    {Colonne::LgTO, 6960, 330, Qt::AlignHCenter, 0, true, "TO", "Section des traverses ouvrantes"},
-    {Colonne::LgEMB, 7290, 330, Qt::AlignHCenter, 0, true, "EM", "Section des embrevés ou côtes."},
+    {Colonne::Num, 7680, 400, Qt::AlignRight, false},
+    {Colonne::Desig, 8160, 1080, Qt::AlignHCenter, false},
+    {Colonne::Qu, 9240, 600, Qt::AlignRight, false},
+    {Colonne::Haut, 9840, 960, Qt::AlignRight, false},
+    {Colonne::Larg, 10800, 960, Qt::AlignRight, false},
+    {Colonne::Four, 11760, 600, Qt::AlignRight, false},
+    {Colonne::Rem, 12360, 2000, Qt::AlignRight, false},
+    {Colonne::LgBAT, 5640, 330, Qt::AlignHCenter, true},
+    {Colonne::LgMD, 5970, 330, Qt::AlignHCenter, true},
+    {Colonne::LgTDH, 6300, 330, Qt::AlignHCenter, true},
+    {Colonne::LgTDB, 6630, 330, Qt::AlignHCenter, true},
+    {Colonne::LgTO, 6960, 330, Qt::AlignHCenter, true},
+    {Colonne::LgEMB, 7290, 330, Qt::AlignHCenter, true},
 }};
 
-QString nomAccessible(Colonne c)
-{
-    for (const auto& d : Colonnes)
-        if (d.colonne == c) return d.entete ? QString::fromLatin1(d.entete) : QStringLiteral("NUMÉRO");
-    return {};
-}
+// The number column has no head over it.
+bool aUneTete(Colonne c) { return c != Colonne::Num; }
+
+QString nomAccessible(Colonne c) { return aUneTete(c) ? q(enteteColonne(c)) : QStringLiteral("NUMÉRO"); }
 
 QLabel* libelle(QWidget* parent, const QString& nom, const QString& texte, const QColor& texteCouleur,
                 const QColor& fond, const QFont& f)
@@ -135,6 +132,10 @@ CreerFiche::CreerFiche(Navigation& navigation, QWidget* parent) : QMainWindow(pa
     if (!etat().dossierUtilisateur.empty()) fichierRecuperation_ = cheminRecuperation(etat().dossierUtilisateur);
     construire();
     ouvrir();
+    // A change made elsewhere (a save, the parameters' species) shows here.
+    document().setObservateur(this, [this] {
+        if (!changementPropre_) suivreDocument();
+    });
 }
 
 CreerFiche::~CreerFiche()
@@ -142,6 +143,7 @@ CreerFiche::~CreerFiche()
     // The window may outlive the application's state by a moment (it is
     // destroyed once the event loop comes back): only its own path is used.
     minuterieRecuperation_.stop();
+    document().retirerObservateur(this);
     if (!fichierRecuperation_.empty()) supprimerRecuperation(fichierRecuperation_);
     // The boxes outlive this body a moment; hiding the window then takes
     // their focus, which must not reach the lines already gone.
@@ -293,8 +295,17 @@ void CreerFiche::construire()
     connect(ListBois_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choisirEssence(item); });
     // The arrows and the other keys of the list choose as a click does.
     ListBois_->installEventFilter(this);
-    for (QLineEdit* b : {ClientsTxt_, DateTxt_, BoisTxt_}) {
-        connect(b, &QLineEdit::textEdited, this, [this] { marquerModifiee(); });
+    const std::pair<QLineEdit*, ChampEntete> entetes[] = {
+        {ClientsTxt_, ChampEntete::Clients}, {DateTxt_, ChampEntete::Date}, {BoisTxt_, ChampEntete::Essence}};
+    for (const auto& [b, champ] : entetes) {
+        b->setAccessibleName(champ == ChampEntete::Clients ? QStringLiteral("Client")
+                             : champ == ChampEntete::Date  ? QStringLiteral("Date")
+                                                           : QStringLiteral("Essence"));
+        // Every change of its text, typed, pasted or undone in the box,
+        // reaches the document; leaving the box closes the step.
+        connect(b, &QLineEdit::textEdited, this, [this, b = b] { boiteTapee_ = b; });
+        connect(b, &QLineEdit::textChanged, this, [this, c = champ](const QString& t) { enteteTape(c, t); });
+        connect(b, &QLineEdit::editingFinished, this, [this, b = b] { quitterBoite(b); });
         surveillerTouches(b);
     }
 
@@ -306,12 +317,13 @@ void CreerFiche::construireGrille()
     QWidget* fond = centralWidget();
     // Column heads.
     for (const auto& d : Colonnes) {
-        if (!d.entete) continue;
+        if (!aUneTete(d.colonne)) continue;
+        const QString entete = q(enteteColonne(d.colonne));
         // The line heads are in the system's window-text colour.
-        auto* l = libelle(fond, QStringLiteral("Lb") + QString::fromLatin1(d.entete), QString::fromLatin1(d.entete),
+        auto* l = libelle(fond, QStringLiteral("Lb") + entete, entete,
                           d.section ? QColor(Qt::white) : QPalette().color(QPalette::WindowText),
                           d.section ? CouleurEnteteSection : CouleurEnteteLigne, police(7.8, true));
-        if (d.infobulleEntete) l->setToolTip(QString::fromUtf8(d.infobulleEntete));
+        if (!infobulleColonne(d.colonne).empty()) l->setToolTip(q(infobulleColonne(d.colonne)));
         placerTwips(*l, d.x, 120, d.largeur, 345);
     }
 
@@ -338,7 +350,7 @@ void CreerFiche::construireGrille()
         b->setObjectName(q(nomColonne(d.colonne)));
         b->setProperty("Index", 0);
         b->setAlignment(d.alignement | Qt::AlignVCenter);
-        if (d.longueurMax > 0) b->setMaxLength(d.longueurMax);
+        if (longueurMaxColonne(d.colonne) > 0) b->setMaxLength(longueurMaxColonne(d.colonne));
         if (d.section) colorerBoite(*b, CouleurSection);
         if (d.colonne == Colonne::Num) {
             colorerBoite(*b, CouleurNumero);
@@ -357,39 +369,29 @@ void CreerFiche::construireGrille()
 void CreerFiche::ouvrir()
 {
     Etat& e = etat();
-    // A sheet that was not saved when the window opened stays so, whatever
-    // is undone.
-    autreModification_ = e.fiche.Modifiee;
-    // The default section widths of new lines are the current parameters.
-    ParamFab lus = e.paramFab;
-    const std::filesystem::path fichierFab = cheminParamFab(e.dossierUtilisateur);
-    if (const Statut lu = LitParamFab(fichierFab, lus); lu) {
-        e.paramFab = lus;
-    } else {
-        // As a calculation says it: the first line, then the file and what
-        // its reader found.
-        const Erreur erreur = erreurCalcul(TypeErreur::ParametresInvalides, MessageErreurCalcul,
-                                           fichierFab.filename().string() + " : " + lu.erreur().message);
-        navigation_.dialogues().message(erreur.message, titreErreurCalcul(erreur.type));
-    }
+    // The default section widths of new lines are the current parameters;
+    // a bad file is told as a calculation tells it, and the ones in memory
+    // stay.
+    if (const Statut lu = lireParamFab(e); !lu)
+        navigation_.dialogues().message(lu.erreur().message, titreErreurCalcul(lu.erreur().type));
 
     // The wood species to choose from.
     for (std::string_view essence : Essences)
         ListBois_->addItem(QString::fromUtf8(essence.data(), qsizetype(essence.size())));
 
-    // No line hidden, no modification or tilt-and-turn line under way.
+    // No line hidden, no tilt-and-turn line under way.
     LignesMasquees_ = 0;
-    ModifEnCours_ = 0;
     OuvrantOB_ = 0;
 
-    // A sheet read from a file shows its lines. Lines typed in and not
-    // shown by any grid are shown as well, so that the grid always holds
-    // the sheet's lines.
-    if (e.fiche.FicheChargee == 1 || e.fiche.NbLignes > 0) remplirGrille();
+    // The grid always shows the document: the lines read from a file, or
+    // typed before.
+    remplirGrille();
     // An empty sheet counts as not read from a file.
-    if (e.fiche.NbLignes == 0) e.fiche.FicheChargee = 0;
-    // A sheet always reopens with today's date.
-    DateTxt_->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    if (document().nombre() == 0) e.fiche.FicheChargee = 0;
+    // A sheet always reopens with today's date, which changes nothing to
+    // save.
+    document().fixerDate(s(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+    afficherEntete();
     // The sheet file's name, then the fitting to the screen.
     afficherFichier();
     ajusterFenetre(*this, metriquesAjustees(navigation_.metriques(), GenreFenetre::Saisie), GenreFenetre::Saisie);
@@ -474,15 +476,15 @@ void CreerFiche::remplirRangee(Rangee& r, const TextesLigne& t)
 
 void CreerFiche::afficherLignes()
 {
-    const int n = std::min(lignes_.nombre(), nbRangees());
-    for (int i = 1; i <= n; ++i) remplirRangee(rangees_[static_cast<std::size_t>(i)], lignes_.rangee(i).textes);
+    const int n = std::min(document().nombre(), nbRangees());
+    for (int i = 1; i <= n; ++i) remplirRangee(rangees_[static_cast<std::size_t>(i)], document().rangee(i).textes);
     for (int i = 1; i <= nbRangees(); ++i) colorerRangee(i);
 }
 
 void CreerFiche::colorerRangee(int i)
 {
     // The grey marking of an oscillo-battant line belongs to the row.
-    const QColor c = lignes_.grisee(i) ? CouleurOscilloBattant : CouleurSection;
+    const QColor c = document().grisee(i) ? CouleurOscilloBattant : CouleurSection;
     Rangee& r = rangees_[static_cast<std::size_t>(i)];
     for (Colonne col : {Colonne::LgBAT, Colonne::LgTO})
         if (r[indice(col)]->palette().color(QPalette::Base) != c) colorerBoite(*r[indice(col)], c);
@@ -502,7 +504,7 @@ void viderRangee(std::array<QLineEdit*, NbColonnes>& r)
 
 void CreerFiche::synchroniserRangees()
 {
-    const int n = lignes_.nombre();
+    const int n = document().nombre();
     while (nbRangees() < n) rangees_.push_back(creerRangee(nbRangees() + 1));
     const bool avant = std::exchange(affichage_, true);
     for (int i = 1; i <= nbRangees(); ++i) {
@@ -523,9 +525,8 @@ void CreerFiche::synchroniserRangees()
 
 void CreerFiche::apresChangement()
 {
-    etat().fiche.Modifiee = lignes_.modifiees() || autreModification_;
-    annuler_->setEnabled(lignes_.peutAnnuler());
-    retablir_->setEnabled(lignes_.peutRetablir());
+    annuler_->setEnabled(document().peutAnnuler());
+    retablir_->setEnabled(document().peutRetablir());
     if (!minuterieRecuperation_.isActive()) minuterieRecuperation_.start();
 }
 
@@ -557,12 +558,11 @@ bool CreerFiche::toucheHistorique(QObject* objet, QEvent* evenement)
         evenement->accept();
         return true;
     }
-    // A grid box's own typing is what was typed since it was entered, still
-    // open in the lines' history; a header box's is all it holds.
-    const bool grille = b->property("Index").isValid();
-    const bool sienne = !grille || b == boiteTapee_;
+    // A box's own typing is what was typed since it was entered, still open
+    // in the document's history.
+    const bool sienne = b == boiteTapee_;
     if (t == Touche::Annuler) {
-        if (sienne && b->isUndoAvailable() && (!grille || lignes_.saisieOuverte()))
+        if (sienne && b->isUndoAvailable() && document().saisieOuverte())
             b->undo();
         else
             annuler();
@@ -575,39 +575,66 @@ bool CreerFiche::toucheHistorique(QObject* objet, QEvent* evenement)
     return true;
 }
 
-void CreerFiche::annuler() { parcourirHistorique(lignes_.annuler()); }
+void CreerFiche::annuler() { parcourirHistorique(document().annuler()); }
 
-void CreerFiche::retablir() { parcourirHistorique(lignes_.retablir()); }
+void CreerFiche::retablir() { parcourirHistorique(document().retablir()); }
 
 void CreerFiche::parcourirHistorique(bool deplace)
 {
     if (deplace) {
         boiteTapee_ = nullptr;
         // A line chosen for a type change was chosen in the step undone or
-        // redone, or before it: the choice is dropped.
-        ModifEnCours_ = 0;
+        // redone, or before it: the document dropped the choice.
         OuvrantOB_ = 0;
         synchroniserRangees();
-        lignes_.typesVersFiche(etat().fiche);
         afficherLignes();
+        afficherEntete();
     }
     apresChangement();
+}
+
+void CreerFiche::suivreDocument()
+{
+    synchroniserRangees();
+    afficherLignes();
+    afficherEntete();
+    afficherFichier();
+    apresChangement();
+}
+
+void CreerFiche::enteteTape(ChampEntete champ, const QString& texte)
+{
+    if (affichage_) return;
+    std::string t = s(texte);
+    if (t == document().texteEntete(champ)) return;
+    appliquer(SaisirEntete{champ, std::move(t)});
+}
+
+void CreerFiche::afficherEntete()
+{
+    const bool avant = std::exchange(affichage_, true);
+    const std::pair<QLineEdit*, ChampEntete> entetes[] = {
+        {ClientsTxt_, ChampEntete::Clients}, {DateTxt_, ChampEntete::Date}, {BoisTxt_, ChampEntete::Essence}};
+    for (const auto& [b, champ] : entetes)
+        if (const QString t = q(document().texteEntete(champ)); b->text() != t) b->setText(t);
+    affichage_ = avant;
 }
 
 void CreerFiche::texteTape(int rangee, Colonne colonne, const QString& texte)
 {
     // A row beyond the lines is a hidden one waiting for a new line.
-    if (affichage_ || rangee < 1 || rangee > lignes_.nombre()) return;
+    if (affichage_ || rangee < 1 || rangee > document().nombre()) return;
     std::string t = s(texte);
-    if (t == lignes_.texte(rangee, colonne)) return;
+    if (t == document().texte(rangee, colonne)) return;
     appliquer(SaisirTexte{rangee, colonne, std::move(t)});
 }
 
 Statut CreerFiche::appliquer(const Operation& operation)
 {
-    Statut st = lignes_.appliquer(operation);
+    const bool avant = std::exchange(changementPropre_, true);
+    Statut st = document().appliquer(operation);
+    changementPropre_ = avant;
     if (!st) return st;
-    lignes_.typesVersFiche(etat().fiche);
     afficherLignes();
     apresChangement();
     return st;
@@ -626,14 +653,11 @@ QLineEdit* CreerFiche::boite(int rangee, Colonne colonne) const
 
 void CreerFiche::remplirGrille()
 {
-    Fiche& f = etat().fiche;
-    remplacerRangees(LignesSaisies::depuisFiche(f), {});
-    ClientsTxt_->setText(q(f.Clients));
-    BoisTxt_->setText(q(f.Essence));
-    DateTxt_->setText(q(f.DateFab));
+    remplacerRangees();
+    afficherEntete();
 }
 
-void CreerFiche::remplacerRangees(const std::vector<RangeeSaisie>& lignes, const std::vector<bool>& grisees)
+void CreerFiche::remplacerRangees()
 {
     // Rows are made anew from the model, then show the lines.
     while (rangees_.size() > 1) {
@@ -641,10 +665,9 @@ void CreerFiche::remplacerRangees(const std::vector<RangeeSaisie>& lignes, const
         rangees_.pop_back();
     }
     LignesMasquees_ = 0;
-    ModifEnCours_ = 0;
     OuvrantOB_ = 0;
     boiteTapee_ = nullptr;
-    const std::size_t n = std::min(lignes.size(), static_cast<std::size_t>(MaxLignes));
+    const auto n = static_cast<std::size_t>(document().nombre());
     rangees_.resize(n + 1);
     for (int i = static_cast<int>(n); i >= 1; --i) {
         Rangee& r = rangees_[static_cast<std::size_t>(i)];
@@ -652,36 +675,36 @@ void CreerFiche::remplacerRangees(const std::vector<RangeeSaisie>& lignes, const
         placerRangee(r, i);
         afficherRangee(r, true);
     }
-    appliquer(RemplacerLignes{std::vector<RangeeSaisie>(lignes.begin(), lignes.begin() + static_cast<std::ptrdiff_t>(n)),
-                              grisees});
+    afficherLignes();
+    apresChangement();
     ajusterContenu();
 }
 
 void CreerFiche::recuperer(const Recuperation& r)
 {
-    autreModification_ = true;
-    remplacerRangees(r.rangees, r.grisees);
-    ClientsTxt_->setText(q(r.clients));
-    BoisTxt_->setText(q(r.essence));
-    // The date as it was typed, not today's.
-    DateTxt_->setText(q(r.date));
+    // The date as it was typed, not today's; the sheet counts as not saved.
+    const bool avant = std::exchange(changementPropre_, true);
+    document().recuperer(r.rangees, r.grisees, Entete{r.clients, r.date, r.essence}, r.fichierEnCours,
+                         r.cheminFichier);
+    changementPropre_ = avant;
+    remplirGrille();
     afficherFichier();
     apresChangement();
 }
 
 Recuperation CreerFiche::etatRecuperation() const
 {
-    const Fiche& f = navigation_.etat().fiche;
+    const DocumentFiche& d = document();
     Recuperation r;
     r.moment = horloge_();
-    r.fichierEnCours = f.FichierEnCours;
-    r.cheminFichier = f.CheminFichier;
-    r.clients = s(ClientsTxt_->text());
-    r.essence = s(BoisTxt_->text());
-    r.date = s(DateTxt_->text());
-    for (int i = 1; i <= lignes_.nombre(); ++i) {
-        r.rangees.push_back(lignes_.rangee(i));
-        r.grisees.push_back(lignes_.grisee(i));
+    r.fichierEnCours = d.fichierEnCours();
+    r.cheminFichier = d.cheminFichier();
+    r.clients = d.entete().clients;
+    r.essence = d.entete().essence;
+    r.date = d.entete().date;
+    for (int i = 1; i <= document().nombre(); ++i) {
+        r.rangees.push_back(document().rangee(i));
+        r.grisees.push_back(document().grisee(i));
     }
     return r;
 }
@@ -692,7 +715,7 @@ void CreerFiche::mettreAJourRecuperation()
     if (fichierRecuperation_.empty()) return;
     // Off the user's way: a recovery file that cannot be written is tried
     // again at the next change, without a message.
-    if (etat().fiche.Modifiee)
+    if (document().modifiee())
         (void)EcritRecuperation(fichierRecuperation_, etatRecuperation());
     else
         supprimerRecuperation(fichierRecuperation_);
@@ -700,7 +723,7 @@ void CreerFiche::mettreAJourRecuperation()
 
 void CreerFiche::ajouterRangee()
 {
-    const int n = lignes_.nombre();
+    const int n = document().nombre();
     // A new hidden row at the end of the grid; when no row was hidden it is
     // row n itself, otherwise row n is a hidden row being reused.
     while (static_cast<int>(rangees_.size()) <= n + LignesMasquees_) rangees_.push_back(creerRangee(nbRangees() + 1));
@@ -708,7 +731,7 @@ void CreerFiche::ajouterRangee()
     placerRangee(r, n);
     afficherRangee(r, true);
 
-    remplirRangee(r, lignes_.rangee(n).textes);
+    remplirRangee(r, document().rangee(n).textes);
     // The grey marking belongs to the row, not to the line.
     colorerRangee(n);
     OuvrantOB_ = 0;
@@ -730,72 +753,50 @@ void CreerFiche::montrerRangee(int i)
 
 Statut CreerFiche::lireGrille()
 {
-    if (auto st = lignes_.versFiche(etat().fiche, navigation_.separateurDecimal()); !st) return st;
+    if (auto st = lireFicheSaisie(navigation_, etat().fiche); !st) return st;
     // An empty furring box was read as 0, and shows it; no step of its own
     // (undoing the last change after a save does not bring the empty box
     // back alone).
-    bool vides = false;
-    for (int i = 1; i <= lignes_.nombre(); ++i)
-        if (q(lignes_.texte(i, Colonne::Four)).trimmed().isEmpty()) {
-            lignes_.completer(SaisirTexte{i, Colonne::Four, "0"});
-            vides = true;
-        }
-    if (vides) afficherLignes();
+    document().montrerFourruresLues();
     return {};
 }
 
-bool CreerFiche::lireGrilleOuSignaler(const std::string& consequence, bool montrerFourrures)
+void CreerFiche::montrerCaseIllisible()
 {
-    // The message, then the box at fault gets the focus, scrolled into view,
-    // its text selected.
-    auto signaler = [&](const std::string& message, QLineEdit* b) {
-        navigation_.dialogues().message(message + "\n\n" + consequence, TitreDonneeNonValide);
-        if (!b) return;
-        grille_->ensureWidgetVisible(b);
-        b->setFocus(Qt::OtherFocusReason);
-        b->selectAll();
-    };
-    // The header's texts are saved as typed: each must be one that the
-    // sheet file gives back unchanged. Checked first, so that a refused
-    // header leaves the sheet as it was.
-    const std::pair<QLineEdit*, const char*> entete[] = {
-        {ClientsTxt_, "NOM DU OU DES CLIENTS"}, {DateTxt_, "DATE"}, {BoisTxt_, "ESSENCES DES BOIS UTILISES"}};
-    for (const auto& [b, nom] : entete) {
-        if (const Statut st = texteEnregistrable(s(b->text())); !st) {
-            signaler(std::string("Case ") + nom + " : le texte " + st.erreur().message + ".", b);
-            return false;
-        }
+    QLineEdit* b = nullptr;
+    if (const auto champ = document().champEnteteIllisible()) {
+        b = *champ == ChampEntete::Clients ? ClientsTxt_ : *champ == ChampEntete::Date ? DateTxt_ : BoisTxt_;
+    } else if (const auto c = premiereCaseIllisible(document().textes(), navigation_.separateurDecimal(),
+                                                   document().types())) {
+        b = boite(c->ligne, c->colonne);
+        if (b) grille_->ensureWidgetVisible(b);
     }
-    const Statut st = montrerFourrures ? lireGrille() : lignes_.versFiche(etat().fiche, navigation_.separateurDecimal());
-    if (st) return true;
-    const auto fautive = premiereCaseIllisible(lignes_.textes(), navigation_.separateurDecimal());
-    signaler(st.erreur().message, fautive ? boite(fautive->ligne, fautive->colonne) : nullptr);
-    return false;
-}
-
-void CreerFiche::marquerModifiee()
-{
-    autreModification_ = true;
-    apresChangement();
+    if (!b) return;
+    b->setFocus(Qt::OtherFocusReason);
+    b->selectAll();
 }
 
 void CreerFiche::afficherFichier()
 {
-    const Fiche& f = etat().fiche;
-    LbFichier_->setText(f.FichierEnCours.empty() ? QStringLiteral("FICHIER OUVERT : AUCUN !")
-                                                 : QStringLiteral("FICHIER EN COURS : ") + q(f.FichierEnCours));
+    const std::string& fichier = document().fichierEnCours();
+    LbFichier_->setText(fichier.empty() ? QStringLiteral("FICHIER OUVERT : AUCUN !")
+                                        : QStringLiteral("FICHIER EN COURS : ") + q(fichier));
 }
 
 void CreerFiche::cliqueType(const BoutonType& type)
 {
     if (type.code.empty()) return;
-    if (ModifEnCours_ == 1) {
-        appliquer(ChangerType{LigneAModifier_, std::string(type.designation), std::string(type.code)});
-        ModifEnCours_ = 0;
+    if (document().ligneAModifier()) {
+        // The line chosen takes the type, if it still exists.
+        const bool avant = std::exchange(changementPropre_, true);
+        (void)document().changerTypeEnAttente(std::string(type.designation), std::string(type.code));
+        changementPropre_ = avant;
+        afficherLignes();
+        apresChangement();
         OuvrantOB_ = 0;
         return;
     }
-    if (lignes_.nombre() >= MaxLignes) {
+    if (document().nombre() >= MaxLignes) {
         navigation_.dialogues().message("Une fiche de débit ne peut pas contenir plus de " + formaterEntier(MaxLignes) +
                                             " lignes : la ligne n'a pas été ajoutée.",
                                         "FICHE COMPLETE !");
@@ -807,7 +808,7 @@ void CreerFiche::cliqueType(const BoutonType& type)
     sectionsParDefaut(nouvelle.textes, etat().paramFab, OuvrantOB_ == 1);
     if (!appliquer(nouvelle)) return;
     ajouterRangee();
-    const int n = lignes_.nombre();
+    const int n = document().nombre();
     // The designation is set: the user goes on with the quantity.
     QLineEdit* quantite = boite(n, Colonne::Qu);
     quantite->setFocus(Qt::OtherFocusReason);
@@ -823,28 +824,33 @@ std::string invite(const char* phrase, int nbLignes)
 
 void CreerFiche::choisirLigneAModifier()
 {
-    const int n = lignes_.nombre();
+    const int n = document().nombre();
     const std::string reponse = navigation_.dialogues().saisie(
         invite("Entrer le numéro de la dimension à modifier", n), "Modification du type d'ouverture", "", 100, 100);
-    const auto x = lireReelLocal(reponse, navigation_.separateurDecimal());
-    const double k = x ? arrondiPair(*x) : 0;
-    if (!x || k < 1 || k > n) {
+    const auto k = lireNumeroLigne(reponse, n, navigation_.separateurDecimal(), RegleNumero::Modifier);
+    if (!k) {
         signalerAucuneLigne(reponse, "Modification du type d'ouverture");
         return;
     }
-    ModifEnCours_ = 1;
-    LigneAModifier_ = static_cast<std::int16_t>(k);
-    // What was typed before is a step of its own; "A MODIFIER" opens the
-    // step that the type button closes.
-    lignes_.terminerSaisie();
-    appliquer(SaisirTexte{LigneAModifier_, Colonne::Desig, "A MODIFIER"});
+    const bool avant = std::exchange(changementPropre_, true);
+    (void)document().choisirLigneAModifier(*k);
+    changementPropre_ = avant;
+    afficherLignes();
+    apresChangement();
+}
+
+std::int16_t CreerFiche::ModifEnCours() const { return document().ligneAModifier() ? 1 : 0; }
+
+std::int16_t CreerFiche::LigneAModifier() const
+{
+    return static_cast<std::int16_t>(document().ligneAModifier().value_or(0));
 }
 
 void CreerFiche::signalerAucuneLigne(const std::string& reponse, const char* titre)
 {
     // Cancel and an empty answer mean "no line": nothing to say.
     if (QString::fromStdString(reponse).trimmed().isEmpty()) return;
-    const int n = lignes_.nombre();
+    const int n = document().nombre();
     std::string texte = "« " + reponse + " » ne désigne aucune ligne de la fiche : ";
     texte += n == 0 ? std::string("la fiche ne contient encore aucune ligne.")
                     : "tapez un numéro de ligne entre 1 et " + formaterEntier(n) + ".";
@@ -853,27 +859,26 @@ void CreerFiche::signalerAucuneLigne(const std::string& reponse, const char* tit
 
 void CreerFiche::supprimerLigneChoisie()
 {
-    const int n = lignes_.nombre();
+    const int n = document().nombre();
     const std::string reponse = navigation_.dialogues().saisie(
         invite("Entrer le numéro de la dimension à supprimer", n), "Suppression d'une dimension", "", 100, 100);
-    const auto x = lireReelLocal(reponse, navigation_.separateurDecimal());
-    // Compared as typed, before rounding: 3,4 is beyond a third line.
-    if (!x || *x > n || arrondiPair(*x) < 1) {
+    const auto k = lireNumeroLigne(reponse, n, navigation_.separateurDecimal(), RegleNumero::Supprimer);
+    if (!k) {
         signalerAucuneLigne(reponse, "Suppression d'une dimension");
         return;
     }
-    supprimerLigne(static_cast<int>(arrondiPair(*x)));
+    supprimerLigne(*k);
 }
 
 void CreerFiche::supprimerDerniereLigne()
 {
-    const int n = lignes_.nombre();
+    const int n = document().nombre();
     if (n >= 1) supprimerLigne(n);
 }
 
 void CreerFiche::supprimerLigne(int k)
 {
-    const int n = lignes_.nombre();
+    const int n = document().nombre();
     // The lines after k move up; colours stay with their rows.
     if (!appliquer(SupprimerLigne{k})) return;
     // The last row is left without a line: emptied and hidden.
@@ -894,21 +899,9 @@ void CreerFiche::enregistrerEtRevenir()
 
 bool CreerFiche::enregistrer(Destination destination)
 {
-    Etat& e = etat();
-    // The grid and the header reach the sheet before the dialog: a
-    // cancelled save still leaves them in memory.
-    if (!lireGrilleOuSignaler("La fiche n'a pas été enregistrée.")) return false;
-    e.fiche.Clients = s(ClientsTxt_->text());
-    e.fiche.Essence = s(BoisTxt_->text());
-    e.fiche.DateFab = s(DateTxt_->text());
-    if (!enregistrerFiche(navigation_, destination)) return false;
-    // The lines as they are now are the file's: undoing back to them is no
-    // change.
-    lignes_.marquerEnregistrees();
-    autreModification_ = false;
-    apresChangement();
-    afficherFichier();
-    return true;
+    // The file label and the boxes follow the document as the save changes
+    // it.
+    return enregistrerFiche(navigation_, destination);
 }
 
 void CreerFiche::reconstruireRangee(int i)
@@ -917,21 +910,19 @@ void CreerFiche::reconstruireRangee(int i)
     detruireRangee(r);
     r = creerRangee(i);
     placerRangee(r, i);
-    remplirRangee(r, lignes_.rangee(i).textes);
+    remplirRangee(r, document().rangee(i).textes);
     afficherRangee(r, true);
 }
 
 void CreerFiche::classerLignes()
 {
-    if (lignes_.nombre() == 0) return;
+    if (document().nombre() == 0) return;
     // Classing shows every line as read, an empty furring box as 0, in
-    // its own step.
-    if (!lireGrilleOuSignaler("Les lignes n'ont pas été reclassées.", false)) return;
-    const char separateur = navigation_.separateurDecimal();
-    if (!appliquer(ClasserLignes{separateur})) return;
-    // The sheet takes the lines in their new order.
-    if (!lignes_.versFiche(etat().fiche, separateur)) return;
-    for (int i = 1; i <= lignes_.nombre(); ++i) reconstruireRangee(i);
+    // its own step; it needs every box to read, as a save does.
+    Fiche lue;
+    if (!lireFicheSaisieOuSignaler(navigation_, lue, "Les lignes n'ont pas été reclassées.")) return;
+    if (!appliquer(ClasserLignes{navigation_.separateurDecimal()})) return;
+    for (int i = 1; i <= document().nombre(); ++i) reconstruireRangee(i);
     ajusterContenu();
 }
 
@@ -948,8 +939,11 @@ void CreerFiche::sortirSansSauvegarder()
 void CreerFiche::choisirEssence(const QListWidgetItem* item)
 {
     if (!item) return;
-    if (BoisTxt_->text() != item->text()) marquerModifiee();
+    // One step of its own.
+    document().terminerSaisie();
     BoisTxt_->setText(item->text());
+    document().terminerSaisie();
+    apresChangement();
 }
 
 bool CreerFiche::eventFilter(QObject* objet, QEvent* evenement)
@@ -1009,7 +1003,7 @@ bool CreerFiche::toucheDeplacement(QObject* objet, QEvent* evenement)
 void CreerFiche::quitterBoite(QLineEdit* boite)
 {
     if (boiteTapee_ == boite) boiteTapee_ = nullptr;
-    lignes_.terminerSaisie();
+    document().terminerSaisie();
     apresChangement();
 }
 
@@ -1017,11 +1011,9 @@ void CreerFiche::allerALaCase(int rangee, Colonne colonne, int pas, int lignes)
 {
     // The boxes a line is typed into, left to right (the line number is not
     // typed).
-    static constexpr Colonne Ordre[] = {Colonne::LgBAT, Colonne::LgMD, Colonne::LgTDH, Colonne::LgTDB,
-                                        Colonne::LgTO,  Colonne::LgEMB, Colonne::Desig, Colonne::Qu,
-                                        Colonne::Haut,  Colonne::Larg,  Colonne::Four,  Colonne::Rem};
-    constexpr int N = static_cast<int>(std::size(Ordre));
-    const int n = lignes_.nombre();
+    const auto& Ordre = OrdreSaisie;
+    constexpr int N = static_cast<int>(std::size(OrdreSaisie));
+    const int n = document().nombre();
     const auto trouvee = std::find(std::begin(Ordre), std::end(Ordre), colonne);
     if (trouvee == std::end(Ordre) || rangee < 1 || rangee > n) return;
     // A place in the reading order of the grid: row by row, box by box.
@@ -1051,10 +1043,7 @@ void CreerFiche::ordonnerTabulation()
         suivant(findChild<QPushButton*>(nom));
     for (QWidget* w : std::initializer_list<QWidget*>{ClientsTxt_, DateTxt_, BoisTxt_, ListBois_}) suivant(w);
     for (std::size_t i = 1; i < rangees_.size(); ++i)
-        for (Colonne c : {Colonne::LgBAT, Colonne::LgMD, Colonne::LgTDH, Colonne::LgTDB, Colonne::LgTO,
-                          Colonne::LgEMB, Colonne::Desig, Colonne::Qu, Colonne::Haut, Colonne::Larg, Colonne::Four,
-                          Colonne::Rem})
-            suivant(rangees_[i][indice(c)]);
+        for (Colonne c : OrdreSaisie) suivant(rangees_[i][indice(c)]);
 }
 
 void CreerFiche::ajusterContenu()

@@ -3,12 +3,14 @@
 // change the type of a line, delete a line, undo the last one, save the sheet
 // and put the lines in category and size order.
 //
-// The lines typed are a LignesSaisies, the one working copy: every change
-// goes through appliquer, the boxes show its rows and write what is typed
-// back into it. The sheet receives the number of lines and their type codes
-// after each change, and the rest of the lines when it is saved or
-// reordered. Its history is the window's "Édition" menu (Annuler,
-// Rétablir); the keys undo a box's own typing first.
+// The window shows the program's document (DocumentFiche, owned by the
+// navigation, outliving the window): every change goes through it, the
+// boxes show its header and rows and write what is typed back into it, and
+// a change made elsewhere (a save, the parameters' species) shows at once.
+// The sheet in memory is never written from here: whatever computes, prints
+// or saves reads the sheet as typed (lireFicheSaisie). The document's
+// history is the window's "Édition" menu (Annuler, Rétablir); the keys undo
+// a box's own typing first.
 //
 // While the window holds changes not saved, the sheet as typed goes to the
 // recovery file of the user's folder (saisie/recuperation.h) a second after
@@ -20,7 +22,7 @@
 #include "model/fiche.h"
 #include "model/resultat.h"
 #include "ui/enregistrement.h"
-#include "saisie/lignes_saisies.h"
+#include "saisie/document_fiche.h"
 #include "saisie/recuperation.h"
 #include "saisie/saisie_lignes.h"
 
@@ -48,17 +50,21 @@ class CreerFiche : public QMainWindow {
     Q_OBJECT
 public:
     // Builds the controls and runs the opening steps: parameters re-read,
-    // species list, grid filled from a sheet read from a file, today's date,
+    // species list, grid and header filled from the document, today's date,
     // file label, fitting to the screen.
     explicit CreerFiche(Navigation& navigation, QWidget* parent = nullptr);
     // Removes the recovery file: a window closed leaves nothing to recover.
     ~CreerFiche() override;
 
-    // Builds the rows and the header fields from the sheet.
+    // Builds the rows and the header fields from the document.
     void remplirGrille();
-    // Copies the typed lines into the sheet's lines. A box that cannot be
-    // read stops it before anything is copied; the error names the box.
+    // The sheet as typed into the sheet in memory (lireFicheSaisie), empty
+    // furring boxes then showing 0. A box that cannot be read stops it
+    // before anything is copied; the error names the box.
     Statut lireGrille();
+    // The first box that cannot be read, header or grid, gets the focus,
+    // scrolled into view, its text selected.
+    void montrerCaseIllisible();
     // Deletes line k (1..number of lines); its row is hidden and kept for
     // the next new line.
     void supprimerLigne(int k);
@@ -69,11 +75,10 @@ public:
     void supprimerDerniereLigne(); // Command3
     void enregistrerEtRevenir();   // Command4: saves the sheet, then the home window to the front
     void classerLignes();          // Command5: category and size order
-    // Copies the grid and the header into the sheet and saves it (to the
-    // sheet's own file or through the save dialog, as `destination` says);
-    // the file label then names the file. False when a box cannot be read
-    // (it is named and gets the focus), the dialog was cancelled or the file
-    // could not be written.
+    // Saves the sheet as typed (enregistrerFiche: to the sheet's own file or
+    // through the save dialog, as `destination` says); the file label then
+    // names the file. False when a box cannot be read (it is named and gets
+    // the focus), the dialog was cancelled or the file could not be written.
     bool enregistrer(Destination destination);
     // A click on one of the type buttons.
     void cliqueType(const BoutonType& type);
@@ -102,17 +107,17 @@ public:
     static constexpr int DelaiRecuperationMs = 1000;
     bool recuperationProgrammee() const { return minuterieRecuperation_.isActive(); }
 
-    // Window state.
-    std::int16_t ModifEnCours() const { return ModifEnCours_; }
-    std::int16_t LigneAModifier() const { return LigneAModifier_; }
+    // Window state; the line waiting for a new type is the document's.
+    std::int16_t ModifEnCours() const;
+    std::int16_t LigneAModifier() const;
     std::int16_t OuvrantOB() const { return OuvrantOB_; }
     std::int16_t LignesMasquees() const { return LignesMasquees_; }
 
     // The box of `colonne` in grid row `rangee` (0: the hidden model row);
     // nullptr when the row does not exist.
     QLineEdit* boite(int rangee, Colonne colonne) const;
-    // The typed lines the grid shows.
-    const LignesSaisies& lignes() const { return lignes_; }
+    // The document the window shows.
+    const DocumentFiche& lignes() const { return navigation_.document(); }
     // Rows of the grid, the model row excluded.
     int nbRangees() const { return static_cast<int>(rangees_.size()) - 1; }
     QScrollArea* grille() const { return grille_; }
@@ -133,25 +138,27 @@ private:
     // A grid box left (by the focus or by a key that moves on): what was
     // typed in it becomes one step of the history.
     void quitterBoite(QLineEdit* boite);
-    // The boxes and the sheet after the history moved a step (`deplace`),
-    // or not.
+    // The boxes after the history moved a step (`deplace`), or not.
     void parcourirHistorique(bool deplace);
+    // The whole window shown anew from the document, changed from outside.
+    void suivreDocument();
+    DocumentFiche& document() { return navigation_.document(); }
+    const DocumentFiche& document() const { return navigation_.document(); }
 
-    // The one change to the lines: applied to the typed lines, then the
-    // sheet's line count and type codes and the boxes follow.
+    // The one change to the document from this window; the boxes follow.
     Statut appliquer(const Operation& operation);
     // The boxes of the existing rows show the typed lines and the rows'
-    // marking.
+    // marking; the header boxes show the header.
     void afficherLignes();
+    void afficherEntete();
     void colorerRangee(int i);
     // After the history moved the lines: rows shown for every line, hidden
     // beyond.
     void synchroniserRangees();
-    // After any change: the sheet's unsaved state, the menu's items, the
-    // recovery file's next write.
+    // After any change: the menu's items, the recovery file's next write.
     void apresChangement();
-    // Rows made anew for `rangees` (remplirGrille, a recovery).
-    void remplacerRangees(const std::vector<RangeeSaisie>& rangees, const std::vector<bool>& grisees);
+    // Rows made anew for the document's lines (remplirGrille, a recovery).
+    void remplacerRangees();
     void surveillerTouches(QLineEdit* boite);
     // What the user typed in box `colonne` of row `rangee`.
     void texteTape(int rangee, Colonne colonne, const QString& texte);
@@ -171,13 +178,8 @@ private:
     void placerRangee(Rangee& rangee, int i);
     void remplirRangee(Rangee& rangee, const TextesLigne& textes);
     void afficherRangee(Rangee& rangee, bool visible);
-    // The header's texts checked, then LitGrille, telling the user which box
-    // is wrong and what did not happen; that box gets the focus.
-    // `montrerFourrures`: empty furring boxes then show 0 (lireGrille).
-    bool lireGrilleOuSignaler(const std::string& consequence, bool montrerFourrures = true);
-    // The sheet's header (or the sheet outside the lines) now differs from
-    // its file.
-    void marquerModifiee();
+    // What the user typed in a header box.
+    void enteteTape(ChampEntete champ, const QString& texte);
     void afficherFichier();
     // An answer to the modify or delete question that names no line.
     void signalerAucuneLigne(const std::string& reponse, const char* titre);
@@ -196,16 +198,11 @@ private:
     void ordonnerTabulation();
 
     Navigation& navigation_;
-    std::int16_t ModifEnCours_ = 0;
-    std::int16_t LigneAModifier_ = 0;
     std::int16_t OuvrantOB_ = 0;
     std::int16_t LignesMasquees_ = 0;
     bool ajustee_ = false;
-    bool affichage_ = false;  // the boxes are being set from the lines
-    LignesSaisies lignes_;
-    // Changes the history does not hold: the header typed, or a sheet that
-    // was already unsaved (or recovered) when the window opened.
-    bool autreModification_ = false;
+    bool affichage_ = false;  // the boxes are being set from the document
+    bool changementPropre_ = false;  // this window is changing the document
     // The grid box typed into since it was last left: the keys undo its
     // own typing first.
     QPointer<QLineEdit> boiteTapee_;

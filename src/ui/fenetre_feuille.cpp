@@ -6,6 +6,7 @@
 #include "ui/ajustement.h"
 #include "ui/apparence.h"
 #include "ui/config_barres.h"
+#include "ui/enregistrement.h"
 #include "ui/export_csv_fenetre.h"
 #include "model/version.h"
 
@@ -292,20 +293,51 @@ private:
     FenetreFeuille& fenetre_;
 };
 
+namespace {
+// The sheet as typed, computed for `feuille` into `prepare`; a failure is
+// told and leaves the shared state alone.
+bool preparer(Navigation& navigation, Feuille feuille, Etat& prepare)
+{
+    if (!lireFicheSaisieOuSignaler(navigation, prepare.fiche, "La fiche n'a pas été calculée.")) return false;
+    if (Statut s = preparerFeuille(feuille, prepare, navigation.separateurDecimal()); !s) {
+        // The message names the cause; its kind chooses the title.
+        navigation.dialogues().message(s.erreur().message, titreErreurCalcul(s.erreur().type));
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 std::unique_ptr<FenetreFeuille> FenetreFeuille::ouvrir(Navigation& navigation, Feuille feuille)
 {
     // Prepared on a copy: a calculation that fails half way leaves the
     // shared state, and any window drawing from it, as it was.
     Etat prepare = navigation.etat();
-    if (Statut s = preparerFeuille(feuille, prepare, navigation.separateurDecimal()); !s) {
-        // The message names the cause; its kind chooses the title.
-        navigation.dialogues().message(s.erreur().message, titreErreurCalcul(s.erreur().type));
-        return nullptr;
-    }
+    if (!preparer(navigation, feuille, prepare)) return nullptr;
+    const std::uint64_t version = navigation.document().version();
     navigation.etat() = std::move(prepare);
     // The fabrication window shows the new counts on the home window.
     if (feuille == Feuille::Fabrication) navigation.Menuaccueil();
-    return std::make_unique<FenetreFeuille>(navigation, feuille);
+    auto w = std::make_unique<FenetreFeuille>(navigation, feuille);
+    w->versionDocument_ = version;
+    return w;
+}
+
+bool FenetreFeuille::perimee() const { return !propre_ && nav_.document().version() != versionDocument_; }
+
+bool FenetreFeuille::actualiser()
+{
+    if (!perimee()) return true;
+    Etat prepare = nav_.etat();
+    if (!preparer(nav_, feuille_, prepare)) return false;
+    versionDocument_ = nav_.document().version();
+    nav_.etat() = std::move(prepare);
+    if (feuille_ == Feuille::Fabrication) nav_.Menuaccueil();
+    pages_ = cadraxis::nombrePages(feuille_, etat());
+    page_ = std::clamp(page_, 1, pages_);
+    actualiserPages();
+    dessinerEcran();
+    return true;
 }
 
 FenetreFeuille::FenetreFeuille(Navigation& navigation, Feuille feuille) : nav_(navigation), feuille_(feuille)
@@ -570,7 +602,9 @@ void FenetreFeuille::construireMenus()
     QAction* exporterCsv = fichier->addAction(QString::fromUtf8("Exporter en CSV…"));
     exporterCsv->setObjectName("Mnu_ExporterCsv");
     connect(exporterCsv, &QAction::triggered, this,
-            [this] { exporterCsvFenetre(feuille_, etat(), nav_.dialogues(), nav_.separateurDecimal()); });
+            [this] {
+                if (actualiser()) exporterCsvFenetre(feuille_, etat(), nav_.dialogues(), nav_.separateurDecimal());
+            });
     if (m.stockChutes) {
         QAction* stock = fichier->addAction(QString::fromUtf8("Mettre à jour le stock de chutes"));
         stock->setObjectName("Mnu_StockChutes");
@@ -697,6 +731,7 @@ void FenetreFeuille::voirToutLaLargeur()
 
 void FenetreFeuille::imprimer()
 {
+    if (!actualiser()) return;
     // The job is named after the sheet and its file: « Fiche de FABRICATION - H8.FIC ».
     std::string travail = (propre_ ? modelePlanListe() : modele(feuille_)).titre;
     travail.erase(0, travail.find_first_not_of(' '));
@@ -722,6 +757,8 @@ void FenetreFeuille::imprimer()
 
 bool FenetreFeuille::mettreAJourStockChutes()
 {
+    // The plan of the sheet as typed now.
+    if (!actualiser()) return false;
     const char* titre = "Stock de chutes";
     const std::vector<ChangementChutes> changements = changementsChutes(etat().planCoupe);
     if (changements.empty()) {

@@ -31,11 +31,19 @@ namespace cadraxis {
 class FenetreFeuille : public QMainWindow {
     Q_OBJECT
 public:
-    // Prepares the sheet (its calculations and own preparation) and, when
-    // that succeeds, builds the window. A failure shows the calculation's
-    // message and returns nothing: the state is left as it was, so the user
-    // stays where they were and nothing is drawn from stale values.
+    // Prepares the sheet as typed (lireFicheSaisie, then its calculations
+    // and own preparation) and, when that succeeds, builds the window. A
+    // failure shows its message (a box that cannot be read, or the
+    // calculation's) and returns nothing: the state is left as it was, so
+    // the user stays where they were and nothing is drawn from stale values.
     static std::unique_ptr<FenetreFeuille> ouvrir(Navigation& navigation, Feuille feuille);
+
+    // The sheet being typed changed since this window computed it.
+    bool perimee() const;
+    // Computes and draws the sheet again from the sheet as typed when it is
+    // out of date; false (said by a message) when that fails. Printing and
+    // exporting run it first, so that they give what was typed.
+    bool actualiser();
 
     // The load sequence once the sheet is prepared: caption, fitting,
     // restored geometry, view and the first drawing on the window.
@@ -145,6 +153,7 @@ private:
     QScrollBar* defilement_ = nullptr;
     double scaleLeft_ = 0;
     std::optional<Etat> propre_;  // a list's plan: the state it is drawn from
+    std::uint64_t versionDocument_ = 0;  // the sheet being typed, as computed here
     AppliquerChutes appliquerChutes_;
     bool stockMisAJour_ = false;
 };

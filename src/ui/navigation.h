@@ -8,6 +8,7 @@
 #include "etat/etat.h"
 #include "platform/dialogues.h"
 #include "platform/ecran.h"
+#include "saisie/document_fiche.h"
 
 class QWidget;
 
@@ -52,18 +53,21 @@ public:
     virtual void fin() = 0;
 };
 
-// The two together, as the windows take them.
+// The two together, as the windows take them, with the sheet being typed:
+// the program's one document, which outlives the entry window that shows it.
 class Navigation : public OperationsFenetres {
 public:
     explicit Navigation(const ServicesFenetres& services) : services_(services) {}
 
     Etat& etat() { return services_.etat; }
+    DocumentFiche& document() { return document_; }
     Dialogues& dialogues() { return services_.dialogues; }
     const MetriquesEcran& metriques() const { return services_.metriques; }
     char separateurDecimal() const { return services_.separateurDecimal; }
 
 protected:
     ServicesFenetres services_;
+    DocumentFiche document_;
 };
 
 }  // namespace cadraxis

@@ -68,7 +68,6 @@ void recupererFiche(Navigation& nav, const Recuperation& r)
     f.Clients = r.clients;
     f.Essence = r.essence;
     f.DateFab = r.date;
-    f.Modifiee = true;
     if (auto* saisie = qobject_cast<CreerFiche*>(nav.afficher(Fenetre::CreerFiche))) saisie->recuperer(r);
     nav.Menuaccueil();
 }

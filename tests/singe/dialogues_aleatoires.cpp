@@ -185,7 +185,9 @@ std::optional<Dialogues::FichierChoisi> DialoguesAleatoires::ouvrirFichier(const
 
 std::optional<Dialogues::FichierChoisi> DialoguesAleatoires::enregistrerFichier(const std::string& titre,
                                                                                 const std::string& filtre,
-                                                                                const std::string& repertoireInitial)
+                                                                                const std::string& repertoireInitial,
+                                                                                const std::string& /*nomInitial*/,
+                                                                                bool /*initialSansQuestion*/)
 {
     const fs::path rep = repertoire(repertoireInitial, titre);
     const std::string ext = extension(filtre);

@@ -85,9 +85,11 @@ std::optional<Dialogues::FichierChoisi> DialoguesScriptes::ouvrirFichier(const s
 
 std::optional<Dialogues::FichierChoisi> DialoguesScriptes::enregistrerFichier(const std::string& titre,
                                                                               const std::string& filtre,
-                                                                              const std::string& repertoireInitial)
+                                                                              const std::string& repertoireInitial,
+                                                                              const std::string& nomInitial,
+                                                                              bool initialSansQuestion)
 {
-    demandesEnregistrer.push_back({titre, filtre, repertoireInitial});
+    demandesEnregistrer.push_back({titre, filtre, repertoireInitial, nomInitial, initialSansQuestion});
     return prendre(reponsesEnregistrer);
 }
 

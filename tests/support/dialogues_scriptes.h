@@ -19,6 +19,8 @@ public:
     };
     struct Demande {
         std::string titre, filtre, repertoire;
+        std::string nomInitial = {};  // the save dialog's proposed name
+        bool initialSansQuestion = false;
     };
     struct Saisie {
         std::string invite, titre, defaut;
@@ -55,7 +57,8 @@ public:
     std::optional<FichierChoisi> ouvrirFichier(const std::string& titre, const std::string& filtre,
                                                const std::string& repertoireInitial) override;
     std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,
-                                                    const std::string& repertoireInitial) override;
+                                                    const std::string& repertoireInitial, const std::string& nomInitial,
+                                                    bool initialSansQuestion) override;
     std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) override;
 
 private:

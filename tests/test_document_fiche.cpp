@@ -1,5 +1,5 @@
-// The typed lines of the entry window and the operations that change them.
-#include "saisie/lignes_saisies.h"
+// The sheet being typed (header and lines) and the operations that change it.
+#include "saisie/document_fiche.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ protected:
         for (int i = 1; i <= lignes.nombre(); ++i) v.push_back(lignes.rangee(i).typeOuv);
         return v;
     }
-    LignesSaisies lignes;
+    DocumentFiche lignes;
 };
 
 using V = std::vector<std::string>;
@@ -126,8 +126,8 @@ TEST_F(LignesTapees, LaFicheEstEcriteDesLignesEtRelueALIdentique)
     EXPECT_EQ(f.Lignes[2].TypeOuv, "CR2V");
     EXPECT_EQ(f.Lignes[3].Desig, "CH-FIXE");
 
-    LignesSaisies relues;
-    ASSERT_TRUE(relues.appliquer(RemplacerLignes{LignesSaisies::depuisFiche(f)}));
+    DocumentFiche relues;
+    ASSERT_TRUE(relues.appliquer(RemplacerLignes{DocumentFiche::depuisFiche(f)}));
     ASSERT_EQ(relues.nombre(), 3);
     EXPECT_EQ(relues.texte(2, Colonne::Haut), "1250");
     EXPECT_EQ(relues.rangee(3).typeOuv, "FIXE");
@@ -141,7 +141,7 @@ struct Vue {
     std::vector<bool> grisees;
     bool operator==(const Vue&) const = default;
 };
-Vue vue(const LignesSaisies& l, int rangees = 4)
+Vue vue(const DocumentFiche& l, int rangees = 4)
 {
     Vue v;
     for (int i = 1; i <= l.nombre(); ++i) v.rangees.push_back(l.rangee(i));
@@ -156,31 +156,31 @@ TEST_F(LignesTapees, ChaqueOperationSAnnuleEtSeRetablitEnUnPas)
     // included, and redo the lines after it.
     struct Cas {
         const char* nom;
-        std::function<void(LignesSaisies&)> faire;
+        std::function<void(DocumentFiche&)> faire;
     };
     const Cas cas[] = {
         {"ajout oscillo-battant",
-         [](LignesSaisies& l) {
+         [](DocumentFiche& l) {
              AjouterLigne a = ligneDe("CH1VOB D", "CH1B");
              a.oscilloBattant = true;
              ASSERT_TRUE(l.appliquer(a));
          }},
         {"changement de type choisi puis donne",
-         [](LignesSaisies& l) {
+         [](DocumentFiche& l) {
              ASSERT_TRUE(l.appliquer(SaisirTexte{2, Colonne::Desig, "A MODIFIER"}));
              ASSERT_TRUE(l.appliquer(ChangerType{2, "CH-FIXE", "FIXE"}));
          }},
-        {"suppression d'une ligne du milieu", [](LignesSaisies& l) { ASSERT_TRUE(l.appliquer(SupprimerLigne{2})); }},
-        {"suppression de la derniere", [](LignesSaisies& l) { ASSERT_TRUE(l.appliquer(SupprimerLigne{3})); }},
-        {"classement", [](LignesSaisies& l) { ASSERT_TRUE(l.appliquer(ClasserLignes{','})); }},
+        {"suppression d'une ligne du milieu", [](DocumentFiche& l) { ASSERT_TRUE(l.appliquer(SupprimerLigne{2})); }},
+        {"suppression de la derniere", [](DocumentFiche& l) { ASSERT_TRUE(l.appliquer(SupprimerLigne{3})); }},
+        {"classement", [](DocumentFiche& l) { ASSERT_TRUE(l.appliquer(ClasserLignes{','})); }},
         {"valeurs tapees dans une case",
-         [](LignesSaisies& l) {
+         [](DocumentFiche& l) {
              for (const char* t : {"1", "12", "125"}) ASSERT_TRUE(l.appliquer(SaisirTexte{1, Colonne::Qu, t}));
              l.terminerSaisie();
          }},
     };
     for (const auto& c : cas) {
-        LignesSaisies l;
+        DocumentFiche l;
         AjouterLigne ob = ligneDe("CH1VOB G", "CH1B");
         ob.oscilloBattant = true;  // row 1 grey
         ASSERT_TRUE(l.appliquer(ob));
@@ -206,7 +206,7 @@ TEST_F(LignesTapees, ChaqueOperationSAnnuleEtSeRetablitEnUnPas)
 
 TEST_F(LignesTapees, LeMarquageResteASaRangeeEtRevientAvecLaLigne)
 {
-    LignesSaisies l;
+    DocumentFiche l;
     AjouterLigne ob = ligneDe("CH1VOB D", "CH1B");
     ob.oscilloBattant = true;
     ASSERT_TRUE(l.appliquer(ligneDe("PF-1V D", "PF1V")));
@@ -236,7 +236,7 @@ TEST_F(LignesTapees, LeMarquageResteASaRangeeEtRevientAvecLaLigne)
 
 TEST_F(LignesTapees, LaSaisieSeRassembleJusquACeQueLaCaseSoitQuittee)
 {
-    LignesSaisies l;
+    DocumentFiche l;
     ASSERT_TRUE(l.appliquer(ligneDe("PF-1V D", "PF1V")));
     for (const char* t : {"2", "21", "215", "2150"}) ASSERT_TRUE(l.appliquer(SaisirTexte{1, Colonne::Haut, t}));
     EXPECT_TRUE(l.saisieOuverte());
@@ -307,32 +307,169 @@ TEST_F(LignesTapees, PlusDeCentPasPuisLesPlusAnciensSontOublies)
 
 TEST_F(LignesTapees, RevenirALEtatEnregistreNEstPasUneModification)
 {
-    lignes.marquerEnregistrees();
-    EXPECT_FALSE(lignes.modifiees());
+    lignes.marquerEnregistree("", "");
+    EXPECT_FALSE(lignes.modifiee());
     ASSERT_TRUE(lignes.appliquer(SaisirTexte{1, Colonne::Qu, "4"}));
-    EXPECT_TRUE(lignes.modifiees()) << "typing not yet closed";
+    EXPECT_TRUE(lignes.modifiee()) << "typing not yet closed";
     ASSERT_TRUE(lignes.appliquer(SupprimerLigne{2}));
-    EXPECT_TRUE(lignes.modifiees());
+    EXPECT_TRUE(lignes.modifiee());
     ASSERT_TRUE(lignes.annuler());
     ASSERT_TRUE(lignes.annuler());
-    EXPECT_FALSE(lignes.modifiees());
+    EXPECT_FALSE(lignes.modifiee());
     ASSERT_TRUE(lignes.retablir());
-    EXPECT_TRUE(lignes.modifiees());
+    EXPECT_TRUE(lignes.modifiee());
     // Saved in between: the history lasts, and the saved point moves.
-    lignes.marquerEnregistrees();
+    lignes.marquerEnregistree("", "");
     EXPECT_TRUE(lignes.peutAnnuler());
     ASSERT_TRUE(lignes.annuler());
-    EXPECT_TRUE(lignes.modifiees());
+    EXPECT_TRUE(lignes.modifiee());
     // A new step from there: the saved lines are out of reach.
     ASSERT_TRUE(lignes.appliquer(SupprimerLigne{3}));
+    EXPECT_TRUE(lignes.modifiee()) << "a new step is a state of its own, not the one undone";
     ASSERT_TRUE(lignes.annuler());
-    EXPECT_TRUE(lignes.modifiees());
+    EXPECT_TRUE(lignes.modifiee());
 
     // Lines shown anew (a sheet opened): no history, nothing changed.
-    ASSERT_TRUE(lignes.appliquer(RemplacerLignes{LignesSaisies::depuisFiche(Fiche{})}));
+    ASSERT_TRUE(lignes.appliquer(RemplacerLignes{DocumentFiche::depuisFiche(Fiche{})}));
     EXPECT_FALSE(lignes.peutAnnuler());
     EXPECT_FALSE(lignes.peutRetablir());
-    EXPECT_FALSE(lignes.modifiees());
+    EXPECT_FALSE(lignes.modifiee());
+}
+
+// Saved, one step undone, then another change in its place: the sheet is
+// not the saved one, whether the change is to a line or to the header (a
+// new step taking the identity of the step undone would pass for the saved
+// state: the program would quit without asking and drop the recovery file).
+TEST_F(LignesTapees, UnAutreChangementApresUneAnnulationNEstPasLEtatEnregistre)
+{
+    const std::vector<std::pair<const char*, Operation>> changements = {
+        {"une ligne", SaisirTexte{1, Colonne::Rem, "autre"}},
+        {"l'en-tête", SaisirEntete{ChampEntete::Clients, "MARTIN"}},
+    };
+    for (const auto& [nom, changement] : changements) {
+        SCOPED_TRACE(nom);
+        ASSERT_TRUE(lignes.appliquer(SaisirTexte{1, Colonne::Rem, "avant"}));
+        lignes.terminerSaisie();
+        lignes.marquerEnregistree("A.FIC", "/tmp/A.FIC");
+        ASSERT_FALSE(lignes.modifiee());
+        ASSERT_TRUE(lignes.annuler());
+        EXPECT_TRUE(lignes.modifiee());
+        ASSERT_TRUE(lignes.appliquer(changement));
+        lignes.terminerSaisie();
+        EXPECT_TRUE(lignes.modifiee());
+        EXPECT_FALSE(lignes.peutRetablir());
+    }
+}
+
+// The header shares the lines' history: typed into one open step, undone
+// and redone with them.
+TEST_F(LignesTapees, LEnTeteSAnnuleAvecLesLignes)
+{
+    lignes.terminerSaisie();
+    lignes.marquerEnregistree("", "");
+    ASSERT_TRUE(lignes.appliquer(SaisirEntete{ChampEntete::Clients, "D"}));
+    ASSERT_TRUE(lignes.appliquer(SaisirEntete{ChampEntete::Clients, "DUPONT"}));
+    EXPECT_TRUE(lignes.modifiee());
+    lignes.terminerSaisie();
+    ASSERT_TRUE(lignes.appliquer(SupprimerLigne{3}));
+    ASSERT_TRUE(lignes.annuler());
+    EXPECT_EQ(lignes.entete().clients, "DUPONT");
+    ASSERT_TRUE(lignes.annuler()) << "the name typed is one step";
+    EXPECT_EQ(lignes.entete().clients, "");
+    EXPECT_FALSE(lignes.modifiee());
+    ASSERT_TRUE(lignes.retablir());
+    EXPECT_EQ(lignes.entete().clients, "DUPONT");
+}
+
+// The date an entry window puts in when it opens changes nothing to save,
+// and undoing does not bring the file's date back.
+TEST_F(LignesTapees, LaDateDuJourNEstPasUneModification)
+{
+    lignes.terminerSaisie();
+    lignes.marquerEnregistree("", "");
+    ASSERT_TRUE(lignes.appliquer(SupprimerLigne{3}));
+    lignes.fixerDate("14/12/2026");
+    ASSERT_TRUE(lignes.annuler());
+    EXPECT_FALSE(lignes.modifiee());
+    EXPECT_EQ(lignes.entete().date, "14/12/2026");
+}
+
+TEST_F(LignesTapees, LaFicheTapeeAvecEnTeteFichierEtEtat)
+{
+    ASSERT_TRUE(lignes.appliquer(SaisirTexte{2, Colonne::Haut, "1250"}));
+    ASSERT_TRUE(lignes.appliquer(SaisirEntete{ChampEntete::Essence, "CHENE"}));
+    lignes.marquerEnregistree("B.FIC", "/x/B.FIC");
+    ASSERT_TRUE(lignes.appliquer(SaisirEntete{ChampEntete::Clients, "MARTIN"}));
+    Fiche f;
+    ASSERT_TRUE(lignes.versFiche(f, ','));
+    EXPECT_EQ(f.NbLignes, 3);
+    EXPECT_EQ(f.Clients, "MARTIN");
+    EXPECT_EQ(f.Essence, "CHENE");
+    EXPECT_EQ(f.FichierEnCours, "B.FIC");
+    EXPECT_EQ(f.CheminFichier, "/x/B.FIC");
+    EXPECT_TRUE(f.Modifiee);
+
+    // A header text the file could not give back stops it, naming the box.
+    ASSERT_TRUE(lignes.appliquer(SaisirEntete{ChampEntete::Clients, "A \"B\""}));
+    Fiche g;
+    const Statut st = lignes.versFiche(g, ',');
+    ASSERT_FALSE(st);
+    EXPECT_EQ(st.erreur().message.rfind("Case NOM DU OU DES CLIENTS : ", 0), 0u) << st.erreur().message;
+    EXPECT_EQ(g.NbLignes, 0);
+    EXPECT_EQ(lignes.champEnteteIllisible(), ChampEntete::Clients);
+}
+
+// Read from a file: saved, no history, no pending choice; recovered: not
+// saved.
+TEST_F(LignesTapees, ChargerEtRecuperer)
+{
+    ASSERT_TRUE(lignes.choisirLigneAModifier(2));
+    Fiche f;
+    f.NbLignes = 1;
+    f.Lignes[1] = {"PF-1V D", "PF1V", 1, 2150, 900, 0, "", 58, 58, 58, 58, 58, 40};
+    f.Clients = "C";
+    f.FichierEnCours = "F.FIC";
+    lignes.charger(f);
+    EXPECT_EQ(lignes.nombre(), 1);
+    EXPECT_EQ(lignes.entete().clients, "C");
+    EXPECT_EQ(lignes.fichierEnCours(), "F.FIC");
+    EXPECT_FALSE(lignes.modifiee());
+    EXPECT_FALSE(lignes.peutAnnuler());
+    EXPECT_FALSE(lignes.ligneAModifier());
+
+    lignes.recuperer({lignes.rangee(1)}, {true}, Entete{"R", "01/02/2026", "SIPO"}, "", "");
+    EXPECT_TRUE(lignes.modifiee());
+    EXPECT_TRUE(lignes.grisee(1));
+    EXPECT_EQ(lignes.entete().date, "01/02/2026");
+    lignes.marquerEnregistree("R.FIC", "/r/R.FIC");
+    EXPECT_FALSE(lignes.modifiee());
+}
+
+// The pending type change: "A MODIFIER" until the type comes, moved by a
+// second choice, kept through deletions (by number), dropped by an undo.
+TEST_F(LignesTapees, ChangementDeTypeEnAttente)
+{
+    ASSERT_TRUE(lignes.choisirLigneAModifier(1));
+    EXPECT_EQ(lignes.texte(1, Colonne::Desig), "A MODIFIER");
+    ASSERT_TRUE(lignes.choisirLigneAModifier(3));
+    EXPECT_EQ(lignes.texte(1, Colonne::Desig), "A MODIFIER") << "the first line keeps the text";
+    ASSERT_TRUE(lignes.appliquer(SupprimerLigne{1}));
+    EXPECT_EQ(lignes.ligneAModifier(), 3);
+    EXPECT_FALSE(lignes.changerTypeEnAttente("CH 1V G", "CH1V")) << "no line 3 any more";
+    EXPECT_FALSE(lignes.ligneAModifier());
+
+    ASSERT_TRUE(lignes.choisirLigneAModifier(2));
+    ASSERT_TRUE(lignes.changerTypeEnAttente("CH 1V G", "CH1V"));
+    EXPECT_EQ(lignes.rangee(2).typeOuv, "CH1V");
+    EXPECT_EQ(lignes.texte(2, Colonne::Desig), "CH 1V G");
+    ASSERT_TRUE(lignes.annuler()) << "choice and type are one step";
+    EXPECT_EQ(lignes.rangee(2).typeOuv, "FIXE");
+    EXPECT_EQ(lignes.texte(2, Colonne::Desig), "A MODIFIER") << "as the line was before it was chosen";
+
+    ASSERT_TRUE(lignes.choisirLigneAModifier(1));
+    ASSERT_TRUE(lignes.annuler());
+    EXPECT_FALSE(lignes.ligneAModifier());
+    EXPECT_FALSE(lignes.choisirLigneAModifier(4));
 }
 
 }  // namespace
