@@ -30,6 +30,8 @@ public:
                                                const std::string& repertoireInitial) override;
     std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,
                                                     const std::string& repertoireInitial) override;
+    std::vector<FichierChoisi> ouvrirFichiers(const std::string& titre, const std::string& filtre,
+                                              const std::string& repertoireInitial) override;
     std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) override;
 
     // "description|pattern|description|pattern|..." as Qt name filters,

@@ -5,6 +5,7 @@
 #include "calc/calcul_plan_coupe.h"
 #include "calc/calcul_prix.h"
 #include "calc/plan_liste.h"
+#include "model/fichier_fiche.h"
 
 #include <string>
 
@@ -56,6 +57,38 @@ Resultat<Etat> preparerPlanListe(const ListePieces& liste)
     etat.fiche.FichierEnCours = liste.nom;
     etat.planCoupe = PlanifierListe(liste);
     return etat;
+}
+
+Resultat<Etat> preparerPlanFiches(const std::filesystem::path& dossierUtilisateur,
+                                  const std::vector<std::filesystem::path>& fichiers)
+{
+    if (fichiers.empty()) return Erreur{TypeErreur::Donnee, "Aucune fiche à planifier."};
+    std::vector<Etat> etats;
+    etats.reserve(fichiers.size());
+    for (const std::filesystem::path& f : fichiers) {
+        Etat& e = etats.emplace_back();
+        e.dossierUtilisateur = dossierUtilisateur;
+        const std::string nom = f.filename().string();
+        if (!LitFiche(f, e.fiche))
+            return Erreur{TypeErreur::FicheInvalide, nom + " : Format de fiche non valide !"};
+        e.fiche.FichierEnCours = nom;
+        if (Statut s = preparerFeuille(Feuille::Debit, e, '.'); !s)
+            return Erreur{s.erreur().type, nom + " : " + s.erreur().message};
+    }
+    Etat r;
+    r.dossierUtilisateur = dossierUtilisateur;
+    Resultat<ParamBarres> barres = lireBarres(r);
+    if (!barres) return barres.erreur();
+    std::vector<FicheAPlanifier> aPlanifier;
+    for (const Etat& e : etats) aPlanifier.push_back({&e, e.fiche.FichierEnCours});
+    r.planCoupe = CalculPlanCoupe(aPlanifier, *barres);
+    r.paramBarres = std::move(*barres);
+    r.paramFab = etats.front().paramFab;
+    r.fiche.FichierEnCours = std::to_string(etats.size()) + (etats.size() > 1 ? " fiches" : " fiche");
+    r.fiche.Essence = etats.front().fiche.Essence;
+    for (const Etat& e : etats)
+        if (e.fiche.Essence != r.fiche.Essence) r.fiche.Essence.clear();
+    return r;
 }
 
 FeuillesExportees feuillesExportees(const Etat& etat, std::optional<Feuille> seule)

@@ -42,6 +42,8 @@ public:
                                                const std::string& repertoireInitial) override;
     std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,
                                                     const std::string& repertoireInitial) override;
+    std::vector<FichierChoisi> ouvrirFichiers(const std::string& titre, const std::string& filtre,
+                                              const std::string& repertoireInitial) override;
     std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) override;
 
 private:

@@ -30,6 +30,7 @@ public:
     std::deque<Reponse> reponsesQuestion;  // empty: Annuler (Oui for questionOuiNon)
     std::deque<std::optional<FichierChoisi>> reponsesOuvrir;
     std::deque<std::optional<FichierChoisi>> reponsesEnregistrer;
+    std::deque<std::vector<FichierChoisi>> reponsesOuvrirPlusieurs;
     std::deque<bool> reponsesImprimer;  // true: a printer is chosen
     // When set, the printers chosen refuse the document: their finDocument
     // throws ErreurImpression with this text.
@@ -39,7 +40,7 @@ public:
     std::vector<Message> messages;
     std::vector<Message> questions;
     std::vector<Saisie> saisies;
-    std::vector<Demande> demandesOuvrir, demandesEnregistrer;
+    std::vector<Demande> demandesOuvrir, demandesEnregistrer, demandesOuvrirPlusieurs;
     int demandesImprimer = 0;
     std::vector<std::string> travauxImprimes;  // the job name of each print dialog
     // Every page "printed", recorded.
@@ -56,6 +57,8 @@ public:
                                                const std::string& repertoireInitial) override;
     std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,
                                                     const std::string& repertoireInitial) override;
+    std::vector<FichierChoisi> ouvrirFichiers(const std::string& titre, const std::string& filtre,
+                                              const std::string& repertoireInitial) override;
     std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) override;
 
 private:
