@@ -118,8 +118,8 @@ TEST(PlanCoupe, MeilleurQueLePremierAjustement)
     EXPECT_TRUE(plan.optimal);
     EXPECT_EQ(decoupes(plan), (std::vector<std::vector<int>>{{396, 296, 296}, {396, 296, 296}}));
     EXPECT_EQ(plan.barres[0].chute, 0);  // the last kerf does not fit, and is not needed
-    EXPECT_EQ(plan.code, "MD");
-    EXPECT_EQ(plan.titre, "MONTANTS DORM");
+    // The engine knows no category: its caller names the block.
+    EXPECT_TRUE(plan.code.empty() && plan.titre.empty() && plan.messages.empty());
 
     // One millimetre less and the three pieces no longer fit one bar: three
     // bars are the best, and the bound proves it.

@@ -238,14 +238,14 @@ TEST(ParamBarres, FichiersRefuses)
     const std::string mauvais[] = {
         "",
         remplace(bon, "\"BARRES\",2", "\"BARRES\",3"),         // a later version
-        remplace(bon, "\"CH\xCANE\"\r\n", "\r\n"),            // an offcut without its species
+        remplace(bon, ",\"CH\xCANE\"", ""),                     // an offcut without its species
         remplace(bon, "1800,3,78,58", "1800,3,78,0"),         // half a section
         remplace(bon, "\"BAT\",78,58,2,2400,4800", "\"BAT\",78,58,0"),  // a section without lengths
         remplace(bon, "\"BAT\",78,58,2", "\"XX\",78,58,2"),      // unknown section category
         remplace(bon, "\r\n1\r\n\"BAT\",78,58,2,2400,4800\r\n",
                  "\r\n2\r\n\"BAT\",78,58,1,2400\r\n\"BAT\",78,58,1,4800\r\n"),  // a section twice
         OctetsAncienneForme.substr(0, OctetsAncienneForme.size() - 5),  // ends inside the last offcut
-        bon.substr(0, bon.size() - 5),                       // ends inside the last offcut
+        bon.substr(0, bon.size() - 7),                       // ends inside the last section
         remplace(bon, "\"BAT\"", "\"EMB\""),                 // category out of its place
         remplace(bon, "\"MD\",1,4000", "\"MD\",0"),          // no stock length
         remplace(bon, "\"MD\",1,4000", "\"MD\",21,4000"),    // more than 20 (and too few items)

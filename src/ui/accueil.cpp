@@ -137,8 +137,9 @@ Accueil::Accueil(Navigation& navigation) : nav_(navigation)
            [this] { nav_.afficher(Fenetre::ConfigPrix); });
     bouton("CmdPlanListe", "Plan de coupe d'une liste", "Plan de coupe d'une liste de pièces quelconque", 11280, 3000,
            [this] { nav_.afficher(Fenetre::Liste); });
-    bouton("CmdPlanFiches", "Plan de coupe de plusieurs fiches",
-           "Planifier ensemble la coupe des pièces de plusieurs fiches", 11280, 3720, [this] { planFiches(); });
+    // Its caption on two lines: one is wider than the button.
+    bouton("CmdPlanFiches", "Plan de coupe de\nplusieurs fiches",
+           "Planifier ensemble la coupe des pièces de plusieurs fiches", 360, 2520, [this] { planFiches(); });
     bouton("CmdFicheFabrication", "Fiche de fabrication", "Voir la fiche de fabrication", 11280, 120,
            [this] { afficherFeuille(Fenetre::Fabrication); });
     bouton("CmdFicheDebit", "Fiche de débit", "Voir la fiche de débit", 11280, 840,

@@ -110,11 +110,13 @@ ConfigBarres::ConfigBarres(Navigation& navigation, QWidget* parent)
     }
 
     creerLibelle(*fond, "LbChutes",
-                 QString::fromUtf8("CHUTES EN STOCK : une par ligne, catégorie, longueur (mm), nombre, "
-                                   "section et essence s'il le faut (MD 2250 2, BAT 1800 3 78x58 CHÊNE)"),
+                 QString::fromUtf8("CHUTES : catégorie, longueur, nombre [section essence] (BAT 1800 3 78x58 CHÊNE)"),
                  240, y + 120, 7800, 300);
     chutes_ = new QPlainTextEdit(fond);
     chutes_->setObjectName("Chutes");
+    chutes_->setToolTip(QString::fromUtf8("Une chute par ligne : catégorie, longueur (mm), nombre ; pour une chute "
+                                          "d'une autre section que celle des paramètres ou d'une seule essence, "
+                                          "la section et l'essence (BAT 1800 3 78x58 CHÊNE)"));
     chutes_->setFont(policeParametres());
     placerTwips(*chutes_, 4080, y + 480, 3960, 2400);
     suivre(chutes_);
@@ -141,11 +143,12 @@ ConfigBarres::ConfigBarres(Navigation& navigation, QWidget* parent)
 
     // Sections bought in other lengths than their category's.
     creerLibelle(*fond, "LbSections",
-                 QString::fromUtf8("SECTIONS ACHETÉES EN LONGUEURS PROPRES : une par ligne, catégorie, section, "
-                                   "longueurs (mm) (BAT 78x58 2400 4800)"),
+                 QString::fromUtf8("LONGUEURS PAR SECTION : catégorie, section, longueurs (BAT 78x58 2400 4800)"),
                  240, y + 3000, 7800, 300);
     sections_ = new QPlainTextEdit(fond);
     sections_->setObjectName("Sections");
+    sections_->setToolTip(QString::fromUtf8("Une section par ligne, achetée en d'autres longueurs que sa catégorie : "
+                                            "catégorie, section, longueurs (mm)"));
     sections_->setFont(policeParametres());
     placerTwips(*sections_, 240, y + 3360, 7800, 1200);
     suivre(sections_);
