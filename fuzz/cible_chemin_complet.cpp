@@ -240,7 +240,7 @@ std::string verifierCheminComplet(std::string_view octets)
     if (auto faute = dessiner(Feuille::Quincaillerie, "de quincailleries"); !faute.empty()) return faute;
     if (auto faute = dessiner(Feuille::Prix, "des prix"); !faute.empty()) return faute;
 
-    // The cutting plan, made from the grouped list with the bars read from
+    // The cutting plan, made from the sheet's pieces with the bars read from
     // their file; a file refused is told to the user and nothing is drawn.
     ParamBarres barres;
     if (preparerFeuille(Feuille::Debit, etat, ',') &&

@@ -365,7 +365,7 @@ Resultat<std::string> documentJson(Etat& etat, const std::function<void(const Er
 
     if (Statut s = preparerFeuille(Feuille::Debit, etat, '.'); !s) return s.erreur();
     ecrireDebit(j, etat);
-    // The plan is made from the grouped lists of the cutting sheet; it is
+    // The plan is made from the pieces of the cutting sheet, line by line; it is
     // written at the end of the document.
     std::optional<PlanCoupe> plan;
     const FeuillesExportees exportees = feuillesExportees(etat, std::nullopt);

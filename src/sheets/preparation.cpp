@@ -29,7 +29,7 @@ Statut preparerFeuille(Feuille feuille, Etat& etat, char /*separateurDecimal*/)
         etat.paramPrix.Monnaie = std::string(MonnaieParDefaut);
         return {};
     case Feuille::PlanCoupe: {
-        // The plan is made from the grouped cutting list with the stock
+        // The plan is made from the sheet's pieces, line by line, with the stock
         // bars read afresh; a calculation that fails is told first.
         if (Statut s = CalculDebit(etat); !s) return s;
         Resultat<ParamBarres> barres = lireBarres(etat);
