@@ -12,6 +12,7 @@
 #include "ui/fenetre_feuille.h"
 #include "ui/liste_coupe.h"
 
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -349,4 +350,34 @@ TEST_F(FenetreListeEssai, PlanDePlusieursFiches)
     bool chutePin = false;
     for (const ChuteStock& c : lu.Chutes) chutePin = chutePin || c.Essence == "PIN";
     EXPECT_TRUE(chutePin);
+}
+
+// From the home window: the button and the "Fichier" item both ask for the
+// sheets and open the plan of those chosen; a second choice replaces the
+// plan shown, a cancelled one leaves no plan window.
+TEST(PlanFichesAccueil, BoutonEtMenuDeLAccueil)
+{
+    BancFenetres banc;
+    const std::string demo = (banc.fiches() / "Demo01.fic").string();
+    banc.dialogues.reponsesOuvrirPlusieurs.push_back({{demo, "Demo01.fic"}});
+    banc.accueil().findChild<QPushButton*>("CmdPlanFiches")->click();
+    auto* plan = banc.feuille(Fenetre::PlanFiches);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->etat().planCoupe.fiches, (std::vector<std::string>{"Demo01.fic"}));
+
+    banc.dialogues.reponsesOuvrirPlusieurs.push_back({{demo, "Demo01.fic"}, {demo, "Demo01.fic"}});
+    QAction* item = banc.accueil().findChild<QAction*>("Mnu_PlanFiches");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QString::fromUtf8("Plan de coupe de p&lusieurs fiches"));
+    item->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    plan = banc.feuille(Fenetre::PlanFiches);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->etat().planCoupe.fiches.size(), 2u);
+
+    item->trigger();  // cancelled
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(banc.feuille(Fenetre::PlanFiches), nullptr);
+    EXPECT_EQ(banc.dialogues.demandesOuvrirPlusieurs.size(), 3u);
+    EXPECT_TRUE(banc.dialogues.messages.empty());
 }
