@@ -374,6 +374,12 @@ TEST(PlanFichesAccueil, BoutonEtMenuDeLAccueil)
     plan = banc.feuille(Fenetre::PlanFiches);
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(plan->etat().planCoupe.fiches.size(), 2u);
+    // The information block counts both sheets' openings.
+    Fiche d;
+    ASSERT_TRUE(LitFiche(demo, d));
+    int ouvertures = 0;
+    for (int i = 1; i <= d.NbLignes; ++i) ouvertures += d.Lignes[i].Qu;
+    EXPECT_EQ(plan->etat().fiche.NbOuvertures, 2 * ouvertures);
 
     item->trigger();  // cancelled
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,6 +7,7 @@
 #include "calc/plan_liste.h"
 #include "model/fichier_fiche.h"
 
+#include <algorithm>
 #include <string>
 
 namespace cadraxis {
@@ -86,8 +87,16 @@ Resultat<Etat> preparerPlanFiches(const std::filesystem::path& dossierUtilisateu
     r.paramFab = etats.front().paramFab;
     r.fiche.FichierEnCours = std::to_string(etats.size()) + (etats.size() > 1 ? " fiches" : " fiche");
     r.fiche.Essence = etats.front().fiche.Essence;
-    for (const Etat& e : etats)
+    // The information block counts the openings and leaves of all the
+    // sheets, as far as 16 bits go.
+    long ouvertures = 0, vantaux = 0;
+    for (const Etat& e : etats) {
         if (e.fiche.Essence != r.fiche.Essence) r.fiche.Essence.clear();
+        ouvertures += e.fiche.NbOuvertures;
+        vantaux += e.fiche.NbVantaux;
+    }
+    r.fiche.NbOuvertures = static_cast<std::int16_t>(std::min(ouvertures, 32767L));
+    r.fiche.NbVantaux = static_cast<std::int16_t>(std::min(vantaux, 32767L));
     return r;
 }
 

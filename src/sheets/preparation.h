@@ -42,7 +42,7 @@ Resultat<Etat> preparerPlanListe(const ListePieces& liste);
 // category and section with its stock bars (each piece labelled with its
 // sheet's file name and its line, « H8.FIC L3 »), and a blank sheet for the
 // information block (its reference « 3 fiches », the species when they
-// share one). The first failure is returned: a sheet that does not read
+// share one, the openings and leaves of all the sheets). The first failure is returned: a sheet that does not read
 // names its file, a calculation that fails says its message after the
 // sheet's name, a bars file that does not read MessageBarresInvalide.
 Resultat<Etat> preparerPlanFiches(const std::filesystem::path& dossierUtilisateur,
