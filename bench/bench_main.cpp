@@ -65,6 +65,7 @@ int main(int argc, char* argv[])
         {"  (rapport à une fenêtre vide)", "demarrage_cadraxis", "demarrage_minimal", 0, 0, "memoire_kio", true});
 
     figures.push_back({"plan de coupe, 50 lignes, 10 catégories", "plan_coupe", "", 0, 50e-3});
+    figures.push_back({"plan de coupe de 10 fiches de 50 lignes ensemble", "plan_coupe_dix_fiches", "", 0, 1.0});
 
     int manques = imprimerFigures(rapporteur, figures);
 

@@ -1,10 +1,11 @@
 // The cutting plan: its time on the 50-line sheet (all ten categories),
-// against first-fit decreasing on the same pieces; and its quality on 200
+// against first-fit decreasing on the same pieces; its time on ten sheets of
+// 50 lines planned together (two species, the sections of each line); and
+// its quality on 200
 // generated workshop sheets of 10 to 50 lines: the share of categories
 // proven optimal and the metres saved against first-fit decreasing.
 #include "contexte.h"
 
-#include "calc/calcul_debit.h"
 #include "calc/calcul_fabrication.h"
 #include "calc/calcul_plan_coupe.h"
 #include "params/param_barres.h"
@@ -29,22 +30,24 @@ ParamBarres barresLivrees()
     return b;
 }
 
-// The grouped cutting list of the 50-line sheet.
-std::array<std::vector<LotPieces>, NbCategoriesBarres> piecesCinquante()
+// The 50-line sheet, calculated.
+Etat etatCinquante()
 {
     Etat etat = contexte().cinquante.etat();
-    if (!CalculFabrication(etat) || !CalculDebit(etat)) throw std::runtime_error("calcul impossible");
-    return piecesDuDebit(etat);
+    if (!CalculFabrication(etat)) throw std::runtime_error("calcul impossible");
+    return etat;
 }
 
-DonneesCategorie donnees(const std::array<std::vector<LotPieces>, NbCategoriesBarres>& pieces,
-                         const ParamBarres& b, int c)
+// The engine's input for one block, with the stock of `b`.
+DonneesCategorie donnees(const DemandeBloc& bloc, const ParamBarres& b, const ParamFab& pf)
 {
     DonneesCategorie d;
-    d.pieces = pieces[c];
-    d.longueursStock.assign(b.Longueurs[c].begin(), b.Longueurs[c].end());
+    const int c = *indexCategorieBarres(bloc.code);
+    for (const PieceListe& p : bloc.pieces) d.pieces.push_back({p.longueur, p.nombre});
+    const auto& l = b.longueurs(c, *bloc.section);
+    d.longueursStock.assign(l.begin(), l.end());
     for (const ChuteStock& ch : b.Chutes)
-        if (ch.Code == CategoriesBarres[c].code) d.chutes.push_back({ch.Longueur, ch.Nombre});
+        if (chuteServie(ch, c, *bloc.section, bloc.essence, pf)) d.chutes.push_back({ch.Longueur, ch.Nombre});
     return d;
 }
 
@@ -77,25 +80,62 @@ bool planJuste(const DonneesCategorie& d, const PlanCategorie& plan, const Param
 
 void planCoupe(benchmark::State& state)
 {
-    const auto pieces = piecesCinquante();
+    const Etat etat = etatCinquante();
     const ParamBarres b = barresLivrees();
     for (auto _ : state) {
-        PlanCoupe plan = CalculPlanCoupe(pieces, b);
+        PlanCoupe plan = CalculPlanCoupe(etat, b);
         benchmark::DoNotOptimize(plan);
     }
 }
 
-// The floor: first-fit decreasing of the same ten categories.
+// The floor: first-fit decreasing of the same blocks.
 void planCoupePlancher(benchmark::State& state)
 {
-    const auto pieces = piecesCinquante();
+    const Etat etat = etatCinquante();
     const ParamBarres b = barresLivrees();
+    const std::vector<DemandeBloc> blocs = blocsDesFiches({{&etat, {}}});
     for (auto _ : state) {
-        for (int c = 0; c < NbCategoriesBarres; ++c) {
-            PlanCategorie p = PremierAjustementDecroissant(c, donnees(pieces, b, c), b.TraitScie,
+        for (const DemandeBloc& bloc : blocs) {
+            PlanCategorie p = PremierAjustementDecroissant(donnees(bloc, b, etat.paramFab), b.TraitScie,
                                                           b.Affranchissement, b.ChuteMini);
             benchmark::DoNotOptimize(p);
         }
+    }
+}
+
+// Ten sheets of 50 lines, each its own: heights and widths moved, the
+// battants and frame rails of some lines in other widths, half of them in
+// another species.
+std::vector<Etat> dixFiches()
+{
+    const Etat modele = contexte().cinquante.etat();
+    std::mt19937 alea(33);
+    std::vector<Etat> r;
+    for (int f = 0; f < 10; ++f) {
+        Etat etat = modele;
+        etat.fiche.Essence = f % 2 == 0 ? "CHENE" : "PIN";
+        for (int i = 1; i <= MaxLignes; ++i) {
+            LigneFiche& l = etat.fiche.Lignes[i];
+            l.Haut = static_cast<std::int16_t>(l.Haut + 10 * (static_cast<int>(alea() % 31) - 15));
+            l.Larg = static_cast<std::int16_t>(l.Larg + 10 * (static_cast<int>(alea() % 31) - 15));
+            if (alea() % 4 == 0) l.LgBAT = static_cast<std::int16_t>(l.LgBAT + 10);
+            if (alea() % 4 == 0) l.LgTDB = static_cast<std::int16_t>(l.LgTDB + 20);
+        }
+        if (!CalculFabrication(etat)) throw std::runtime_error("calcul impossible");
+        r.push_back(std::move(etat));
+    }
+    return r;
+}
+
+void planCoupeDixFiches(benchmark::State& state)
+{
+    const std::vector<Etat> etats = dixFiches();
+    std::vector<FicheAPlanifier> fiches;
+    for (std::size_t f = 0; f < etats.size(); ++f) fiches.push_back({&etats[f], "F" + std::to_string(f + 1) + ".FIC"});
+    const ParamBarres b = barresLivrees();
+    for (auto _ : state) {
+        PlanCoupe plan = CalculPlanCoupe(fiches, b);
+        benchmark::DoNotOptimize(plan);
     }
 }
 
@@ -108,6 +148,10 @@ void enregistrerPlanCoupe()
     };
     serie(benchmark::RegisterBenchmark("plan_coupe", planCoupe));
     serie(benchmark::RegisterBenchmark("plan_coupe_plancher", planCoupePlancher));
+    benchmark::RegisterBenchmark("plan_coupe_dix_fiches", planCoupeDixFiches)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.05)
+        ->Repetitions(3);
 }
 
 QualitePlanCoupe mesurerQualitePlanCoupe(int fiches)
@@ -129,14 +173,12 @@ QualitePlanCoupe mesurerQualitePlanCoupe(int fiches)
             l.Larg = static_cast<std::int16_t>(l.Larg + 10 * (static_cast<int>(alea() % 61) - 30));
             etat.fiche.Lignes[i] = l;
         }
-        if (!CalculFabrication(etat) || !CalculDebit(etat)) continue;
-        const auto pieces = piecesDuDebit(etat);
-        for (int c = 0; c < NbCategoriesBarres; ++c) {
-            if (pieces[c].empty()) continue;
-            const DonneesCategorie d = donnees(pieces, b, c);
-            const PlanCategorie plan = PlanifierCategorie(c, d, b.TraitScie, b.Affranchissement, b.ChuteMini);
-            const PlanCategorie ffd =
-                PremierAjustementDecroissant(c, d, b.TraitScie, b.Affranchissement, b.ChuteMini);
+        if (!CalculFabrication(etat)) continue;
+        for (const DemandeBloc& bloc : blocsDesFiches({{&etat, {}}})) {
+            if (bloc.pieces.empty()) continue;
+            const DonneesCategorie d = donnees(bloc, b, etat.paramFab);
+            const PlanCategorie plan = PlanifierBloc(d, b.TraitScie, b.Affranchissement, b.ChuteMini);
+            const PlanCategorie ffd = PremierAjustementDecroissant(d, b.TraitScie, b.Affranchissement, b.ChuteMini);
             ++q.categories;
             if (plan.optimal) ++q.optimales;
             if (!planJuste(d, plan, b)) ++q.fausses;

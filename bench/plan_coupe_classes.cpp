@@ -175,9 +175,9 @@ int main(int argc, char* argv[])
             const Instance inst = c.generer(alea);
             const DonneesCategorie d = donnees(inst);
             const auto debut = std::chrono::steady_clock::now();
-            const PlanCategorie plan = cadraxis::PlanifierCategorie(0, d, 0, 0, 0);
+            const PlanCategorie plan = cadraxis::PlanifierBloc(d, 0, 0, 0);
             const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-            const PlanCategorie ffd = cadraxis::PremierAjustementDecroissant(0, d, 0, 0, 0);
+            const PlanCategorie ffd = cadraxis::PremierAjustementDecroissant(d, 0, 0, 0);
             if (!planJuste(inst, plan)) {
                 std::printf("PLAN FAUX : %s #%d\n", c.nom.c_str(), k);
                 faux = true;

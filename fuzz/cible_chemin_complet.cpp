@@ -90,22 +90,36 @@ std::string verifierPage(const SurfaceEnregistree& s, const char* feuille)
 // the workshop's rule with the offcut the rule leaves, every piece of the
 // list is cut once or left out, the length bought is that of the new bars
 // and the bound never exceeds it.
-std::string verifierPlan(const PlanCoupe& plan, const std::array<std::vector<LotPieces>, NbCategoriesBarres>& pieces,
+std::string verifierPlan(const PlanCoupe& plan, const std::vector<DemandeBloc>& blocs, const Etat& etat,
                          const ParamBarres& b)
 {
     const long trait = std::max<int>(0, b.TraitScie), affr = std::max<int>(0, b.Affranchissement);
-    for (int c = 0; c < NbCategoriesBarres; ++c) {
-        const PlanCategorie& cat = plan.categories[c];
+    if (plan.categories.size() != blocs.size()) return "nombre de blocs du plan faux";
+    // The blocks of a category hold together the cutting sheet's pieces.
+    std::array<std::map<int, long>, NbCategoriesBarres> parCategorie, debit;
+    const int n = std::clamp<int>(etat.fiche.NbLignes, 0, MaxLignes);
+    for (int c = 0; c < NbCategoriesBarres; ++c)
+        for (int i = 1; i <= n; ++i) {
+            const ListeDebit& l = etat.debit.categories[c];
+            if (l.compagnon[i] > 0 && l.cle[i] > 0) debit[c][l.cle[i] * 10] += l.compagnon[i];
+        }
+    for (std::size_t k = 0; k < blocs.size(); ++k) {
+        const PlanCategorie& cat = plan.categories[k];
+        if (cat.code != blocs[k].code || cat.section != blocs[k].section) return "bloc du plan mal nommé";
+        const int c = *indexCategorieBarres(cat.code);
         std::map<int, long> demande, coupe;
-        for (const LotPieces& l : pieces[c]) demande[l.longueur] += l.nombre;
+        for (const PieceListe& l : blocs[k].pieces) {
+            demande[l.longueur] += l.nombre;
+            parCategorie[c][l.longueur] += l.nombre;
+        }
         for (int l : cat.nonPlacees) coupe[l] += 1;
         std::int64_t achete = 0;
         for (const BarreCoupe& barre : cat.barres) {
             const long somme = std::accumulate(barre.pieces.begin(), barre.pieces.end(), 0L);
-            const long k = static_cast<long>(barre.pieces.size());
-            if (k == 0 || 2 * affr + somme + (k - 1) * trait > barre.longueur)
+            const long k2 = static_cast<long>(barre.pieces.size());
+            if (k2 == 0 || 2 * affr + somme + (k2 - 1) * trait > barre.longueur)
                 return "barre du plan qui ne tient pas, catégorie " + cat.code;
-            if (barre.chute != std::max(0L, barre.longueur - 2 * affr - somme - k * trait))
+            if (barre.chute != std::max(0L, barre.longueur - 2 * affr - somme - k2 * trait))
                 return "chute fausse, catégorie " + cat.code;
             for (int p : barre.pieces) coupe[p] += 1;
             if (!barre.stock) achete += barre.longueur;
@@ -114,6 +128,7 @@ std::string verifierPlan(const PlanCoupe& plan, const std::array<std::vector<Lot
         if (achete != cat.longueurAchetee || cat.borne > achete || cat.optimal != (cat.borne == achete))
             return "longueur achetée ou borne fausse, catégorie " + cat.code;
     }
+    if (parCategorie != debit) return "pièces des blocs différentes de la fiche de débit";
     return {};
 }
 
@@ -225,15 +240,16 @@ std::string verifierCheminComplet(std::string_view octets)
     if (auto faute = dessiner(Feuille::Quincaillerie, "de quincailleries"); !faute.empty()) return faute;
     if (auto faute = dessiner(Feuille::Prix, "des prix"); !faute.empty()) return faute;
 
-    // The cutting plan, made from the grouped list with the bars read from
+    // The cutting plan, made from the sheet's pieces with the bars read from
     // their file; a file refused is told to the user and nothing is drawn.
     ParamBarres barres;
     if (preparerFeuille(Feuille::Debit, etat, ',') &&
         LitParamBarres(cheminParamBarres(app), barres)) {
-        const auto pieces = piecesDuDebit(etat);
-        const PlanCoupe plan = CalculPlanCoupe(pieces, barres);
-        if (auto faute = verifierPlan(plan, pieces, barres); !faute.empty()) return faute;
-        if (!(CalculPlanCoupe(pieces, barres) == plan)) return "deux plans de coupe différents sur les mêmes pièces";
+        const std::vector<DemandeBloc> blocs = blocsDesFiches({{&etat, {}}});
+        const PlanCoupe plan = CalculPlanCoupe(blocs, barres, etat.paramFab);
+        if (auto faute = verifierPlan(plan, blocs, etat, barres); !faute.empty()) return faute;
+        if (!(CalculPlanCoupe(blocs, barres, etat.paramFab) == plan))
+            return "deux plans de coupe différents sur les mêmes pièces";
         surface.effacer();
         const int total = nombrePagesPlanCoupe(etat, plan);
         if (dessinerFichePlanCoupe(etat, plan, sortie, total) != total || surface.pages != total)

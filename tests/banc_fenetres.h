@@ -53,6 +53,7 @@ inline const char* nomFenetre(Fenetre f)
     case Fenetre::PlanCoupe: return "PlanCoupe";
     case Fenetre::Liste: return "Liste";
     case Fenetre::PlanListe: return "PlanListe";
+    case Fenetre::PlanFiches: return "PlanFiches";
     }
     return "?";
 }
@@ -88,6 +89,7 @@ public:
             case Fenetre::Barres: w = creerFenetreBarres(*this); break;
             case Fenetre::Liste: w = creerFenetreListe(*this); break;
             case Fenetre::PlanListe: w = creerFenetrePlanListe(*this); break;
+            case Fenetre::PlanFiches: w = creerFenetrePlanFiches(*this); break;
             default: break;
             }
             if (!w) {

@@ -196,7 +196,7 @@ TEST(Export, FicheDeDemonstration)
     EXPECT_NE(j.find("\"pieces\": [2270", plan), std::string::npos);
     std::size_t codes = 0;
     for (std::size_t i = j.find("\"code\": ", plan); i != std::string::npos; i = j.find("\"code\": ", i + 1)) ++codes;
-    EXPECT_EQ(codes, 10u);
+    EXPECT_GE(codes, 10u);
     EXPECT_NE(j.find("\"code\": \"FB\"", plan), std::string::npos);
     EXPECT_NE(j.find("\"stock\": true", plan), std::string::npos);  // the shipped offcuts are used
     EXPECT_NE(j.find("\"optimal\": true", plan), std::string::npos);
@@ -726,28 +726,33 @@ TEST(Export, CsvHoldsEveryFigureTheJsonExportShowsOnTheSheets)
     EXPECT_EQ(pc.cellule(0, "AFFRANCHISSEMENT (mm)").texte, plan["Affranchissement"].texte);
     EXPECT_EQ(pc.cellule(0, "CHUTE MINI (mm)").texte, plan["ChuteMini"].texte);
     const TableCsv& barres = coupe.at("BARRES");
-    const std::size_t colonnesPieces = barres.colonnes.size() - 8;
+    std::size_t colonnesPieces = 0;
+    for (const std::string& c : barres.colonnes) colonnesPieces += c.rfind("PIECE ", 0) == 0;
     std::vector<std::vector<std::string>> barresAttendues, barresLues, nonPlacees, nonPlaceesLues;
     std::vector<std::vector<std::string>> totauxPlan, totauxPlanLus;
     std::size_t barresDuPlan = 0;
     const ValeurJson& cats = plan["categories"];
-    ASSERT_EQ(cats.elements.size(), 10u);
-    for (std::size_t c = 0; c < 10; ++c) {
-        const std::string titre = std::get<0>(categories[c]);
+    // One block per category and section: at least the ten categories.
+    ASSERT_GE(cats.elements.size(), 10u);
+    for (std::size_t c = 0; c < cats.elements.size(); ++c) {
+        const std::string titre = cats[c]["titre"].texte;
+        const std::string largeur = cats[c]["section"][std::size_t{0}].texte, epaisseur = cats[c]["section"][std::size_t{1}].texte;
         std::vector<std::string> precedente;
         for (const ValeurJson& b : cats[c]["barres"].elements) {
             ++barresDuPlan;
-            std::vector<std::string> l{titre, b["longueur"].texte,
+            std::vector<std::string> l{titre, largeur, epaisseur, b["longueur"].texte,
                                        b["stock"].texte == "true" ? "chute du stock" : "barre neuve",
                                        b["chute"].texte};
-            for (const ValeurJson& p : b["pieces"].elements) l.push_back(p.texte);
-            l.resize(4 + colonnesPieces);
+            for (std::size_t p = 0; p < colonnesPieces; ++p) {
+                l.push_back(p < b["pieces"].elements.size() ? b["pieces"][p].texte : "");
+                l.push_back(p < b["reperes"].elements.size() ? b["reperes"][p].texte : "");
+            }
             if (l == precedente) {
-                barresAttendues.back()[1] = std::to_string(std::stol(barresAttendues.back()[1]) + 1);
+                barresAttendues.back()[3] = std::to_string(std::stol(barresAttendues.back()[3]) + 1);
                 continue;
             }
             precedente = l;
-            l.insert(l.begin() + 1, "1");
+            l.insert(l.begin() + 3, "1");
             barresAttendues.push_back(l);
         }
         std::map<long, int> lots;
@@ -755,15 +760,18 @@ TEST(Export, CsvHoldsEveryFigureTheJsonExportShowsOnTheSheets)
         for (auto it = lots.rbegin(); it != lots.rend(); ++it)
             nonPlacees.push_back({titre, std::to_string(it->second), std::to_string(it->first)});
         const long achete = cats[c]["longueur_achetee"].entier(), borne = cats[c]["borne"].entier();
-        totauxPlan.push_back({titre, reelFr(achete / 1000.0), reelFr(borne / 1000.0),
+        totauxPlan.push_back({titre, largeur, reelFr(achete / 1000.0), reelFr(borne / 1000.0),
                               reelFr((achete - borne) / 1000.0), cats[c]["optimal"].texte == "true" ? "oui" : "non"});
     }
     for (std::size_t k = 0; k < barres.lignes.size(); ++k) {
         std::vector<std::string> l;
-        for (const char* col : {"CATEGORIE", "NOMBRE", "LONGUEUR (mm)", "ORIGINE", "CHUTE (mm)"})
+        for (const char* col : {"CATEGORIE", "SECTION LARGEUR (mm)", "SECTION EPAISSEUR (mm)", "NOMBRE",
+                                "LONGUEUR (mm)", "ORIGINE", "CHUTE (mm)"})
             l.push_back(barres.cellule(k, col).texte);
-        for (std::size_t p = 1; p <= colonnesPieces; ++p)
+        for (std::size_t p = 1; p <= colonnesPieces; ++p) {
             l.push_back(barres.cellule(k, "PIECE " + std::to_string(p) + " (mm)").texte);
+            l.push_back(barres.cellule(k, "REPERE " + std::to_string(p)).texte);
+        }
         barresLues.push_back(l);
     }
     EXPECT_EQ(barresLues, barresAttendues);
@@ -771,12 +779,14 @@ TEST(Export, CsvHoldsEveryFigureTheJsonExportShowsOnTheSheets)
     if (coupe.count("PIECES NON PLACEES")) {
         const TableCsv& np = coupe.at("PIECES NON PLACEES");
         for (std::size_t k = 0; k < np.lignes.size(); ++k)
-            nonPlaceesLues.push_back({np.lignes[k][0].texte, np.lignes[k][1].texte, np.lignes[k][2].texte});
+            nonPlaceesLues.push_back({np.cellule(k, "CATEGORIE").texte, np.cellule(k, "NOMBRE").texte,
+                                      np.cellule(k, "LONGUEUR (mm)").texte});
     }
     EXPECT_EQ(nonPlaceesLues, nonPlacees);
     const TableCsv& tp = coupe.at("TOTAUX");
     for (std::size_t k = 0; k < tp.lignes.size(); ++k)
-        totauxPlanLus.push_back({tp.cellule(k, "CATEGORIE").texte, tp.cellule(k, "ACHAT (m)").texte,
+        totauxPlanLus.push_back({tp.cellule(k, "CATEGORIE").texte, tp.cellule(k, "SECTION LARGEUR (mm)").texte,
+                                 tp.cellule(k, "ACHAT (m)").texte,
                                  tp.cellule(k, "BORNE (m)").texte, tp.cellule(k, "ECART A LA BORNE (m)").texte,
                                  tp.cellule(k, "OPTIMAL").texte});
     EXPECT_EQ(totauxPlanLus, totauxPlan);

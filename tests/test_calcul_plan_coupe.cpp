@@ -5,6 +5,8 @@
 #include "calc/calcul_plan_coupe.h"
 #include "plan_coupe_solveur_lineaire.h"
 
+#include "calcul_commun.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <tuple>
 #include <vector>
 
 using namespace cadraxis;
@@ -22,7 +25,7 @@ constexpr int Trait = 4, Affr = 20, Mini = 300;
 
 PlanCategorie planifier(const DonneesCategorie& d, int trait = Trait, int affr = Affr)
 {
-    return PlanifierCategorie(0, d, trait, affr, Mini);
+    return PlanifierBloc(d, trait, affr, Mini);
 }
 
 // Every bar holds its pieces by the workshop's rule, its offcut is what the
@@ -107,7 +110,7 @@ TEST(PlanCoupe, MeilleurQueLePremierAjustement)
     DonneesCategorie d;
     d.pieces = {{396, 2}, {296, 4}};
     d.longueursStock = {1036};
-    const PlanCategorie ffd = PremierAjustementDecroissant(0, d, Trait, Affr, Mini);
+    const PlanCategorie ffd = PremierAjustementDecroissant(d, Trait, Affr, Mini);
     EXPECT_EQ(ffd.longueurAchetee, 3 * 1036);
 
     const PlanCategorie plan = planifier(d);
@@ -117,8 +120,8 @@ TEST(PlanCoupe, MeilleurQueLePremierAjustement)
     EXPECT_TRUE(plan.optimal);
     EXPECT_EQ(decoupes(plan), (std::vector<std::vector<int>>{{396, 296, 296}, {396, 296, 296}}));
     EXPECT_EQ(plan.barres[0].chute, 0);  // the last kerf does not fit, and is not needed
-    EXPECT_EQ(plan.code, "MD");
-    EXPECT_EQ(plan.titre, "MONTANTS DORM");
+    // The engine knows no category: its caller names the block.
+    EXPECT_TRUE(plan.code.empty() && plan.titre.empty() && plan.messages.empty());
 
     // One millimetre less and the three pieces no longer fit one bar: three
     // bars are the best, and the bound proves it.
@@ -204,7 +207,7 @@ TEST(PlanCoupe, PlusieursLongueursDeStock)
     DonneesCategorie d;
     d.pieces = {{396, 2}, {296, 4}};
     d.longueursStock = {536, 1036};
-    EXPECT_EQ(PremierAjustementDecroissant(0, d, Trait, Affr, Mini).longueurAchetee, 1036 + 1036 + 536);
+    EXPECT_EQ(PremierAjustementDecroissant(d, Trait, Affr, Mini).longueurAchetee, 1036 + 1036 + 536);
     const PlanCategorie plan = planifier(d);
     verifierPlan(d, plan);
     EXPECT_EQ(plan.longueurAchetee, 2 * 1036);
@@ -249,9 +252,15 @@ TEST(PlanCoupe, PlusieursLongueursDeStock)
 
 TEST(PlanCoupe, PieceTropLonguePourToutesLesBarres)
 {
-    std::array<std::vector<LotPieces>, NbCategoriesBarres> pieces;
-    pieces[0] = {{6350, 1}, {2150, 2}};
-    pieces[9] = {{3100, 2}};
+    ParamFab pf;
+    pf.sw2 = 58;
+    pf.epaisw = 56;
+    pf.lfdw = 45;
+    pf.EPfw = 22;
+    auto bloc = [](const char* code, SectionBarres s, std::vector<PieceListe> pieces) {
+        const int c = *indexCategorieBarres(code);
+        return DemandeBloc{code, std::string(CategoriesBarres[c].titre), s, "CHENE", std::move(pieces), {}, {}};
+    };
     ParamBarres barres;
     barres.TraitScie = Trait;
     barres.Affranchissement = Affr;
@@ -259,45 +268,251 @@ TEST(PlanCoupe, PieceTropLonguePourToutesLesBarres)
     for (auto& l : barres.Longueurs) l = {4800, 6000};
     barres.Longueurs[9] = {2400, 3000};
     barres.Chutes = {{"FB", 3200, 1}};
-    const PlanCoupe plan = CalculPlanCoupe(pieces, barres);
+    const PlanCoupe plan = CalculPlanCoupe(
+        {bloc("MD", {58, 56}, {{6350, 1, "L1"}, {2150, 2, "L2"}}), bloc("FB", {45, 22}, {{3100, 2, "L1"}})}, barres,
+        pf);
+    ASSERT_EQ(plan.categories.size(), 2u);
     const PlanCategorie& md = plan.categories[0];
     EXPECT_EQ(md.nonPlacees, std::vector<int>{6350});
-    EXPECT_EQ(md.messages, std::vector<std::string>{"Pièce de 6350 mm plus longue que les barres de MONTANTS DORM"});
+    EXPECT_EQ(md.reperesNonPlacees, std::vector<std::string>{"L1"});
+    EXPECT_EQ(md.messages,
+              std::vector<std::string>{"Pièce de 6350 mm plus longue que les barres de MONTANTS DORM 58 * 56"});
     EXPECT_EQ(md.longueurAchetee, 4800);  // the rest is planned
-    // A piece that only an offcut in stock holds is cut from it; the second
-    // one is left out.
-    const PlanCategorie& fb = plan.categories[9];
+    // A piece that only an offcut in stock holds is cut from it (an offcut
+    // of the older form is of the default section and any species); the
+    // second one is left out.
+    const PlanCategorie& fb = plan.categories[1];
     ASSERT_EQ(fb.barres.size(), 1u);
     EXPECT_TRUE(fb.barres[0].stock);
     EXPECT_EQ(fb.nonPlacees, std::vector<int>{3100});
-    EXPECT_EQ(fb.messages, std::vector<std::string>{"Pièce de 3100 mm plus longue que les barres de FOURRURE BAS"});
+    EXPECT_EQ(fb.messages,
+              std::vector<std::string>{"Pièce de 3100 mm plus longue que les barres de FOURRURE BAS 45 * 22"});
     EXPECT_EQ(plan.TraitScie, Trait);
-    for (int c = 1; c < 9; ++c) EXPECT_TRUE(plan.categories[c].barres.empty());
 }
 
-TEST(PlanCoupe, LitLeDebitGroupeEnCentimetres)
+namespace {
+
+// The width of the pieces of category `c` of a line: the frame rails'
+// first `Qu` are heads, the others bottoms; the categories without a width
+// in the line take the parameters'.
+std::vector<std::int16_t> largeursLigne(const LigneFiche& l, const ParamFab& pf, int c)
+{
+    const CategorieBarres& cat = CategoriesBarres[c];
+    if (!cat.largeurLigne) return {sectionCategorie(pf, c).largeur};
+    if (cat.largeurLigneBas) return {l.*cat.largeurLigne, l.*cat.largeurLigneBas};
+    return {l.*cat.largeurLigne};
+}
+
+// Each block holds only pieces of lines of its section, and the blocks
+// together hold every line's pieces (category, length, count), each under
+// its line's label.
+void verifierBlocsDeLaFiche(const Etat& etat, const PlanCoupe& plan)
+{
+    std::map<std::tuple<int, int, std::string>, int> attendues, planifiees;
+    for (int i = 1; i <= etat.fiche.NbLignes; ++i)
+        for (int c = 0; c < NbCategoriesBarres; ++c) {
+            const ResultatLigne& r = etat.resultats[i];
+            if (r.*CategoriesBarres[c].nombre > 0)
+                attendues[{c, r.*CategoriesBarres[c].longueur * 10, "L" + std::to_string(i)}] +=
+                    r.*CategoriesBarres[c].nombre;
+        }
+    for (const PlanCategorie& b : plan.categories) {
+        SCOPED_TRACE(b.code);
+        const int c = *indexCategorieBarres(b.code);
+        ASSERT_TRUE(b.section);
+        EXPECT_EQ(b.essence, etat.fiche.Essence);
+        EXPECT_EQ(b.section->epaisseur, sectionCategorie(etat.paramFab, c).epaisseur);
+        ASSERT_EQ(b.reperes.size(), b.barres.size());
+        for (std::size_t k = 0; k < b.barres.size(); ++k) {
+            ASSERT_EQ(b.reperes[k].size(), b.barres[k].pieces.size());
+            for (std::size_t p = 0; p < b.reperes[k].size(); ++p) {
+                const std::string& rep = b.reperes[k][p];
+                ASSERT_EQ(rep.rfind("L", 0), 0u) << rep;
+                const LigneFiche& l = etat.fiche.Lignes[std::stoi(rep.substr(1))];
+                const auto largeurs = largeursLigne(l, etat.paramFab, c);
+                EXPECT_NE(std::find(largeurs.begin(), largeurs.end(), b.section->largeur), largeurs.end())
+                    << rep << " dans " << b.section->largeur;
+                ++planifiees[{c, b.barres[k].pieces[p], rep}];
+            }
+        }
+        EXPECT_TRUE(b.nonPlacees.empty());
+    }
+    EXPECT_EQ(planifiees, attendues);
+}
+
+Etat etatSections()
 {
     Etat etat;
-    etat.fiche.NbLignes = 3;
-    ListeDebit& md = etat.debit.categories[0];
-    md.cle[3] = 217;
-    md.compagnon[3] = 2;
-    md.cle[2] = 127;
-    md.compagnon[2] = 6;
-    etat.debit.categories[1].cle[1] = 95;  // no count: nothing to cut
-    md.cle[0] = 300;                       // position 0 belongs to no line
-    md.compagnon[0] = 9;
-    etat.debit.panneaux.cle[1] = 1500;  // panels are not cut from bars
-    etat.debit.panneaux.compagnon[1] = 2;
-    etat.resultats[1].DebMD = 400;  // the per-line values are not the list
-    etat.resultats[1].NbMD = 1;
-    const auto pieces = piecesDuDebit(etat);
-    ASSERT_EQ(pieces[0].size(), 2u);
-    EXPECT_EQ(pieces[0][0].longueur, 2170);
-    EXPECT_EQ(pieces[0][0].nombre, 2);
-    EXPECT_EQ(pieces[0][1].longueur, 1270);
-    EXPECT_EQ(pieces[0][1].nombre, 6);
-    for (int c = 1; c < NbCategoriesBarres; ++c) EXPECT_TRUE(pieces[c].empty());
+    etat.paramFab = essai::paramFabReference();
+    etat.paramFab.sw3 = 58;
+    etat.paramFab.epaisw = 56;
+    etat.paramPrix = essai::paramPrixReference();
+    etat.fiche.Essence = "CHENE";
+    LigneFiche l1 = essai::ligne("CR2V", 2, 1250, 1200);
+    l1.LgTDB = 68;
+    LigneFiche l2 = essai::ligne("PF2V", 1, 2150, 1400);
+    l2.LgBAT = 78;
+    l2.LgTDH = 68;
+    l2.LgTDB = 98;  // a French door has no bottom rail: no block of 98
+    LigneFiche l3 = essai::ligne("CR2V", 1, 1250, 1200);
+    l3.LgTDB = 68;
+    essai::remplir(etat.fiche, {l1, l2, l3});
+    EXPECT_TRUE(CalculFabrication(etat));
+    return etat;
+}
+
+std::vector<std::string> reperesDeLongueur(const PlanCategorie& b, int longueur)
+{
+    std::vector<std::string> r;
+    for (std::size_t k = 0; k < b.barres.size(); ++k)
+        for (std::size_t p = 0; p < b.barres[k].pieces.size(); ++p)
+            if (b.barres[k].pieces[p] == longueur) r.push_back(b.reperes[k][p]);
+    return r;
+}
+
+const PlanCategorie* bloc(const PlanCoupe& plan, std::string_view code, int largeur, std::string_view essence = {})
+{
+    for (const PlanCategorie& b : plan.categories)
+        if (b.code == code && b.section && b.section->largeur == largeur && (essence.empty() || b.essence == essence))
+            return &b;
+    return nullptr;
+}
+
+ParamBarres barresSimples()
+{
+    ParamBarres barres;
+    barres.TraitScie = Trait;
+    barres.Affranchissement = Affr;
+    barres.ChuteMini = Mini;
+    for (auto& l : barres.Longueurs) l = {6000};
+    return barres;
+}
+
+}  // namespace
+
+// Lines with battants and frame rails of their own widths: each piece is cut
+// from bars of its line's section (the heads of the rails at LgTDH, the
+// bottoms at LgTDB), the sills keep the parameters' width, a category
+// without pieces keeps one empty block, and equal pieces of several lines
+// take the lines in order.
+TEST(PlanCoupe, ChaquePieceDansLaSectionDeSaLigne)
+{
+    const Etat etat = etatSections();
+    const PlanCoupe plan = CalculPlanCoupe(etat, barresSimples());
+    verifierBlocsDeLaFiche(etat, plan);
+
+    std::vector<std::tuple<std::string, int, int>> blocs;
+    for (const PlanCategorie& b : plan.categories) {
+        int pieces = 0;
+        for (const BarreCoupe& barre : b.barres) pieces += static_cast<int>(barre.pieces.size());
+        blocs.emplace_back(b.code, b.section->largeur, pieces);
+    }
+    EXPECT_EQ(blocs, (std::vector<std::tuple<std::string, int, int>>{
+                         {"MD", 58, 8},  {"BAT", 58, 12}, {"BAT", 78, 4}, {"EMB", 40, 4}, {"TD", 58, 3},
+                         {"TD", 68, 4},  {"PA", 100, 3},  {"TO", 58, 18}, {"PIL", 80, 0}, {"FM", 0, 0},
+                         {"FH", 0, 0},   {"FB", 0, 0}}));
+    // The bottoms of lines 1 and 3 and the head of line 2 share the 68 mm bars.
+    const PlanCategorie* td68 = bloc(plan, "TD", 68);
+    ASSERT_TRUE(td68);
+    std::vector<std::string> reperes;
+    for (const auto& r : td68->reperes) reperes.insert(reperes.end(), r.begin(), r.end());
+    std::sort(reperes.begin(), reperes.end());
+    EXPECT_EQ(reperes, (std::vector<std::string>{"L1", "L1", "L2", "L3"}));
+    // Battants of lines 1 and 3, of one length: line 1's eight first.
+    const PlanCategorie* bat58 = bloc(plan, "BAT", 58);
+    ASSERT_TRUE(bat58);
+    const int debBat = etat.resultats[1].DebBAT * 10;
+    EXPECT_EQ(reperesDeLongueur(*bat58, debBat),
+              (std::vector<std::string>{"L1", "L1", "L1", "L1", "L1", "L1", "L1", "L1", "L3", "L3", "L3", "L3"}));
+}
+
+// One line: its pieces reach the plan, the plan buys bars for them.
+TEST(PlanCoupe, UneFicheDUneLigneVaAuPlan)
+{
+    Etat etat = etatSections();
+    etat.fiche.NbLignes = 1;
+    ASSERT_TRUE(CalculFabrication(etat));
+    const PlanCoupe plan = CalculPlanCoupe(etat, barresSimples());
+    verifierBlocsDeLaFiche(etat, plan);
+    const PlanCategorie* md = bloc(plan, "MD", 58);
+    ASSERT_TRUE(md);
+    EXPECT_EQ(reperesDeLongueur(*md, etat.resultats[1].DebMD * 10), (std::vector<std::string>(4, "L1")));
+    EXPECT_GT(md->longueurAchetee, 0);
+}
+
+// The stock by section and species: a section bought in its own lengths,
+// an offcut serving only its own section and species (or any species), an
+// offcut of the older form serving the default section.
+TEST(PlanCoupe, LeStockSertSaSectionEtSonEssence)
+{
+    const Etat etat = etatSections();
+    ParamBarres barres = barresSimples();
+    barres.Sections = {{"BAT", 78, 56, {2400}}};
+    const int longBat78 = etat.resultats[2].DebBAT * 10;
+    barres.Chutes = {{"BAT", 3000, 1, 78, 56, "PIN"},  // another species
+                     {"BAT", 3000, 1, 68, 56, ""},     // another section
+                     {"BAT", 2300, 1, 78, 56, "CHENE"},
+                     {"BAT", 2250, 4, 0, 0, ""},       // the older form: 58 * 56, any species
+                     {"TD", 2000, 1, 0, 0, ""}};
+    const PlanCoupe plan = CalculPlanCoupe(etat, barres);
+    verifierBlocsDeLaFiche(etat, plan);
+
+    const PlanCategorie* bat78 = bloc(plan, "BAT", 78);
+    ASSERT_TRUE(bat78);
+    std::vector<std::pair<int, bool>> barres78;
+    for (const BarreCoupe& b : bat78->barres) barres78.emplace_back(b.longueur, b.stock);
+    ASSERT_LE(longBat78, 2300 - 2 * Affr);
+    EXPECT_EQ(barres78, (std::vector<std::pair<int, bool>>{{2300, true}, {2400, false}, {2400, false}, {2400, false}}));
+    const PlanCategorie* bat58 = bloc(plan, "BAT", 58);
+    ASSERT_TRUE(bat58);
+    std::vector<std::pair<int, bool>> barres58;
+    for (const BarreCoupe& b : bat58->barres) barres58.emplace_back(b.longueur, b.stock);
+    EXPECT_EQ(barres58, (std::vector<std::pair<int, bool>>{
+                            {2250, true}, {2250, true}, {2250, true}, {2250, true}, {6000, false}, {6000, false}}));
+    // The old offcut is of the default frame-rail width, which no line has.
+    for (const PlanCategorie& b : plan.categories)
+        if (b.code == "TD")
+            for (const BarreCoupe& barre : b.barres) EXPECT_FALSE(barre.stock);
+}
+
+// Two sheets of different species planned together: each species its own
+// blocks, the labels name the sheet and the line, every piece of both
+// sheets planned.
+TEST(PlanCoupe, PlusieursFichesParEssence)
+{
+    const Etat chene = etatSections();
+    Etat pin = etatSections();
+    pin.fiche.Essence = "PIN";
+    pin.fiche.NbLignes = 1;
+    ASSERT_TRUE(CalculFabrication(pin));
+    Etat chene2 = etatSections();
+    const PlanCoupe plan = CalculPlanCoupe({{&chene, "H8.FIC"}, {&pin, "P2.FIC"}, {&chene2, "H9.FIC"}}, barresSimples());
+    EXPECT_EQ(plan.fiches, (std::vector<std::string>{"H8.FIC", "P2.FIC", "H9.FIC"}));
+
+    std::map<std::string, std::map<std::string, int>> parFiche;  // species -> sheet -> pieces
+    for (const PlanCategorie& b : plan.categories)
+        for (const auto& r : b.reperes)
+            for (const std::string& rep : r) ++parFiche[b.essence][rep.substr(0, rep.find(' '))];
+    int chenePieces = 0, pinPieces = 0;
+    for (int i = 1; i <= chene.fiche.NbLignes; ++i)
+        for (const CategorieBarres& c : CategoriesBarres) chenePieces += chene.resultats[i].*c.nombre;
+    for (const CategorieBarres& c : CategoriesBarres) pinPieces += pin.resultats[1].*c.nombre;
+    EXPECT_EQ(parFiche["CHENE"], (std::map<std::string, int>{{"H8.FIC", chenePieces}, {"H9.FIC", chenePieces}}));
+    EXPECT_EQ(parFiche["PIN"], (std::map<std::string, int>{{"P2.FIC", pinPieces}}));
+    EXPECT_EQ(parFiche.size(), 2u);
+    // Species first, in the order the sheets give them.
+    ASSERT_FALSE(plan.categories.empty());
+    EXPECT_EQ(plan.categories.front().essence, "CHENE");
+    EXPECT_EQ(plan.categories.back().essence, "PIN");
+    // Battants of one length from two sheets: the first sheet's lines first.
+    const PlanCategorie* bat58 = bloc(plan, "BAT", 58, "CHENE");
+    ASSERT_TRUE(bat58);
+    const std::vector<std::string> r = reperesDeLongueur(*bat58, chene.resultats[1].DebBAT * 10);
+    ASSERT_EQ(r.size(), 24u);
+    EXPECT_EQ(r.front(), "H8.FIC L1");
+    EXPECT_EQ(r[8], "H8.FIC L3");
+    EXPECT_EQ(r[12], "H9.FIC L1");
+    EXPECT_EQ(r.back(), "H9.FIC L3");
 }
 
 // Random workshop-like categories: the plan is sound, never buys more than
@@ -315,7 +530,7 @@ TEST(PlanCoupe, JamaisPireQueLePremierAjustementEtDeterministe)
         const PlanCategorie plan = planifier(d);
         SCOPED_TRACE(essai);
         verifierPlan(d, plan);
-        EXPECT_LE(plan.longueurAchetee, PremierAjustementDecroissant(0, d, Trait, Affr, Mini).longueurAchetee);
+        EXPECT_LE(plan.longueurAchetee, PremierAjustementDecroissant(d, Trait, Affr, Mini).longueurAchetee);
         EXPECT_EQ(planifier(d), plan);
     }
 }
@@ -429,7 +644,7 @@ TEST(PlanCoupe, TripletsQuiRemplissentLesBarresExactement)
         DonneesCategorie d;
         for (const auto& [longueur, n] : lots) d.pieces.push_back({longueur, n});
         d.longueursStock = {1000};
-        const PlanCategorie plan = PlanifierCategorie(0, d, 0, 0, 0);
+        const PlanCategorie plan = PlanifierBloc(d, 0, 0, 0);
         verifierPlan(d, plan, 0, 0);
         EXPECT_EQ(plan.barres.size(), l.size() / 3);
         EXPECT_TRUE(plan.optimal);
@@ -451,7 +666,7 @@ TEST(PlanCoupe, ListeLibreAuxLimites)
     for (int k = 0; k < 500; ++k) d.chutes.push_back({1'000 + static_cast<int>(alea() % 30'000), 1});
     const PlanCategorie plan = planifier(d);
     verifierPlan(d, plan);
-    EXPECT_LE(plan.longueurAchetee, PremierAjustementDecroissant(0, d, Trait, Affr, Mini).longueurAchetee);
+    EXPECT_LE(plan.longueurAchetee, PremierAjustementDecroissant(d, Trait, Affr, Mini).longueurAchetee);
 }
 
 namespace {

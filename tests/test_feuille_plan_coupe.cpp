@@ -21,9 +21,11 @@ PlanCoupe planMontants()
     plan.TraitScie = 4;
     plan.Affranchissement = 20;
     plan.ChuteMini = 300;
+    plan.categories.resize(NbCategoriesBarres);
     for (int k = 0; k < NbCategoriesBarres; ++k) {
         plan.categories[k].code = CategoriesBarres[k].code;
         plan.categories[k].titre = CategoriesBarres[k].titre;
+        plan.categories[k].section = SectionBarres{58, 58};
     }
     PlanCategorie& md = plan.categories[0];
     md.barres = {
@@ -56,8 +58,6 @@ SurfaceEnregistree dessinerPlan(const Etat& etat, const PlanCoupe& plan)
 TEST(FeuillePlanCoupe, MotifsChutesEtTotaux)
 {
     Etat etat;
-    etat.paramFab.sw2 = 58;
-    etat.paramFab.epaisw = 58;
     const SurfaceEnregistree s = dessinerPlan(etat, planMontants());
     EXPECT_EQ(s.pages, 1);
     EXPECT_NE(s.trouver("PLAN DE COUPE DES BARRES"), nullptr);
@@ -127,7 +127,7 @@ TEST(FeuillePlanCoupe, CinquanteLignesChaquePieceMontreSaLongueur)
     ASSERT_FALSE(md.barres.empty());
     md.barres.front().pieces.push_back(90);
     md.barres.front().pieces.push_back(150);
-    const ContenuPlanCoupe contenu = contenuPlanCoupe(etat.planCoupe, etat.paramFab);
+    const ContenuPlanCoupe contenu = contenuPlanCoupe(etat.planCoupe);
     std::size_t attendues = 0;
     for (const CategoriePlan& c : contenu.categories)
         for (const RangeePlan& r : c.rangees) attendues += r.barre->pieces.size();
@@ -184,4 +184,36 @@ TEST(FeuillePlanCoupe, PiecesNonPlaceesComptees)
     EXPECT_EQ(s.trouver("Barres à acheter : aucune"), nullptr);
     // The category that places all its pieces still says "optimal".
     EXPECT_NE(s.trouver("optimal"), nullptr);
+}
+
+// Blocks of one category in two sections, and several sheets planned
+// together: each block under its own heading with its section and species,
+// every piece with its label, the sheets named at the top.
+TEST(FeuillePlanCoupe, UnBlocParSectionEtLesFichesNommees)
+{
+    Etat etat;
+    PlanCoupe plan;
+    plan.ChuteMini = 300;
+    plan.fiches = {"H8.FIC", "H9.FIC"};
+    PlanCategorie bat;
+    bat.code = "BAT";
+    bat.titre = "BATTANTS";
+    bat.essence = "CHENE";
+    bat.section = SectionBarres{58, 56};
+    bat.barres = {{6000, false, {2110, 2110}, 1728}};
+    bat.reperes = {{"H8.FIC L1", "H9.FIC L3"}};
+    bat.longueurAchetee = bat.borne = 6000;
+    PlanCategorie bat78 = bat;
+    bat78.section = SectionBarres{78, 56};
+    bat78.reperes = {{"H8.FIC L2", "H8.FIC L2"}};
+    plan.categories = {bat, bat78};
+    const SurfaceEnregistree s = dessinerPlan(etat, plan);
+    EXPECT_EQ(tous(s, "BATTANTS").size(), 2u);
+    ASSERT_NE(s.trouver("58 * 56   CHENE"), nullptr);
+    ASSERT_NE(s.trouver("78 * 56   CHENE"), nullptr);
+    EXPECT_LT(s.trouver("58 * 56   CHENE")->y, s.trouver("78 * 56   CHENE")->y);
+    EXPECT_NE(s.trouver("Fiches planifiées ensemble : H8.FIC, H9.FIC"), nullptr);
+    EXPECT_EQ(tous(s, "H8.FIC L2").size(), 2u);
+    EXPECT_NE(s.trouver("H9.FIC L3"), nullptr);
+    EXPECT_EQ(tous(s, "Barres à acheter : 1 x 6000").size(), 2u);
 }

@@ -184,7 +184,8 @@ TEST(PlanListe, UneCategorieAuNomDeLaListeEtSesReperes)
     const PlanCategorie& c = plan.categories[0];
     EXPECT_EQ(c.code, "LISTE");
     EXPECT_EQ(c.titre, "CHASSIS ATELIER");
-    for (int k = 1; k < NbCategoriesBarres; ++k) EXPECT_TRUE(plan.categories[k].barres.empty());
+    EXPECT_EQ(c.section, std::nullopt);
+    EXPECT_EQ(plan.categories.size(), 1u);
     EXPECT_EQ(plan.TraitScie, 4);
 
     // Every piece placed once, each length with the labels it had in the list.
@@ -235,12 +236,13 @@ TEST(PlanListe, FeuilleCsvEtJson)
     ASSERT_TRUE(csv);
     EXPECT_NE(csv->find("\"REPERE 1\""), std::string::npos);
     EXPECT_NE(csv->find("\"CALE\""), std::string::npos);
-    EXPECT_NE(csv->find("\"CHASSIS ATELIER\";2;7000;\"TROP, TROP\""), std::string::npos);
+    EXPECT_NE(csv->find("\"CHASSIS ATELIER\";;;;2;7000;\"TROP, TROP\""), std::string::npos);
 
     const std::string json = documentJsonListe(l, etat->planCoupe);
     EXPECT_NE(json.find("\"code\": \"LISTE\""), std::string::npos);
     EXPECT_NE(json.find("\"reperes\": ["), std::string::npos);
     EXPECT_EQ(json.find("\"code\": \"MD\""), std::string::npos);
+    EXPECT_NE(json.find("\"section\": null"), std::string::npos);
 }
 
 TEST(PlanListe, ListeRefuseeNEstPasPlanifiee)
@@ -254,11 +256,19 @@ TEST(PlanListe, ListeRefuseeNEstPasPlanifiee)
 
 // ------------------------------------------------------------ offcuts back to stock
 
+// The offcuts a block used leave the stock entries that served it, the
+// reusable ones it leaves (the shortest length kept included) join it with
+// the block's section and species.
 TEST(StockChutes, RetireLesChutesUtiliseesEtAjouteLesReutilisables)
 {
     PlanCoupe plan;
     plan.ChuteMini = 300;
-    for (int k = 0; k < NbCategoriesBarres; ++k) plan.categories[k].code = CategoriesBarres[k].code;
+    plan.categories.resize(2);
+    for (PlanCategorie& c : plan.categories) {
+        c.section = SectionBarres{58, 56};
+        c.essence = "CHENE";
+    }
+    plan.categories[0].code = "MD";
     plan.categories[0].titre = "MONTANTS DORM";
     plan.categories[0].barres = {
         {2250, true, {2170}, 36},           // an offcut from stock, its rest lost
@@ -266,30 +276,52 @@ TEST(StockChutes, RetireLesChutesUtiliseesEtAjouteLesReutilisables)
         {6000, false, {2170, 2170}, 1608},  // a new bar, its rest kept
         {6000, false, {2900, 2900}, 152},   // below 300 mm: lost
         {4200, false, {2170, 1270}, 712},
+        {4800, false, {4456}, 300},         // exactly the shortest kept: kept
     };
-    plan.categories[3].titre = "TRAVERSES DORM";
-    plan.categories[3].barres = {{3000, false, {2600}, 356}};
+    plan.categories[1].code = "TD";
+    plan.categories[1].titre = "TRAVERSES DORM";
+    plan.categories[1].barres = {{3000, false, {2600}, 356}};
 
     const std::vector<ChangementChutes> ch = changementsChutes(plan);
     ASSERT_EQ(ch.size(), 2u);
     EXPECT_EQ(ch[0].code, "MD");
     EXPECT_EQ(ch[0].retirees, (std::map<int, int, std::greater<>>{{2250, 1}, {1480, 1}}));
-    EXPECT_EQ(ch[0].ajoutees, (std::map<int, int, std::greater<>>{{1608, 1}, {712, 1}}));
+    EXPECT_EQ(ch[0].ajoutees, (std::map<int, int, std::greater<>>{{1608, 1}, {712, 1}, {300, 1}}));
     EXPECT_EQ(texteChangementsChutes(ch),
-              "MONTANTS DORM\n    retirées du stock : 1 x 2250, 1 x 1480\n    ajoutées au stock : 1 x 1608, 1 x 712\n"
-              "TRAVERSES DORM\n    retirées du stock : aucune\n    ajoutées au stock : 1 x 356\n");
+              "MONTANTS DORM 58 * 56 (CHENE)\n    retirées du stock : 1 x 2250, 1 x 1480\n"
+              "    ajoutées au stock : 1 x 1608, 1 x 712, 1 x 300\n"
+              "TRAVERSES DORM 58 * 56 (CHENE)\n    retirées du stock : aucune\n    ajoutées au stock : 1 x 356\n");
+    // The sheet says reusable of exactly what goes back to stock.
+    const ContenuPlanCoupe contenu = contenuPlanCoupe(plan);
+    std::vector<int> reutilisables;
+    for (const RangeePlan& r : contenu.categories[0].rangees)
+        if (r.chuteReutilisable) reutilisables.push_back(r.barre->chute);
+    EXPECT_EQ(reutilisables, (std::vector<int>{1608, 712, 300}));
 
+    ParamFab pf;
+    pf.sw2 = 58;
+    pf.epaisw = 56;
     ParamBarres barres;
     for (auto& l : barres.Longueurs) l = {6000};
-    barres.Chutes = {{"MD", 2250, 2}, {"BAT", 1000, 1}, {"MD", 1480, 1}, {"MD", 712, 4}};
-    const Resultat<ParamBarres> apres = appliquerChutes(barres, ch);
+    barres.Chutes = {{"MD", 2250, 2},                     // the older form: 58 * 56, any species
+                     {"BAT", 1000, 1},
+                     {"MD", 1480, 1, 58, 56, "CHENE"},
+                     {"MD", 712, 4},
+                     {"MD", 2250, 1, 58, 56, "PIN"}};     // another species: stays
+    const Resultat<ParamBarres> apres = appliquerChutes(barres, ch, pf);
     ASSERT_TRUE(apres) << apres.erreur().message;
-    EXPECT_EQ(apres->Chutes, (std::vector<ChuteStock>{
-                                 {"BAT", 1000, 1}, {"MD", 2250, 1}, {"MD", 712, 5}, {"MD", 1608, 1}, {"TD", 356, 1}}));
+    EXPECT_EQ(apres->Chutes, (std::vector<ChuteStock>{{"MD", 2250, 1},
+                                                      {"BAT", 1000, 1},
+                                                      {"MD", 712, 4},
+                                                      {"MD", 2250, 1, 58, 56, "PIN"},
+                                                      {"MD", 1608, 1, 58, 56, "CHENE"},
+                                                      {"MD", 712, 1, 58, 56, "CHENE"},
+                                                      {"MD", 300, 1, 58, 56, "CHENE"},
+                                                      {"TD", 356, 1, 58, 56, "CHENE"}}));
 
     // A count that would leave 16 bits changes nothing.
-    barres.Chutes = {{"MD", 712, 32767}};
-    const Resultat<ParamBarres> trop = appliquerChutes(barres, ch);
+    barres.Chutes = {{"MD", 712, 32767, 58, 56, "CHENE"}};
+    const Resultat<ParamBarres> trop = appliquerChutes(barres, ch, pf);
     ASSERT_FALSE(trop);
     EXPECT_EQ(trop.erreur().type, TypeErreur::BarresInvalides);
 

@@ -48,7 +48,7 @@ TEST_F(FenetreBarres, OuvertureEtSauvegardeSansChangement)
 TEST_F(FenetreBarres, ControlesAvantLEnregistrement)
 {
     struct Cas {
-        const char* boite;  // "Chutes" for the offcuts
+        const char* boite;  // "Chutes" for the offcuts, "Sections" for the sections' lengths
         const char* texte;
         const char* message;
     };
@@ -60,13 +60,23 @@ TEST_F(FenetreBarres, ControlesAvantLEnregistrement)
         {"LongueursTD", "4200 abc", "Longueur de barre non valide pour TRAVERSES DORM : « abc »."},
         {"LongueursTD", "4200 99999", "Longueur de barre non valide pour TRAVERSES DORM : « 99999 »."},
         {"LongueursPA", "2400 0", "Longueur de barre nulle ou négative pour PIECES D'APPUI."},
-        {"Chutes", "MD 2250 2\nBAT 1960", "Chute de la ligne 2 : il faut la catégorie, la longueur et le nombre (MD 2250 2)."},
+        {"Chutes", "MD 2250 2\nBAT 1960",
+         "Chute de la ligne 2 : il faut la catégorie, la longueur et le nombre, puis la section et l'essence s'il le "
+         "faut (MD 2250 2, BAT 1800 3 78x58 CHÊNE)."},
+        {"Chutes", "BAT 1960 1 CHENE",
+         "Chute de la ligne 1 : il faut la catégorie, la longueur et le nombre, puis la section et l'essence s'il le "
+         "faut (MD 2250 2, BAT 1800 3 78x58 CHÊNE)."},
         {"Chutes", "XX 500 1", "Catégorie de chute inconnue : « XX »."},
+        {"Chutes", "MD 500 1 58x0", "Section de chute nulle ou négative."},
+        {"Sections", "BAT 2400 4800",
+         "Section de la ligne 1 : il faut la catégorie, la section et les longueurs (BAT 78x58 2400 4800)."},
+        {"Sections", "BAT 78x58 2400\nBAT 78x58 4800", "La section BATTANTS 78 * 58 est donnée deux fois."},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
         QWidget* f = ouvrir();
-        if (std::string(c.boite) == "Chutes") chutes(f)->setPlainText(QString::fromUtf8(c.texte));
+        if (std::string(c.boite) == "Chutes" || std::string(c.boite) == "Sections")
+            controle<QPlainTextEdit>(f, c.boite)->setPlainText(QString::fromUtf8(c.texte));
         else boite(f, c.boite)->setText(QString::fromUtf8(c.texte));
         banc.dialogues.messages.clear();
         declencher(f, "Mnu_sauvegardebarres");
@@ -83,13 +93,23 @@ TEST_F(FenetreBarres, EnregistreCeQuiEstTapeEtFichierAbsent)
 {
     QWidget* f = ouvrir();
     boite(f, "LongueursMD")->setText("  6000   3000 ");
-    chutes(f)->setPlainText("\nTO 880 3\n\n");
+    chutes(f)->setPlainText(QString::fromUtf8("\nTO 880 3\nBATTANTS 1800 2 78x58 CHÊNE ROUGE\n"));
+    controle<QPlainTextEdit>(f, "Sections")->setPlainText("BAT 78x58 2400 4800\nTRAVERSES OUV 68*58 6000");
     declencher(f, "Mnu_sauvegardebarres");
     EXPECT_TRUE(banc.dialogues.messages.empty());
     ParamBarres relu;
     ASSERT_TRUE(LitParamBarres(fichier, relu));
     EXPECT_EQ(relu.Longueurs[0], (std::vector<std::int16_t>{6000, 3000}));
-    EXPECT_EQ(relu.Chutes, (std::vector<ChuteStock>{{"TO", 880, 3}}));
+    EXPECT_EQ(relu.Chutes,
+              (std::vector<ChuteStock>{{"TO", 880, 3}, {"BAT", 1800, 2, 78, 58, "CHÊNE ROUGE"}}));
+    EXPECT_EQ(relu.Sections,
+              (std::vector<LongueursSection>{{"BAT", 78, 58, {2400, 4800}}, {"TO", 68, 58, {6000}}}));
+    // Shown again as typed, in the codes.
+    nav.fermer(Fenetre::Barres);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f = ouvrir();
+    EXPECT_EQ(chutes(f)->toPlainText(), QString::fromUtf8("TO 880 3\nBAT 1800 2 78x58 CHÊNE ROUGE"));
+    EXPECT_EQ(controle<QPlainTextEdit>(f, "Sections")->toPlainText(), "BAT 78x58 2400 4800\nTO 68x58 6000");
     nav.fermer(Fenetre::Barres);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

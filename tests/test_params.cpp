@@ -162,19 +162,46 @@ ParamBarres exempleBarres()
     return p;
 }
 
-// The bytes of exempleBarres() as the file holds them.
-const std::string OctetsExempleBarres =
+// The bytes of exempleBarres() as a file of the older form holds them: no
+// version record, offcuts without section nor species.
+const std::string OctetsAncienneForme =
     "4,20,300\r\n\"MD\",1,4000\r\n\"BAT\",1,4100\r\n\"EMB\",1,4200\r\n\"TD\",1,4300\r\n\"PA\",3,2400,3000,6000\r\n"
     "\"TO\",1,4500\r\n\"PIL\",1,4600\r\n\"FM\",1,4700\r\n\"FH\",1,4800\r\n\"FB\",1,4900\r\n2\r\n\"MD\",2250,2\r\n"
     "\"FB\",800,1\r\n";
+
+// The same stock in the current form, with a section bought in its own
+// lengths and an offcut of a section and species.
+ParamBarres exempleBarresSections()
+{
+    ParamBarres p = exempleBarres();
+    p.Chutes.push_back({"BAT", 1800, 3, 78, 58, "CHÊNE"});
+    p.Sections = {{"BAT", 78, 58, {2400, 4800}}};
+    return p;
+}
+const std::string OctetsExempleBarres =
+    "\"BARRES\",2\r\n4,20,300\r\n\"MD\",1,4000\r\n\"BAT\",1,4100\r\n\"EMB\",1,4200\r\n\"TD\",1,4300\r\n"
+    "\"PA\",3,2400,3000,6000\r\n\"TO\",1,4500\r\n\"PIL\",1,4600\r\n\"FM\",1,4700\r\n\"FH\",1,4800\r\n\"FB\",1,4900\r\n"
+    "3\r\n\"MD\",2250,2,0,0,\"\"\r\n\"FB\",800,1,0,0,\"\"\r\n\"BAT\",1800,3,78,58,\"CH\xCANE\"\r\n"
+    "1\r\n\"BAT\",78,58,2,2400,4800\r\n";
 
 }  // namespace
 
 TEST(ParamBarres, FormatEtAllerRetour)
 {
-    ParamBarres p = exempleBarres();
+    ParamBarres p = exempleBarresSections();
     ASSERT_TRUE(octetsParamBarres(p));
     EXPECT_EQ(*octetsParamBarres(p), OctetsExempleBarres);
+
+    // The older form reads as it always did: the category's lengths for
+    // every section, offcuts of the default section and of any species; its
+    // first save writes the current form.
+    ParamBarres ancien;
+    ASSERT_TRUE(LitParamBarresOctets(OctetsAncienneForme, ancien));
+    EXPECT_EQ(ancien, exempleBarres());
+    EXPECT_EQ(ancien.longueurs(1, {78, 58}), ancien.Longueurs[1]);
+    EXPECT_EQ(p.longueurs(1, {78, 58}), (std::vector<std::int16_t>{2400, 4800}));
+    EXPECT_EQ(p.longueurs(1, {58, 58}), p.Longueurs[1]);
+    EXPECT_EQ(octetsParamBarres(ancien)->rfind("\"BARRES\",2\r\n", 0), 0u);
 
     auto d = repertoire();
     ASSERT_TRUE(EcritParamBarres(d / "Barres.cfg", p));
@@ -183,16 +210,23 @@ TEST(ParamBarres, FormatEtAllerRetour)
     EXPECT_EQ(relu, p);
     std::filesystem::remove_all(d);
 
-    // Items spread over lines differently, and a second set that wins.
-    ParamBarres q = p;
+    // In the older form, items spread over lines differently, and a second
+    // set that wins.
+    ParamBarres q = exempleBarres();
     q.Chutes.clear();
     q.Longueurs[0] = {6000, 5400};
-    std::string autre = *octetsParamBarres(q);
+    std::string autre = OctetsAncienneForme;
+    const std::string md = "\"MD\",1,4000";
+    autre.replace(autre.find(md), md.size(), "\"MD\",2,6000,5400");
+    autre.erase(autre.find("2\r\n\"MD\",2250"));
+    autre += "0\r\n";
     for (char& c : autre)
         if (c == '\r') c = ',';
     std::erase(autre, '\n');
-    ASSERT_TRUE(LitParamBarresOctets(OctetsExempleBarres + autre, relu));
+    ASSERT_TRUE(LitParamBarresOctets(OctetsAncienneForme + autre, relu));
     EXPECT_EQ(relu, q);
+    // The current form holds one set.
+    EXPECT_FALSE(LitParamBarresOctets(OctetsExempleBarres + OctetsExempleBarres, relu));
 }
 
 TEST(ParamBarres, FichiersRefuses)
@@ -203,7 +237,15 @@ TEST(ParamBarres, FichiersRefuses)
     const std::string& bon = OctetsExempleBarres;
     const std::string mauvais[] = {
         "",
-        bon.substr(0, bon.size() - 5),                       // ends inside the last offcut
+        remplace(bon, "\"BARRES\",2", "\"BARRES\",3"),         // a later version
+        remplace(bon, ",\"CH\xCANE\"", ""),                     // an offcut without its species
+        remplace(bon, "1800,3,78,58", "1800,3,78,0"),         // half a section
+        remplace(bon, "\"BAT\",78,58,2,2400,4800", "\"BAT\",78,58,0"),  // a section without lengths
+        remplace(bon, "\"BAT\",78,58,2", "\"XX\",78,58,2"),      // unknown section category
+        remplace(bon, "\r\n1\r\n\"BAT\",78,58,2,2400,4800\r\n",
+                 "\r\n2\r\n\"BAT\",78,58,1,2400\r\n\"BAT\",78,58,1,4800\r\n"),  // a section twice
+        OctetsAncienneForme.substr(0, OctetsAncienneForme.size() - 5),  // ends inside the last offcut
+        bon.substr(0, bon.size() - 7),                       // ends inside the last section
         remplace(bon, "\"BAT\"", "\"EMB\""),                 // category out of its place
         remplace(bon, "\"MD\",1,4000", "\"MD\",0"),          // no stock length
         remplace(bon, "\"MD\",1,4000", "\"MD\",21,4000"),    // more than 20 (and too few items)
@@ -211,9 +253,10 @@ TEST(ParamBarres, FichiersRefuses)
         remplace(bon, "\"TD\",1,4300", "\"TD\",1,43000"),    // beyond 16 bits
         remplace(bon, "4,20,300", "-4,20,300"),              // negative kerf
         remplace(bon, "4,20,300", "4,vingt,300"),            // not a number
-        remplace(bon, "\r\n2\r\n", "\r\n501\r\n"),           // too many offcuts
+        remplace(bon, "\r\n3\r\n", "\r\n501\r\n"),           // too many offcuts
         remplace(bon, "\"FB\",800,1", "\"XX\",800,1"),       // unknown offcut category
         remplace(bon, "\"FB\",800,1", "\"FB\",0,1"),         // empty offcut
+        remplace(OctetsAncienneForme, "\"FB\",800,1", "\"FB\",0,1"),  // the same in the older form
     };
     for (const std::string& octets : mauvais) {
         ParamBarres p = exempleBarres();
@@ -266,6 +309,20 @@ TEST(ParamBarres, BornesDeChaqueControle)
         // An offcut kept in the list with none left in stock.
         {"0 chute", [](ParamBarres& p) { p.Chutes[0].Nombre = 0; }, nullptr},
         {"-1 chute", [](ParamBarres& p) { p.Chutes[0].Nombre = -1; }, "Nombre de chutes négatif."},
+        {"chute de section 1 x 1", [](ParamBarres& p) { p.Chutes[0].Largeur = p.Chutes[0].Epaisseur = 1; }, nullptr},
+        {"chute de section 1 x 0", [](ParamBarres& p) { p.Chutes[0].Largeur = 1; }, "Section de chute nulle ou négative."},
+        {"200 sections", [](ParamBarres& p) {
+             for (int k = 1; k <= 200; ++k) p.Sections.push_back({"TO", static_cast<std::int16_t>(k), 58, {6000}});
+         }, nullptr},
+        {"201 sections", [](ParamBarres& p) {
+             for (int k = 1; k <= 201; ++k) p.Sections.push_back({"TO", static_cast<std::int16_t>(k), 58, {6000}});
+         }, "Pas plus de 200 sections en stock."},
+        {"section sans longueur", [](ParamBarres& p) { p.Sections = {{"TO", 78, 58, {}}}; },
+         "Il faut de 1 à 20 longueurs de barres pour TRAVERSES OUV 78 * 58."},
+        {"section deux fois", [](ParamBarres& p) { p.Sections = {{"TO", 78, 58, {6000}}, {"TO", 78, 58, {4800}}}; },
+         "La section TRAVERSES OUV 78 * 58 est donnée deux fois."},
+        {"section nulle", [](ParamBarres& p) { p.Sections = {{"TO", 0, 58, {6000}}}; },
+         "Section nulle ou négative pour TRAVERSES OUV 0 * 58."},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

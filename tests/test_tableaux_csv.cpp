@@ -386,14 +386,17 @@ TEST(TableauxCsv, CostsWithFourDecimalsAndAnEmptySheet)
 TEST(TableauxCsv, CuttingPlanOneRecordPerRowOfTheSheetAndTheTotalsApart)
 {
     Etat etat;
-    etat.paramFab.sw2 = 58;
-    etat.paramFab.epaisw = 56;
-    etat.paramFab.lfdw = 45;
-    etat.paramFab.EPfw = 22;
     PlanCoupe& plan = etat.planCoupe;
     plan.TraitScie = 4;
     plan.Affranchissement = 20;
     plan.ChuteMini = 300;
+    plan.categories.resize(NbCategoriesBarres);
+    for (int k = 0; k < NbCategoriesBarres; ++k) {
+        plan.categories[k].code = CategoriesBarres[k].code;
+        plan.categories[k].titre = CategoriesBarres[k].titre;
+        plan.categories[k].essence = "CHENE";
+        plan.categories[k].section = CategoriesBarres[k].fourrure ? SectionBarres{45, 22} : SectionBarres{58, 56};
+    }
     PlanCategorie& md = plan.categories[0];
     md.barres = {{2250, true, {2200}, 6},
                  {6000, false, {2270, 2270, 1200}, 208},
@@ -426,7 +429,7 @@ TEST(TableauxCsv, CuttingPlanOneRecordPerRowOfTheSheetAndTheTotalsApart)
 
         const TableCsv& b = t.at("BARRES");
         EXPECT_EQ(b.colonnes, (std::vector<std::string>{"CATEGORIE", "SECTION LARGEUR (mm)", "SECTION EPAISSEUR (mm)",
-                                                         "NOMBRE", "LONGUEUR (mm)", "ORIGINE", "CHUTE (mm)",
+                                                         "ESSENCE", "NOMBRE", "LONGUEUR (mm)", "ORIGINE", "CHUTE (mm)",
                                                          "TYPE DE CHUTE", "PIECE 1 (mm)", "PIECE 2 (mm)",
                                                          "PIECE 3 (mm)"}));
         std::vector<std::vector<std::string>> lues;
@@ -435,19 +438,20 @@ TEST(TableauxCsv, CuttingPlanOneRecordPerRowOfTheSheetAndTheTotalsApart)
             for (const Champ& c : l) lues.back().push_back(c.texte);
         }
         EXPECT_EQ(lues, (std::vector<std::vector<std::string>>{
-                            {"MONTANTS DORM", "58", "56", "1", "2250", "chute du stock", "6", "perte", "2200", "", ""},
-                            {"MONTANTS DORM", "58", "56", "2", "6000", "barre neuve", "208", "perte", "2270", "2270",
+                            {"MONTANTS DORM", "58", "56", "CHENE", "1", "2250", "chute du stock", "6", "perte", "2200", "", ""},
+                            {"MONTANTS DORM", "58", "56", "CHENE", "2", "6000", "barre neuve", "208", "perte", "2270", "2270",
                              "1200"},
-                            {"MONTANTS DORM", "58", "56", "1", "4800", "barre neuve", "212", "perte", "2270", "2270", ""},
-                            {"MONTANTS DORM", "58", "56", "1", "4800", "barre neuve", "1848", "réutilisable", "1450",
+                            {"MONTANTS DORM", "58", "56", "CHENE", "1", "4800", "barre neuve", "212", "perte", "2270", "2270", ""},
+                            {"MONTANTS DORM", "58", "56", "CHENE", "1", "4800", "barre neuve", "1848", "réutilisable", "1450",
                              "1450", "1450"},
-                            {"FOURRURE BAS", "45", "22", "1", "2400", "barre neuve", "452", "réutilisable", "950", "950",
+                            {"FOURRURE BAS", "45", "22", "CHENE", "1", "2400", "barre neuve", "452", "réutilisable", "950", "950",
                              ""}}));
         for (const auto& l : b.lignes)
-            for (int k : {1, 2, 3, 4, 6, 8}) EXPECT_FALSE(l[k].entreGuillemets) << k;  // numbers stay numbers
+            for (int k : {1, 2, 4, 5, 7, 9}) EXPECT_FALSE(l[k].entreGuillemets) << k;  // numbers stay numbers
 
         const TableCsv& np = t.at("PIECES NON PLACEES");
         EXPECT_EQ(colonne(np, "CATEGORIE"), (std::vector<std::string>{"MONTANTS DORM", "MONTANTS DORM"}));
+        EXPECT_EQ(colonne(np, "SECTION LARGEUR (mm)"), (std::vector<std::string>{"58", "58"}));
         EXPECT_EQ(colonne(np, "NOMBRE"), (std::vector<std::string>{"1", "2"}));
         EXPECT_EQ(colonne(np, "LONGUEUR (mm)"), (std::vector<std::string>{"7000", "6500"}));
 
@@ -455,6 +459,8 @@ TEST(TableauxCsv, CuttingPlanOneRecordPerRowOfTheSheetAndTheTotalsApart)
         EXPECT_EQ(colonne(a, "CATEGORIE"), (std::vector<std::string>{"MONTANTS DORM", "MONTANTS DORM", "FOURRURE BAS"}));
         EXPECT_EQ(colonne(a, "NOMBRE"), (std::vector<std::string>{"2", "2", "1"}));
         EXPECT_EQ(colonne(a, "LONGUEUR (mm)"), (std::vector<std::string>{"6000", "4800", "2400"}));
+        EXPECT_EQ(colonne(a, "SECTION EPAISSEUR (mm)"), (std::vector<std::string>{"56", "56", "22"}));
+        EXPECT_EQ(colonne(a, "ESSENCE"), (std::vector<std::string>{"CHENE", "CHENE", "CHENE"}));
 
         // Every category, in the order of the cutting sheet; metres as the
         // sheet writes them, unrounded.
@@ -471,13 +477,14 @@ TEST(TableauxCsv, CuttingPlanOneRecordPerRowOfTheSheetAndTheTotalsApart)
         EXPECT_EQ(tot.cellule(1, "ACHAT (m)").texte, "0");
         EXPECT_EQ(tot.cellule(1, "PERTE (%)").texte, "0");
         EXPECT_EQ(tot.cellule(9, "CATEGORIE").texte, "FOURRURE BAS");
+        EXPECT_EQ(tot.cellule(9, "SECTION LARGEUR (mm)").texte, "45");
         EXPECT_EQ(tot.cellule(9, "PERTE (%)").texte, nombre("20.8333333333333"));
         EXPECT_EQ(tot.cellule(9, "ECART A LA BORNE (m)").texte, "0");
         EXPECT_EQ(tot.cellule(9, "OPTIMAL").texte, "oui");
     }
 
     // A plan with no bar: the headers, one piece column, no bar record.
-    etat.planCoupe = PlanCoupe{};
+    for (PlanCategorie& c : etat.planCoupe.categories) c.barres.clear(), c.nonPlacees.clear();
     const std::string texte = csv(Feuille::PlanCoupe, etat);
     EXPECT_NE(texte.find("\"TYPE DE CHUTE\";\"PIECE 1 (mm)\"\r\n\"TABLEAU\""), std::string::npos);
     const auto vide = tables(texte);

@@ -1,9 +1,10 @@
 // The window of a free list of pieces: a new list's widths from the bars
 // file, the checks of its boxes, saving and opening its file, the question
 // before an unsaved list is dropped, and its plan window with the offcuts
-// put back into the list.
+// put back into the list; the plan of several sheets planned together.
 #include "test_parametres_outils.h"
 
+#include "model/fichier_fiche.h"
 #include "params/param_barres.h"
 #include "sheets/fichier_liste.h"
 #include "support/fiche_longue.h"
@@ -11,10 +12,12 @@
 #include "ui/fenetre_feuille.h"
 #include "ui/liste_coupe.h"
 
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace cadraxis;
 using namespace cadraxis::essai;
@@ -211,7 +214,7 @@ TEST_F(FenetreListeEssai, PlanDeLaFicheMetAJourLeFichierDesBarres)
     ASSERT_NE(plan, nullptr);
     const std::vector<ChangementChutes> changements = changementsChutes(plan->etat().planCoupe);
     ASSERT_FALSE(changements.empty());
-    const Resultat<ParamBarres> attendu = appliquerChutes(avant, changements);
+    const Resultat<ParamBarres> attendu = appliquerChutes(avant, changements, plan->etat().paramFab);
     ASSERT_TRUE(attendu);
 
     // "Non": the file stays as it was.
@@ -237,7 +240,7 @@ TEST_F(FenetreListeEssai, PlanDeLaFicheMetAJourLeFichierDesBarres)
     ASSERT_EQ(banc.dialogues.questions.size(), 4u);
     EXPECT_EQ(banc.dialogues.questions[2].texte.rfind("Le stock de chutes a déjà été mis à jour avec ce plan.", 0), 0u);
     ASSERT_TRUE(LitParamBarres(fichier, lu));
-    EXPECT_EQ(lu, *appliquerChutes(*attendu, changements));
+    EXPECT_EQ(lu, *appliquerChutes(*attendu, changements, plan->etat().paramFab));
 }
 
 // The bars window open beside the plan: with unsaved edits the update is
@@ -274,4 +277,115 @@ TEST_F(FenetreListeEssai, FenetreDesBarresOuverteAuMomentDeLaMiseAJour)
     fs::remove(fichier);
     declencher(barres, "Mnu_sauvegardebarres");
     EXPECT_EQ(octets(fichier), apres);
+}
+
+// Several sheets planned together: chosen at once in the open dialog, their
+// plan shown in its own window, every piece labelled with its sheet and
+// line, each species on its own bars, and the offcuts put back into
+// Config/Barres.cfg with their section and species.
+TEST_F(FenetreListeEssai, PlanDePlusieursFiches)
+{
+    const fs::path demo = app / "Fiches" / "Demo01.fic";
+    Fiche pin;
+    ASSERT_TRUE(LitFiche(demo, pin));
+    pin.Essence = "PIN";
+    pin.NbLignes = 3;
+    pin.Lignes[2].LgBAT = 78;
+    const fs::path h9 = app / "Fiches" / "H9.FIC";
+    ASSERT_TRUE(EcritFiche(h9, pin));
+    const fs::path barres = app / "Config" / "Barres.cfg";
+    ParamBarres avant;
+    ASSERT_TRUE(LitParamBarres(barres, avant));
+
+    // Cancelled: no window, nothing said.
+    EXPECT_EQ(nav.afficher(Fenetre::PlanFiches), nullptr);
+    ASSERT_EQ(banc.dialogues.demandesOuvrirPlusieurs.size(), 1u);
+    EXPECT_EQ(banc.dialogues.demandesOuvrirPlusieurs[0].repertoire, (app / "Fiches").string());
+    EXPECT_TRUE(banc.dialogues.messages.empty());
+
+    // A file that does not read: the plan is not made, the file is named.
+    fs::create_directories(app / "Fiches");
+    {
+        std::ofstream f(app / "Fiches" / "VIDE.FIC");
+        f << "rien";
+    }
+    banc.dialogues.reponsesOuvrirPlusieurs.push_back(
+        {{demo.string(), "Demo01.fic"}, {(app / "Fiches" / "VIDE.FIC").string(), "VIDE.FIC"}});
+    EXPECT_EQ(nav.afficher(Fenetre::PlanFiches), nullptr);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].texte,
+              "Le plan de coupe n'a pas pu être fait :\nVIDE.FIC : Format de fiche non valide !");
+
+    banc.dialogues.reponsesOuvrirPlusieurs.push_back({{demo.string(), "Demo01.fic"}, {h9.string(), "H9.FIC"}});
+    auto* plan = qobject_cast<FenetreFeuille*>(nav.afficher(Fenetre::PlanFiches));
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->objectName(), "PLANFICHES");
+    EXPECT_EQ(plan->fenetre(), Fenetre::PlanFiches);
+    const PlanCoupe& p = plan->etat().planCoupe;
+    EXPECT_EQ(p.fiches, (std::vector<std::string>{"Demo01.fic", "H9.FIC"}));
+    bool bat78 = false;
+    for (const PlanCategorie& b : p.categories) {
+        ASSERT_TRUE(b.essence == "NIANGON" || b.essence == "PIN") << b.essence;
+        const std::string fiche = b.essence == "PIN" ? "H9.FIC L" : "Demo01.fic L";
+        for (const auto& r : b.reperes)
+            for (const std::string& rep : r) EXPECT_EQ(rep.rfind(fiche, 0), 0u) << rep;
+        if (b.code == "BAT" && b.section->largeur == 78) {
+            bat78 = true;
+            EXPECT_EQ(b.essence, "PIN");
+            for (const auto& r : b.reperes)
+                for (const std::string& rep : r) EXPECT_EQ(rep, "H9.FIC L2");
+        }
+    }
+    EXPECT_TRUE(bat78);
+    EXPECT_EQ(plan->image().isNull(), false);
+
+    // The offcuts back into the bars file, each with its section and species.
+    const std::vector<ChangementChutes> changements = changementsChutes(p);
+    ASSERT_FALSE(changements.empty());
+    const Resultat<ParamBarres> attendu = appliquerChutes(avant, changements, plan->etat().paramFab);
+    ASSERT_TRUE(attendu);
+    banc.dialogues.reponsesQuestion.push_back(Dialogues::Reponse::Oui);
+    EXPECT_TRUE(plan->mettreAJourStockChutes());
+    ParamBarres lu;
+    ASSERT_TRUE(LitParamBarres(barres, lu));
+    EXPECT_EQ(lu, *attendu);
+    bool chutePin = false;
+    for (const ChuteStock& c : lu.Chutes) chutePin = chutePin || c.Essence == "PIN";
+    EXPECT_TRUE(chutePin);
+}
+
+// From the home window: the button and the "Fichier" item both ask for the
+// sheets and open the plan of those chosen; a second choice replaces the
+// plan shown, a cancelled one leaves no plan window.
+TEST(PlanFichesAccueil, BoutonEtMenuDeLAccueil)
+{
+    BancFenetres banc;
+    const std::string demo = (banc.fiches() / "Demo01.fic").string();
+    banc.dialogues.reponsesOuvrirPlusieurs.push_back({{demo, "Demo01.fic"}});
+    banc.accueil().findChild<QPushButton*>("CmdPlanFiches")->click();
+    auto* plan = banc.feuille(Fenetre::PlanFiches);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->etat().planCoupe.fiches, (std::vector<std::string>{"Demo01.fic"}));
+
+    banc.dialogues.reponsesOuvrirPlusieurs.push_back({{demo, "Demo01.fic"}, {demo, "Demo01.fic"}});
+    QAction* item = banc.accueil().findChild<QAction*>("Mnu_PlanFiches");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QString::fromUtf8("Plan de coupe de p&lusieurs fiches"));
+    item->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    plan = banc.feuille(Fenetre::PlanFiches);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->etat().planCoupe.fiches.size(), 2u);
+    // The information block counts both sheets' openings.
+    Fiche d;
+    ASSERT_TRUE(LitFiche(demo, d));
+    int ouvertures = 0;
+    for (int i = 1; i <= d.NbLignes; ++i) ouvertures += d.Lignes[i].Qu;
+    EXPECT_EQ(plan->etat().fiche.NbOuvertures, 2 * ouvertures);
+
+    item->trigger();  // cancelled
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(banc.feuille(Fenetre::PlanFiches), nullptr);
+    EXPECT_EQ(banc.dialogues.demandesOuvrirPlusieurs.size(), 3u);
+    EXPECT_TRUE(banc.dialogues.messages.empty());
 }

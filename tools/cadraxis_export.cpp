@@ -10,12 +10,19 @@
 //   cadraxis-export [--dir USERDIR] SHEET.FIC --csv DIR [--csv-format fr|en]
 //                   [--sheet fabrication|debit|quincaillerie|prix|coupe]
 //   cadraxis-export --liste LIST.csv [--json OUT.json] [--pdf OUT.pdf] [--csv DIR [--csv-format fr|en]]
+//   cadraxis-export [--dir USERDIR] --plan A.FIC B.FIC ... [--json OUT.json] [--pdf OUT.pdf]
+//                   [--csv DIR [--csv-format fr|en]]
 //
 // --liste takes a free list of pieces (its file: sheets/fichier_liste.h)
 // instead of a sheet: the JSON document holds the list and its plan
 // (plan_coupe with one category, code "LISTE"), the PDF the plan sheet, the
 // CSV directory coupe.csv. A list that does not read is told with the line
 // at fault.
+//
+// --plan plans the pieces of several sheets together (by species, category
+// and section) with the stock bars of the user's folder: the JSON document
+// holds the plan alone (plan_coupe, its sheets in `fiches`, each piece's
+// label « H8.FIC L3 »), the PDF the plan sheet, the CSV directory coupe.csv.
 //
 // The PDF holds the sheets as printed, on as many A4 pages as each needs:
 // all four in that order followed by the cutting plan of the stock bars, or
@@ -66,7 +73,8 @@ Erreur refus(std::string message) { return Erreur{TypeErreur::Donnee, std::move(
 
 struct Options {
     std::optional<std::filesystem::path> repertoireApp;  // --dir: the user's folder
-    std::filesystem::path fiche;
+    std::vector<std::filesystem::path> fiches;  // one, or several with --plan
+    bool plan = false;                          // --plan: the sheets planned together
     std::optional<std::string> sortieJson;  // --json; "-" is the standard output
     std::optional<std::string> sortiePdf;   // --pdf
     std::optional<std::filesystem::path> repertoireCsv;  // --csv
@@ -85,6 +93,8 @@ constexpr const char* Usage =
     "                        [--csv-format fr|en] [--sheet fabrication|debit|quincaillerie|prix|coupe]\n"
     "        cadraxis-export --liste LISTE.csv [--json SORTIE.json] [--pdf SORTIE.pdf]\n"
     "                        [--csv REPERTOIRE_CSV [--csv-format fr|en]]\n"
+    "        cadraxis-export [--dir DOSSIER] --plan A.FIC B.FIC ... [--json SORTIE.json] [--pdf SORTIE.pdf]\n"
+    "                        [--csv REPERTOIRE_CSV [--csv-format fr|en]]\n"
     "        DOSSIER : le dossier des fiches et des paramètres (Config/) ; par défaut la variable\n"
     "        CADRAXIS_DOSSIER, sinon ~/.local/share/cadraxis, comme pour le programme.\n";
 
@@ -102,7 +112,6 @@ std::optional<Feuille> feuilleNommee(std::string_view nom)
 Resultat<Options> lireArguments(int argc, char* argv[])
 {
     Options o;
-    bool ficheDonnee = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         auto valeur = [&](std::string_view option) -> Resultat<std::string> {
@@ -113,6 +122,8 @@ Resultat<Options> lireArguments(int argc, char* argv[])
             auto v = valeur(a);
             if (!v) return v.erreur();
             o.repertoireApp = *v;
+        } else if (a == "--plan") {
+            o.plan = true;
         } else if (a == "--liste") {
             auto v = valeur(a);
             if (!v) return v.erreur();
@@ -144,17 +155,19 @@ Resultat<Options> lireArguments(int argc, char* argv[])
                 return refus("Fiche inconnue : " + *v + " (fabrication, debit, quincaillerie, prix ou coupe).");
         } else if (a.size() > 1 && a[0] == '-') {
             return refus("Option inconnue : " + std::string(a));
-        } else if (ficheDonnee) {
-            return refus("Une seule fiche à la fois : " + std::string(a));
         } else {
-            o.fiche = std::string(a);
-            ficheDonnee = true;
+            o.fiches.push_back(std::string(a));
         }
     }
-    if (o.liste && ficheDonnee) return refus("Une fiche ou une liste, pas les deux : " + o.fiche.string());
+    if (!o.plan && o.fiches.size() > 1)
+        return refus("Une seule fiche à la fois : " + o.fiches[1].string() + " (--plan pour en planifier plusieurs).");
+    if (o.liste && !o.fiches.empty()) return refus("Une fiche ou une liste, pas les deux : " + o.fiches[0].string());
+    if (o.liste && o.plan) return refus("Une liste ou des fiches à planifier, pas les deux.");
     if (o.liste && o.feuille && *o.feuille != Feuille::PlanCoupe)
         return refus("Une liste n'a que son plan de coupe (--sheet coupe).");
-    if (!ficheDonnee && !o.liste) return refus("Aucune fiche indiquée.");
+    if (o.plan && o.feuille && *o.feuille != Feuille::PlanCoupe)
+        return refus("Des fiches planifiées ensemble n'ont que leur plan de coupe (--sheet coupe).");
+    if (o.fiches.empty() && !o.liste) return refus("Aucune fiche indiquée.");
     if (!o.sortieJson && !o.sortiePdf && !o.repertoireCsv)
         return refus("Aucune sortie demandée (--json, --pdf ou --csv).");
     if (o.feuille && !o.sortiePdf && !o.repertoireCsv) return refus("L'option --sheet va avec --pdf ou --csv.");
@@ -196,23 +209,15 @@ Statut exporterCsv(Etat& etat, const Options& o)
     return {};
 }
 
-// A free list: its JSON document, its plan's CSV table (coupe.csv) and its
-// plan sheet as a PDF, all built before any is written.
-int exporterListe(const Options& o, int argc, char* argv[])
+// A plan drawn from its own state (a free list's, or several sheets'): its
+// JSON document, its CSV table (coupe.csv) and its plan sheet as a PDF, all
+// built before any is written.
+int exporterPlan(const Etat& etat, const std::string& json, const std::string& nomPdf, const Options& o, int argc,
+                 char* argv[])
 {
-    Resultat<ListePieces> liste = lireListe(*o.liste);
-    if (!liste) {
-        std::cerr << o.liste->string() << " : " << liste.erreur().message << '\n';
-        return 1;
-    }
-    Resultat<Etat> etat = preparerPlanListe(*liste);
-    if (!etat) {
-        std::cerr << etat.erreur().message << '\n';
-        return 1;
-    }
     std::optional<std::string> csv;
     if (o.repertoireCsv) {
-        Resultat<std::string> t = tableauxCsv(Feuille::PlanCoupe, *etat, o.formatCsv);
+        Resultat<std::string> t = tableauxCsv(Feuille::PlanCoupe, etat, o.formatCsv);
         if (!t) {
             std::cerr << t.erreur().message << '\n';
             return 1;
@@ -220,7 +225,7 @@ int exporterListe(const Options& o, int argc, char* argv[])
         csv = std::move(*t);
     }
     if (o.sortieJson) {
-        if (Statut s = ecrireSortie(*o.sortieJson, documentJsonListe(*liste, etat->planCoupe)); !s) {
+        if (Statut s = ecrireSortie(*o.sortieJson, json); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
         }
@@ -241,15 +246,42 @@ int exporterListe(const Options& o, int argc, char* argv[])
         QGuiApplication app(argc, argv);
         const char separateur = appliquerLocaleUtilisateur();
         const auto dessiner = [&](SurfaceDessin& surface) -> Statut {
-            dessinerFeuille(Feuille::PlanCoupe, *etat, Sortie{surface, 0, 1, separateur});
+            dessinerFeuille(Feuille::PlanCoupe, etat, Sortie{surface, 0, 1, separateur});
             return {};
         };
-        if (Statut s = ecrirePdf(*o.sortiePdf, "CADRAXIS " + liste->nom, dessiner); !s) {
+        if (Statut s = ecrirePdf(*o.sortiePdf, "CADRAXIS " + nomPdf, dessiner); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
         }
     }
     return 0;
+}
+
+// A free list and its plan.
+int exporterListe(const Options& o, int argc, char* argv[])
+{
+    Resultat<ListePieces> liste = lireListe(*o.liste);
+    if (!liste) {
+        std::cerr << o.liste->string() << " : " << liste.erreur().message << '\n';
+        return 1;
+    }
+    Resultat<Etat> etat = preparerPlanListe(*liste);
+    if (!etat) {
+        std::cerr << etat.erreur().message << '\n';
+        return 1;
+    }
+    return exporterPlan(*etat, documentJsonListe(*liste, etat->planCoupe), liste->nom, o, argc, argv);
+}
+
+// Several sheets planned together.
+int exporterPlanFiches(const Options& o, const std::filesystem::path& dossierUtilisateur, int argc, char* argv[])
+{
+    Resultat<Etat> etat = preparerPlanFiches(dossierUtilisateur, o.fiches);
+    if (!etat) {
+        std::cerr << etat.erreur().message << '\n';
+        return 1;
+    }
+    return exporterPlan(*etat, documentJsonPlan(etat->planCoupe), etat->fiche.FichierEnCours, o, argc, argv);
 }
 
 }  // namespace
@@ -266,7 +298,9 @@ int main(int argc, char* argv[])
     Etat etat;
     etat.dossierUtilisateur =
         dossiersDuProgramme(options->repertoireApp, emplacementDonneesUtilisateur(), repertoireExecutable()).utilisateur;
-    if (!LitFiche(options->fiche, etat.fiche)) {
+    if (options->plan) return exporterPlanFiches(*options, etat.dossierUtilisateur, argc, argv);
+    const std::filesystem::path& fiche = options->fiches.front();
+    if (!LitFiche(fiche, etat.fiche)) {
         std::cerr << "Format de fiche non valide !\n";
         return 1;
     }
@@ -285,7 +319,7 @@ int main(int argc, char* argv[])
     }
 
     if (options->repertoireCsv) {
-        etat.fiche.FichierEnCours = options->fiche.filename().string();
+        etat.fiche.FichierEnCours = fiche.filename().string();
         if (Statut s = exporterCsv(etat, *options); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
@@ -303,7 +337,7 @@ int main(int argc, char* argv[])
         QGuiApplication app(argc, argv);
         // Numbers as the user reads them; French when no locale is set.
         const char separateur = appliquerLocaleUtilisateur();
-        etat.fiche.FichierEnCours = options->fiche.filename().string();
+        etat.fiche.FichierEnCours = fiche.filename().string();
         // Without a valid bars file the four sheets still go out, without the
         // plan; the plan asked alone fails with the file's message.
         const FeuillesExportees exportees = feuillesExportees(etat, options->feuille);

@@ -1,4 +1,6 @@
-// The cutting plan of each category, exact where it can be proven and fast.
+// The cutting plan of each block, exact where it can be proven and fast, and
+// the orchestration above it: the blocks of the sheets' pieces, their stock,
+// their labels.
 //
 // Pieces and bars are counted in millimetres with the kerf folded into each
 // piece: a bar of length L holds pieces p1..pk when 2·trim + Σp + (k−1)·kerf
@@ -20,7 +22,7 @@
 // programme's value, or the Lagrangian bound before the generation ends,
 // rounded up to what sums of stock lengths reach, bounds every plan.
 //
-// For each category, in order, each step stopping once a plan meets the
+// For each block, in order, each step stopping once a plan meets the
 // bound (the plan is then optimal):
 //   1. first-fit decreasing (Johnson, 1974) against the material bound
 //      (plan_coupe_heuristiques, plan_coupe_bornes);
@@ -60,7 +62,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <limits>
+#include <map>
+#include <tuple>
 
 namespace cadraxis {
 
@@ -104,17 +109,27 @@ Etape premierAjustementSeul(const Preparation& prep)
     return e;
 }
 
-}  // namespace
-
-PlanCategorie PremierAjustementDecroissant(int categorie, const DonneesCategorie& d, int traitScie,
-                                           int affranchissement, int chuteMini)
+// The engine's result without the names its parts still give it: the block's
+// caller names the block.
+PlanCategorie resultat(const Preparation& prep, const Etape& e, std::int64_t borne)
 {
-    const Preparation prep = preparer(d, traitScie, affranchissement, chuteMini);
-    return resultat(categorie, prep, premierAjustementSeul(prep), 0);
+    PlanCategorie r = coupe::resultat(0, prep, e, borne);
+    r.code.clear();
+    r.titre.clear();
+    r.messages.clear();
+    return r;
 }
 
-PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int traitScie, int affranchissement,
-                                 int chuteMini)
+}  // namespace
+
+PlanCategorie PremierAjustementDecroissant(const DonneesCategorie& d, int traitScie, int affranchissement,
+                                           int chuteMini)
+{
+    const Preparation prep = preparer(d, traitScie, affranchissement, chuteMini);
+    return resultat(prep, premierAjustementSeul(prep), 0);
+}
+
+PlanCategorie PlanifierBloc(const DonneesCategorie& d, int traitScie, int affranchissement, int chuteMini)
 {
     const Preparation prep = preparer(d, traitScie, affranchissement, chuteMini);
     const Probleme& p = prep.p;
@@ -147,7 +162,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     double libre = 0;
     for (const Barre& b : prep.depart.barres) libre += p.types[b.type].capacite - b.charge;
     std::int64_t borne = borneMatiere(p, prep.stock, libre);
-    if (prep.depart.fini() || note.achete <= borne) return resultat(categorie, prep, plan, note.achete);
+    if (prep.depart.fini() || note.achete <= borne) return resultat(prep, plan, note.achete);
 
     // The best plan so far taken down to the bound by local search, within
     // a budget that grows with the list.
@@ -172,14 +187,14 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
     const double cellules = distinctes * p.capaciteNeuveMax;
     if (mots > MaxMotsMoindreReste || cellules > MaxCellulesProgramme) {
         if (!aLaBorne()) ameliorer(borne);
-        return resultat(categorie, prep, plan, borne);
+        return resultat(prep, plan, borne);
     }
 
     // Minimum bin slack alone, cheap, meets the bound at times; its bars
     // are good starting patterns for the programme too.
     Etape mbs = moindreReste(p, prep.depart, false, true);
     garder(mbs);
-    if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
+    if (note.achete <= borne) return resultat(prep, plan, borne);
 
     // The programme knows nothing of the room left in offcuts already given
     // to pieces that only they hold: its value bounds the plan only without
@@ -203,10 +218,10 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
         pl.resoudre(prep.depart.reste, prep.depart.dispo, true, static_cast<double>(note.achete), assez,
                     cellules > GrandeTarification ? ToursBorneGrande : ToursBorne);
     if (borneValide && std::isfinite(pl.borne())) borne = std::max(borne, arrondi(pl.borne()));
-    if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
+    if (note.achete <= borne) return resultat(prep, plan, borne);
     if (!programme) {
         if (!aLaBorne()) ameliorer(borne);
-        return resultat(categorie, prep, plan, borne);
+        return resultat(prep, plan, borne);
     }
 
     // The rounding starts from a solution generated a little further than
@@ -216,7 +231,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
         garder(std::move(e));
         return note.achete <= borne;
     });
-    if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
+    if (note.achete <= borne) return resultat(prep, plan, borne);
 
     // The least number of bars raises the bound where the programme mixes
     // fractions of bars that no whole plan can.
@@ -232,7 +247,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
             if (pl.resoudre(prep.depart.reste, prep.depart.dispo, true, static_cast<double>(note.achete), assez) &&
                 std::isfinite(pl.borne()))
                 borne = std::max(borne, arrondi(pl.borne()));
-            if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
+            if (note.achete <= borne) return resultat(prep, plan, borne);
         }
     }
 
@@ -243,7 +258,7 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
             garder(std::move(e));
             return note.achete <= borne;
         });
-        if (note.achete <= borne) return resultat(categorie, prep, plan, borne);
+        if (note.achete <= borne) return resultat(prep, plan, borne);
     }
 
     ameliorer(borne);
@@ -266,43 +281,178 @@ PlanCategorie PlanifierCategorie(int categorie, const DonneesCategorie& d, int t
         }
     }
     if (note.achete > borne) aLaBorne();
-    return resultat(categorie, prep, plan, borne);
+    return resultat(prep, plan, borne);
 }
 
-std::array<std::vector<LotPieces>, NbCategoriesBarres> piecesDuDebit(const Etat& etat)
+namespace {
+
+// Gives the pieces of `cat` (bars first, in order, then those no bar holds)
+// the labels of `pieces`: pieces of one length are interchangeable for the
+// saw, so they take the labels of their length in the order given.
+void attribuerReperes(PlanCategorie& cat, const std::vector<PieceListe>& pieces)
 {
-    std::array<std::vector<LotPieces>, NbCategoriesBarres> r;
-    const int n = std::clamp<int>(etat.fiche.NbLignes, 0, MaxLignes);
-    for (int c = 0; c < NbCategoriesBarres; ++c) {
-        // Longest first, as the cutting sheet lists them.
-        const ListeDebit& l = etat.debit.categories[c];
-        for (int i = n; i >= 1; --i)
-            if (l.compagnon[i] > 0 && l.cle[i] > 0) r[c].push_back({l.cle[i] * 10, l.compagnon[i]});
+    std::map<int, std::deque<std::string>> parLongueur;
+    for (const PieceListe& p : pieces)
+        for (int i = 0; i < p.nombre; ++i) parLongueur[p.longueur].push_back(p.repere);
+    auto suivant = [&](int longueur) {
+        std::deque<std::string>& file = parLongueur[longueur];
+        if (file.empty()) return std::string();
+        std::string r = std::move(file.front());
+        file.pop_front();
+        return r;
+    };
+    cat.reperes.clear();
+    for (const BarreCoupe& b : cat.barres) {
+        std::vector<std::string>& r = cat.reperes.emplace_back();
+        for (int l : b.pieces) r.push_back(suivant(l));
     }
+    cat.reperesNonPlacees.clear();
+    for (int l : cat.nonPlacees) cat.reperesNonPlacees.push_back(suivant(l));
+}
+
+std::string texteSection(SectionBarres s)
+{
+    return std::to_string(s.largeur) + " * " + std::to_string(s.epaisseur);
+}
+
+}  // namespace
+
+PlanCategorie PlanifierDemande(const DemandeBloc& b, int traitScie, int affranchissement, int chuteMini)
+{
+    // Pieces of one length gathered, longest first, as the engine takes them.
+    std::map<int, int, std::greater<>> lots;
+    for (const PieceListe& p : b.pieces)
+        if (p.longueur > 0 && p.nombre > 0) lots[p.longueur] += p.nombre;
+    DonneesCategorie d;
+    for (const auto& [l, n] : lots) d.pieces.push_back({l, n});
+    d.longueursStock = b.longueursStock;
+    d.chutes = b.chutes;
+
+    PlanCategorie r = PlanifierBloc(d, traitScie, affranchissement, chuteMini);
+    r.code = b.code;
+    r.titre = b.titre;
+    r.section = b.section;
+    r.essence = b.essence;
+    const std::string barres = b.section ? b.titre + " " + texteSection(*b.section) : b.titre;
+    std::map<int, int, std::greater<>> horsBarres;
+    for (int l : r.nonPlacees) ++horsBarres[l];
+    for (const auto& [l, n] : horsBarres)
+        r.messages.push_back("Pièce de " + std::to_string(l) + " mm plus longue que les barres de " + barres);
+    attribuerReperes(r, b.pieces);
     return r;
 }
 
-PlanCoupe CalculPlanCoupe(const std::array<std::vector<LotPieces>, NbCategoriesBarres>& pieces,
-                          const ParamBarres& barres)
+std::vector<DemandeBloc> blocsDesFiches(const std::vector<FicheAPlanifier>& fiches)
+{
+    // Species in the order the sheets give them, then category, then section.
+    std::vector<std::string> essences;
+    for (const FicheAPlanifier& f : fiches)
+        if (std::find(essences.begin(), essences.end(), f.etat->fiche.Essence) == essences.end())
+            essences.push_back(f.etat->fiche.Essence);
+    using Cle = std::tuple<std::size_t, int, SectionBarres>;
+    std::map<Cle, std::vector<PieceListe>> pieces;
+    for (const FicheAPlanifier& f : fiches) {
+        const Etat& etat = *f.etat;
+        const std::size_t e =
+            static_cast<std::size_t>(std::find(essences.begin(), essences.end(), etat.fiche.Essence) - essences.begin());
+        const int n = std::clamp<int>(etat.fiche.NbLignes, 0, MaxLignes);
+        const std::string prefixe = f.nom.empty() ? std::string() : f.nom + " ";
+        for (int i = 1; i <= n; ++i) {
+            const LigneFiche& ligne = etat.fiche.Lignes[i];
+            const ResultatLigne& res = etat.resultats[i];
+            const std::string repere = prefixe + "L" + std::to_string(i);
+            for (int c = 0; c < NbCategoriesBarres; ++c) {
+                const CategorieBarres& cat = CategoriesBarres[c];
+                const int nombre = res.*cat.nombre;
+                const int longueur = res.*cat.longueur * 10;
+                if (nombre <= 0 || longueur <= 0) continue;
+                const SectionBarres defaut = sectionCategorie(etat.paramFab, c);
+                auto section = [&](std::int16_t LigneFiche::*champ) {
+                    return champ ? SectionBarres{ligne.*champ, defaut.epaisseur} : defaut;
+                };
+                // The first Qu frame rails of a line are its heads; a line
+                // other than a French door has as many bottoms.
+                const int hauts = cat.largeurLigneBas ? std::min(nombre, std::max(0, int{ligne.Qu})) : nombre;
+                if (hauts > 0) pieces[{e, c, section(cat.largeurLigne)}].push_back({longueur, hauts, repere});
+                if (nombre > hauts)
+                    pieces[{e, c, section(cat.largeurLigneBas)}].push_back({longueur, nombre - hauts, repere});
+            }
+        }
+    }
+    std::vector<DemandeBloc> r;
+    const ParamFab& pf = fiches.empty() ? ParamFab{} : fiches.front().etat->paramFab;
+    for (std::size_t e = 0; e < essences.size(); ++e)
+        for (int c = 0; c < NbCategoriesBarres; ++c) {
+            auto debut = pieces.lower_bound({e, c, SectionBarres{std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::min()}});
+            auto fin = pieces.lower_bound({e, c + 1, SectionBarres{std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::min()}});
+            auto bloc = [&](SectionBarres s, std::vector<PieceListe> p) {
+                r.push_back({std::string(CategoriesBarres[c].code), std::string(CategoriesBarres[c].titre), s,
+                             essences[e], std::move(p), {}, {}});
+            };
+            if (debut == fin) bloc(sectionCategorie(pf, c), {});
+            for (auto it = debut; it != fin; ++it) bloc(std::get<2>(it->first), std::move(it->second));
+        }
+    return r;
+}
+
+bool chuteServie(const ChuteStock& ch, int categorie, SectionBarres section, const std::string& essence,
+                 const ParamFab& paramFab)
+{
+    if (ch.Code != CategoriesBarres[categorie].code) return false;
+    if (!ch.Essence.empty() && ch.Essence != essence) return false;
+    const SectionBarres s = ch.Largeur == 0 && ch.Epaisseur == 0 ? sectionCategorie(paramFab, categorie)
+                                                                 : SectionBarres{ch.Largeur, ch.Epaisseur};
+    return s == section;
+}
+
+PlanCoupe CalculPlanCoupe(std::vector<DemandeBloc> blocs, const ParamBarres& barres, const ParamFab& paramFab)
 {
     PlanCoupe plan;
     plan.TraitScie = barres.TraitScie;
     plan.Affranchissement = barres.Affranchissement;
     plan.ChuteMini = barres.ChuteMini;
-    for (int c = 0; c < NbCategoriesBarres; ++c) {
-        DonneesCategorie d;
-        d.pieces = pieces[c];
-        d.longueursStock.assign(barres.Longueurs[c].begin(), barres.Longueurs[c].end());
-        for (const ChuteStock& ch : barres.Chutes)
-            if (ch.Code == CategoriesBarres[c].code) d.chutes.push_back({ch.Longueur, ch.Nombre});
-        plan.categories[c] = PlanifierCategorie(c, d, barres.TraitScie, barres.Affranchissement, barres.ChuteMini);
+    // The offcuts still in stock: those of its species before those of any.
+    std::vector<ChuteStock> restant = barres.Chutes;
+    std::stable_partition(restant.begin(), restant.end(), [](const ChuteStock& ch) { return !ch.Essence.empty(); });
+    for (DemandeBloc& b : blocs) {
+        const std::optional<int> c = indexCategorieBarres(b.code);
+        if (c && b.section) {
+            const std::vector<std::int16_t>& l = barres.longueurs(*c, *b.section);
+            b.longueursStock.assign(l.begin(), l.end());
+            std::map<int, int, std::greater<>> chutes;
+            for (const ChuteStock& ch : restant)
+                if (ch.Nombre > 0 && chuteServie(ch, *c, *b.section, b.essence, paramFab))
+                    chutes[ch.Longueur] += ch.Nombre;
+            b.chutes.clear();
+            for (const auto& [lg, n] : chutes) b.chutes.push_back({lg, n});
+        }
+        PlanCategorie& p = plan.categories.emplace_back(
+            PlanifierDemande(b, barres.TraitScie, barres.Affranchissement, barres.ChuteMini));
+        if (!c || !b.section) continue;
+        for (const BarreCoupe& barre : p.barres) {
+            if (!barre.stock) continue;
+            for (ChuteStock& ch : restant)
+                if (ch.Nombre > 0 && ch.Longueur == barre.longueur &&
+                    chuteServie(ch, *c, *b.section, b.essence, paramFab)) {
+                    --ch.Nombre;
+                    break;
+                }
+        }
     }
     return plan;
 }
 
 PlanCoupe CalculPlanCoupe(const Etat& etat, const ParamBarres& barres)
 {
-    return CalculPlanCoupe(piecesDuDebit(etat), barres);
+    return CalculPlanCoupe(blocsDesFiches({{&etat, {}}}), barres, etat.paramFab);
+}
+
+PlanCoupe CalculPlanCoupe(const std::vector<FicheAPlanifier>& fiches, const ParamBarres& barres)
+{
+    const ParamFab paramFab = fiches.empty() ? ParamFab{} : fiches.front().etat->paramFab;
+    PlanCoupe plan = CalculPlanCoupe(blocsDesFiches(fiches), barres, paramFab);
+    for (const FicheAPlanifier& f : fiches) plan.fiches.push_back(f.nom);
+    return plan;
 }
 
 }  // namespace cadraxis

@@ -1,5 +1,7 @@
 #include "calc/stock_chutes.h"
 
+#include "calc/calcul_plan_coupe.h"
+
 #include <algorithm>
 
 namespace cadraxis {
@@ -12,9 +14,14 @@ std::vector<ChangementChutes> changementsChutes(const PlanCoupe& plan)
         ChangementChutes ch;
         ch.code = c.code;
         ch.titre = c.titre;
+        if (c.section)
+            ch.titre += " " + std::to_string(c.section->largeur) + " * " + std::to_string(c.section->epaisseur);
+        if (!c.essence.empty()) ch.titre += " (" + c.essence + ")";
+        ch.section = c.section;
+        ch.essence = c.essence;
         for (const BarreCoupe& b : c.barres) {
             if (b.stock) ++ch.retirees[b.longueur];
-            if (b.chute > 0 && b.chute >= plan.ChuteMini) ++ch.ajoutees[b.chute];
+            if (chuteGardee(b.chute, plan.ChuteMini)) ++ch.ajoutees[b.chute];
         }
         if (!ch.vide()) r.push_back(std::move(ch));
     }
@@ -55,36 +62,43 @@ void appliquer(Lots& lots, const ChangementChutes& c)
 
 }  // namespace
 
-Resultat<ParamBarres> appliquerChutes(const ParamBarres& barres, const std::vector<ChangementChutes>& changements)
+Resultat<ParamBarres> appliquerChutes(const ParamBarres& barres, const std::vector<ChangementChutes>& changements,
+                                      const ParamFab& paramFab)
 {
     ParamBarres r = barres;
     for (const ChangementChutes& c : changements) {
-        if (!indexCategorieBarres(c.code)) continue;
-        // The category's entries, in the order they were, then the new
-        // lengths; other categories' entries keep their place.
-        Lots lots;
-        std::vector<int> ordre;
-        for (const ChuteStock& e : r.Chutes)
-            if (e.Code == c.code) {
-                if (lots.find(e.Longueur) == lots.end()) ordre.push_back(e.Longueur);
-                lots[e.Longueur] += e.Nombre;
+        const std::optional<int> k = indexCategorieBarres(c.code);
+        if (!k || !c.section) continue;
+        // The offcuts used leave the entries that served the block, in the
+        // order the plan took them: of its species first, then of any.
+        std::map<int, int, std::greater<>> aRetirer = c.retirees;
+        for (const bool propre : {true, false})
+            for (ChuteStock& e : r.Chutes) {
+                if (e.Essence.empty() == propre || !chuteServie(e, *k, *c.section, c.essence, paramFab)) continue;
+                auto it = aRetirer.find(e.Longueur);
+                if (it == aRetirer.end()) continue;
+                const int n = std::min<int>(it->second, e.Nombre);
+                e.Nombre = static_cast<std::int16_t>(e.Nombre - n);
+                if ((it->second -= n) == 0) aRetirer.erase(it);
             }
-        appliquer(lots, c);
-        for (const auto& [l, n] : c.ajoutees)
-            if (std::find(ordre.begin(), ordre.end(), l) == ordre.end()) ordre.push_back(l);
-        std::vector<ChuteStock> chutes;
-        for (const ChuteStock& e : r.Chutes)
-            if (e.Code != c.code) chutes.push_back(e);
-        for (int l : ordre) {
-            auto it = lots.find(l);
-            if (it == lots.end()) continue;
-            if (it->second > 32767 || l > 32767)
+        // The offcuts left join the entry of their length, section and
+        // species, or a new one at the end.
+        for (const auto& [l, n] : c.ajoutees) {
+            auto meme = std::find_if(r.Chutes.begin(), r.Chutes.end(), [&](const ChuteStock& e) {
+                return e.Code == c.code && e.Longueur == l && e.Largeur == c.section->largeur &&
+                       e.Epaisseur == c.section->epaisseur && e.Essence == c.essence;
+            });
+            const long total = (meme == r.Chutes.end() ? 0L : long{meme->Nombre}) + n;
+            if (total > 32767 || l > 32767)
                 return Erreur{TypeErreur::BarresInvalides, "Trop de chutes de " + std::to_string(l) + " mm pour " +
                                                                c.titre + " : le stock n'est pas changé."};
-            chutes.push_back({c.code, static_cast<std::int16_t>(l), static_cast<std::int16_t>(it->second)});
+            if (meme != r.Chutes.end()) meme->Nombre = static_cast<std::int16_t>(total);
+            else
+                r.Chutes.push_back({c.code, static_cast<std::int16_t>(l), static_cast<std::int16_t>(n),
+                                    c.section->largeur, c.section->epaisseur, c.essence});
         }
-        r.Chutes = std::move(chutes);
     }
+    std::erase_if(r.Chutes, [](const ChuteStock& e) { return e.Nombre <= 0; });
     if (Statut s = VerifieParamBarres(r); !s) return commeErreur(TypeErreur::BarresInvalides, s.erreur());
     return r;
 }

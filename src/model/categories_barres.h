@@ -10,6 +10,7 @@
 #include "model/resultats.h"
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -29,30 +30,41 @@ struct CategorieBarres {
     // The line's own width of its pieces, or null when the parameters give
     // it (see sectionCategorie); and the wood volume it adds to.
     std::int16_t LigneFiche::*largeurLigne;
+    // The frame rails only: the width of the bottom rails. A line's first
+    // `Qu` rails are its heads (largeurLigne), the others its bottoms.
+    std::int16_t LigneFiche::*largeurLigneBas;
     double TotauxPrix::*cube;
 };
 inline constexpr std::array<CategorieBarres, NbCategoriesBarres> CategoriesBarres = {{
     {"MD", "MONTANTS DORM", "montants dormants",
-     &ResultatLigne::NbMD, &ResultatLigne::DebMD, 0, false, &LigneFiche::LgMD, &TotauxPrix::CubeMD},
+     &ResultatLigne::NbMD, &ResultatLigne::DebMD, 0, false, &LigneFiche::LgMD, nullptr, &TotauxPrix::CubeMD},
     {"BAT", "BATTANTS", "battants",
-     &ResultatLigne::NbBAT, &ResultatLigne::DebBAT, 2, false, &LigneFiche::LgBAT, &TotauxPrix::CubeBAT},
+     &ResultatLigne::NbBAT, &ResultatLigne::DebBAT, 2, false, &LigneFiche::LgBAT, nullptr, &TotauxPrix::CubeBAT},
     {"EMB", "EMBREVES", "embrevés",
-     &ResultatLigne::NbEMB, &ResultatLigne::DebEMB, 3, false, &LigneFiche::LgEMB, &TotauxPrix::CubeEMB},
+     &ResultatLigne::NbEMB, &ResultatLigne::DebEMB, 3, false, &LigneFiche::LgEMB, nullptr, &TotauxPrix::CubeEMB},
     {"TD", "TRAVERSES DORM", "traverses dormantes",
-     &ResultatLigne::NbTD, &ResultatLigne::DebTD, 1, false, &LigneFiche::LgTDH, &TotauxPrix::CubeTD},
+     &ResultatLigne::NbTD, &ResultatLigne::DebTD, 1, false, &LigneFiche::LgTDH, &LigneFiche::LgTDB, &TotauxPrix::CubeTD},
     {"PA", "PIECES D'APPUI", "pièces d'appui",
-     &ResultatLigne::NbPA, &ResultatLigne::DebPA, 4, false, nullptr, &TotauxPrix::CubePA},
+     &ResultatLigne::NbPA, &ResultatLigne::DebPA, 4, false, nullptr, nullptr, &TotauxPrix::CubePA},
     {"TO", "TRAVERSES OUV", "traverses ouvrantes",
-     &ResultatLigne::NbTO, &ResultatLigne::DebTO, 5, false, &LigneFiche::LgTO, &TotauxPrix::CubeTO},
+     &ResultatLigne::NbTO, &ResultatLigne::DebTO, 5, false, &LigneFiche::LgTO, nullptr, &TotauxPrix::CubeTO},
     {"PIL", "PILETTES", "pilettes",
-     &ResultatLigne::NbPIL, &ResultatLigne::DebPIL, 12, false, nullptr, &TotauxPrix::CubePIL},
+     &ResultatLigne::NbPIL, &ResultatLigne::DebPIL, 12, false, nullptr, nullptr, &TotauxPrix::CubePIL},
     {"FM", "FOURRURE MONT", "fourrures des montants",
-     &ResultatLigne::NbFM, &ResultatLigne::DebFM, 6, true, nullptr, &TotauxPrix::CubeFM},
+     &ResultatLigne::NbFM, &ResultatLigne::DebFM, 6, true, nullptr, nullptr, &TotauxPrix::CubeFM},
     {"FH", "FOURRURE HAUT", "fourrures hautes",
-     &ResultatLigne::NbFH, &ResultatLigne::DebFH, 7, true, nullptr, &TotauxPrix::CubeFH},
+     &ResultatLigne::NbFH, &ResultatLigne::DebFH, 7, true, nullptr, nullptr, &TotauxPrix::CubeFH},
     {"FB", "FOURRURE BAS", "fourrures basses",
-     &ResultatLigne::NbFB, &ResultatLigne::DebFB, 8, true, nullptr, &TotauxPrix::CubeFB},
+     &ResultatLigne::NbFB, &ResultatLigne::DebFB, 8, true, nullptr, nullptr, &TotauxPrix::CubeFB},
 }};
+
+// The section of a bar, mm: width, then finished thickness.
+struct SectionBarres {
+    std::int16_t largeur = 0;
+    std::int16_t epaisseur = 0;
+
+    friend auto operator<=>(const SectionBarres&, const SectionBarres&) = default;
+};
 
 // The two blocks of five categories of the cutting sheet.
 inline constexpr int CategoriesParBloc = 5;

@@ -3,6 +3,7 @@
 // telephone and fax. Stored in Config/ParamQVM.cfg as nine records.
 #pragma once
 
+#include "model/categories_barres.h"
 #include "model/resultat.h"
 
 #include <array>
@@ -66,11 +67,8 @@ Statut LitParamFabOctets(const std::string& octets, ParamFab& p);
 Resultat<std::string> octetsParamFab(const ParamFab& p);
 
 // Default section of the pieces of a category of bars (its index in
-// CategoriesBarres), as the cutting sheet, the plan and the CSV give it: mm.
-struct SectionBarres {
-    std::int16_t largeur = 0;
-    std::int16_t epaisseur = 0;  // finished thickness
-};
+// CategoriesBarres), as the cutting sheet gives it: mm. The plan gives
+// each piece the width of its own line where the line has one.
 SectionBarres sectionCategorie(const ParamFab& p, int categorie);
 
 // Replaces the file once its bytes have been read back and give `p` again

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cadraxis {
 
@@ -48,6 +49,10 @@ public:
                                                             const std::string& repertoireInitial,
                                                             const std::string& nomInitial = {},
                                                             bool initialSansQuestion = false) = 0;
+    // The open dialog where several files may be chosen, in the order the
+    // dialog gives them; empty when cancelled.
+    virtual std::vector<FichierChoisi> ouvrirFichiers(const std::string& titre, const std::string& filtre,
+                                                      const std::string& repertoireInitial) = 0;
 
     // Print dialog with one copy proposed; the surface of the chosen printer
     // (A4, 300 dots per inch), or nullptr when cancelled or when the printer

@@ -195,9 +195,20 @@ std::optional<Dialogues::FichierChoisi> DialoguesQt::enregistrerFichier(const st
     return executer(*dialogue);
 }
 
-namespace {
-
-}  // namespace
+std::vector<Dialogues::FichierChoisi> DialoguesQt::ouvrirFichiers(const std::string& titre, const std::string& filtre,
+                                                                  const std::string& repertoireInitial)
+{
+    auto dialogue = preparerDialogueFichier(titre, filtre, repertoireInitial, false);
+    dialogue->setFileMode(QFileDialog::ExistingFiles);
+    std::vector<FichierChoisi> r;
+    if (dialogue->exec() != QDialog::Accepted) return r;
+    for (const QString& f : dialogue->selectedFiles()) {
+        if (f.isEmpty()) continue;
+        const QFileInfo info(f);
+        r.push_back({info.absoluteFilePath().toStdString(), info.fileName().toStdString()});
+    }
+    return r;
+}
 
 std::unique_ptr<SurfaceDessin> DialoguesQt::choisirImprimante(const std::string& nomTravail)
 {

@@ -31,6 +31,8 @@ public:
     std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,
                                                     const std::string& repertoireInitial, const std::string& nomInitial,
                                                     bool initialSansQuestion) override;
+    std::vector<FichierChoisi> ouvrirFichiers(const std::string& titre, const std::string& filtre,
+                                              const std::string& repertoireInitial) override;
     std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) override;
 
     // "description|pattern|description|pattern|..." as Qt name filters,

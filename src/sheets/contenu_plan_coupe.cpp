@@ -6,16 +6,14 @@ namespace cadraxis {
 
 namespace {
 
-CategoriePlan categorie(const PlanCategorie& c, std::string code, const ParamFab& pf, int chuteMini)
+CategoriePlan categorie(const PlanCategorie& c, int chuteMini)
 {
     CategoriePlan r;
     r.plan = &c;
-    r.code = std::move(code);
+    r.code = c.code;
     r.titre = c.titre;
-    if (const std::optional<int> k = indexCategorieBarres(r.code)) {
-        r.section = sectionCategorie(pf, *k);
-        if (r.titre.empty()) r.titre = std::string(CategoriesBarres[*k].titre);
-    }
+    r.section = c.section;
+    r.essence = c.essence;
     for (std::size_t i = 0; i < c.barres.size(); ++i) {
         const BarreCoupe& b = c.barres[i];
         std::vector<std::string> reperes = i < c.reperes.size() ? c.reperes[i] : std::vector<std::string>{};
@@ -29,7 +27,7 @@ CategoriePlan categorie(const PlanCategorie& c, std::string code, const ParamFab
                 continue;
             }
         }
-        r.rangees.push_back({1, &b, std::move(reperes), b.chute > 0 && b.chute >= chuteMini});
+        r.rangees.push_back({1, &b, std::move(reperes), chuteGardee(b.chute, chuteMini)});
     }
     for (const BarreCoupe& b : c.barres) {
         if (!b.stock) {
@@ -60,22 +58,14 @@ CategoriePlan categorie(const PlanCategorie& c, std::string code, const ParamFab
 
 }  // namespace
 
-ContenuPlanCoupe contenuPlanCoupe(const PlanCoupe& plan, const ParamFab& paramFab)
+ContenuPlanCoupe contenuPlanCoupe(const PlanCoupe& plan)
 {
     ContenuPlanCoupe r;
     r.traitScie = plan.TraitScie;
     r.affranchissement = plan.Affranchissement;
     r.chuteMini = plan.ChuteMini;
-    // A free list's plan holds its one category first; the sheet's plan
-    // holds the ten in their order (a category left blank takes its place's
-    // code).
-    const bool liste = plan.categories[0].code == CodeListe;
-    for (int k = 0; k < NbCategoriesBarres; ++k) {
-        const PlanCategorie& c = plan.categories[k];
-        if (liste && k > 0) break;
-        std::string code = c.code.empty() ? std::string(CategoriesBarres[k].code) : c.code;
-        r.categories.push_back(categorie(c, std::move(code), paramFab, plan.ChuteMini));
-    }
+    r.fiches = plan.fiches;
+    for (const PlanCategorie& c : plan.categories) r.categories.push_back(categorie(c, plan.ChuteMini));
     return r;
 }
 

@@ -1,11 +1,10 @@
 // What the cutting plan sheet shows, computed once from a plan: per
-// category its rows of identical bars, the pieces no bar holds with their
+// block (category or list, section, species) its rows of identical bars, the pieces no bar holds with their
 // counts, and its totals. The sheet draws it, and its CSV tables and the
 // JSON export write it, so none of them derives a figure of its own.
 #pragma once
 
 #include "model/plan_coupe.h"
-#include "params/param_fab.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +35,7 @@ struct CategoriePlan {
     const PlanCategorie* plan = nullptr;
     std::string code, titre;
     std::optional<SectionBarres> section;  // a category of the cutting sheet's: its section
+    std::string essence;                   // the species of its sheets; empty for a free list
     bool reperes = false;                  // some piece carries a label
     std::vector<RangeePlan> rangees;
     std::vector<LotNonPlace> nonPlacees;  // longest first
@@ -54,13 +54,12 @@ struct CategoriePlan {
 
 struct ContenuPlanCoupe {
     int traitScie = 0, affranchissement = 0, chuteMini = 0;
-    // Every category of the plan that has a code, in the plan's order: the
-    // ten of the cutting sheet, or the one of a free list.
+    std::vector<std::string> fiches;  // the sheets planned together, if several
+    // Every block of the plan, in the plan's order.
     std::vector<CategoriePlan> categories;
 };
 
-// From the plan (which must outlive the content: the rows point into it)
-// and the fabrication parameters that give the sheet's sections.
-ContenuPlanCoupe contenuPlanCoupe(const PlanCoupe& plan, const ParamFab& paramFab);
+// From the plan (which must outlive the content: the rows point into it).
+ContenuPlanCoupe contenuPlanCoupe(const PlanCoupe& plan);
 
 }  // namespace cadraxis

@@ -38,6 +38,12 @@ void Json::booleen(bool b)
     texte_ += b ? "true" : "false";
 }
 
+void Json::nul()
+{
+    element();
+    texte_ += "null";
+}
+
 void Json::reel(double x)
 {
     element();
@@ -293,26 +299,34 @@ void ecrirePrix(Json& j, const Etat& etat)
     j.finObjet();
 }
 
-// The plan of every category, in the order of the cutting sheet (or the one
-// category of a free list); lengths in mm. The labels of a list's pieces go
-// in `reperes`, beside `pieces`.
-void ecrirePlanCoupe(Json& j, const PlanCoupe& plan, const ParamFab& paramFab)
+// The plan, block by block (category or list, section, species); lengths in
+// mm. Each piece's label goes in `reperes`, beside `pieces`.
+void ecrirePlanCoupe(Json& j, const PlanCoupe& plan)
 {
-    const ContenuPlanCoupe contenu = contenuPlanCoupe(plan, paramFab);
-    const bool liste = plan.categories[0].code == CodeListe;
+    const ContenuPlanCoupe contenu = contenuPlanCoupe(plan);
+    auto textes = [&](const std::vector<std::string>& v) {
+        j.debutTableau();
+        for (const std::string& t : v) j.texte(t);
+        j.finTableau();
+    };
     j.cle("plan_coupe");
     j.debutObjet();
     j.cle("TraitScie"); j.entier(contenu.traitScie);
     j.cle("Affranchissement"); j.entier(contenu.affranchissement);
     j.cle("ChuteMini"); j.entier(contenu.chuteMini);
+    if (!contenu.fiches.empty()) {
+        j.cle("fiches"); textes(contenu.fiches);
+    }
     j.cle("categories");
     j.debutTableau();
     for (const CategoriePlan& c : contenu.categories) {
         j.debutObjet();
         j.cle("code"); j.texte(c.code);
-        if (liste) {
-            j.cle("titre"); j.texte(c.titre);
-        }
+        j.cle("titre"); j.texte(c.titre);
+        j.cle("section");
+        if (c.section) j.entiers({c.section->largeur, c.section->epaisseur});
+        else j.nul();
+        j.cle("essence"); j.texte(c.essence);
         j.cle("barres");
         j.debutTableau();
         for (std::size_t i = 0; i < c.plan->barres.size(); ++i) {
@@ -321,25 +335,14 @@ void ecrirePlanCoupe(Json& j, const PlanCoupe& plan, const ParamFab& paramFab)
             j.cle("longueur"); j.entier(b.longueur);
             j.cle("stock"); j.booleen(b.stock);
             j.cle("pieces"); j.entiers(std::vector<std::int64_t>(b.pieces.begin(), b.pieces.end()));
-            if (liste) {
-                j.cle("reperes");
-                j.debutTableau();
-                if (i < c.plan->reperes.size())
-                    for (const std::string& r : c.plan->reperes[i]) j.texte(r);
-                j.finTableau();
-            }
+            j.cle("reperes"); textes(i < c.plan->reperes.size() ? c.plan->reperes[i] : std::vector<std::string>{});
             j.cle("chute"); j.entier(b.chute);
             j.finObjet();
         }
         j.finTableau();
         j.cle("non_placees");
         j.entiers(std::vector<std::int64_t>(c.plan->nonPlacees.begin(), c.plan->nonPlacees.end()));
-        if (liste) {
-            j.cle("reperes_non_placees");
-            j.debutTableau();
-            for (const std::string& r : c.plan->reperesNonPlacees) j.texte(r);
-            j.finTableau();
-        }
+        j.cle("reperes_non_placees"); textes(c.plan->reperesNonPlacees);
         j.cle("longueur_achetee"); j.entier(c.achete);
         j.cle("borne"); j.entier(c.borne);
         j.cle("optimal"); j.booleen(c.optimal);
@@ -362,7 +365,7 @@ Resultat<std::string> documentJson(Etat& etat, const std::function<void(const Er
 
     if (Statut s = preparerFeuille(Feuille::Debit, etat, '.'); !s) return s.erreur();
     ecrireDebit(j, etat);
-    // The plan is made from the grouped lists of the cutting sheet; it is
+    // The plan is made from the pieces of the cutting sheet, line by line; it is
     // written at the end of the document.
     std::optional<PlanCoupe> plan;
     const FeuillesExportees exportees = feuillesExportees(etat, std::nullopt);
@@ -371,7 +374,7 @@ Resultat<std::string> documentJson(Etat& etat, const std::function<void(const Er
 
     if (Statut s = preparerFeuille(Feuille::Prix, etat, '.'); !s) return s.erreur();
     ecrirePrix(j, etat);
-    if (plan) ecrirePlanCoupe(j, *plan, etat.paramFab);
+    if (plan) ecrirePlanCoupe(j, *plan);
 
     j.finObjet();
     return j.fin();
@@ -409,7 +412,16 @@ std::string documentJsonListe(const ListePieces& liste, const PlanCoupe& plan)
     }
     j.finTableau();
     j.finObjet();
-    ecrirePlanCoupe(j, plan, ParamFab{});
+    ecrirePlanCoupe(j, plan);
+    j.finObjet();
+    return j.fin();
+}
+
+std::string documentJsonPlan(const PlanCoupe& plan)
+{
+    Json j;
+    j.debutObjet();
+    ecrirePlanCoupe(j, plan);
     j.finObjet();
     return j.fin();
 }

@@ -29,6 +29,7 @@ public:
     void texte(std::string_view s);
     void entier(std::int64_t v);
     void booleen(bool b);
+    void nul();
     void reel(double x);
     // A list of integers on one line.
     void entiers(const std::vector<std::int64_t>& v);
@@ -63,5 +64,10 @@ Resultat<std::string> documentJson(Etat& etat, const std::function<void(const Er
 // code "LISTE" with its title, each bar's labels in `reperes` beside
 // `pieces`).
 std::string documentJsonListe(const ListePieces& liste, const PlanCoupe& plan);
+
+// The JSON export of several sheets planned together: their plan alone
+// (key plan_coupe, its `fiches` naming the sheets, each piece's label
+// « H8.FIC L3 »).
+std::string documentJsonPlan(const PlanCoupe& plan);
 
 }  // namespace cadraxis

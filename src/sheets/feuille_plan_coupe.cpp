@@ -1,5 +1,5 @@
-// The cutting plan sheet. Each category that has pieces gets a heading row
-// (its name and section, as on the cutting sheet), one row per distinct bar
+// The cutting plan sheet. Each block that has pieces gets a heading row
+// (its category's name, its section and its species), one row per distinct bar
 // pattern (count and length, the bar drawn to scale with each piece as a box
 // holding its length, and its label when it has one; a piece too short for
 // them has them listed under the bar), the offcut written apart, reusable or
@@ -84,6 +84,13 @@ public:
                               formaterEntier(contenu_.affranchissement) + " mm à chaque bout, chutes gardées dès " +
                               formaterEntier(contenu_.chuteMini) + " mm.");
         y_ += 400;
+        if (!contenu_.fiches.empty()) {
+            for (const std::string& l : lignesDeListe("Fiches planifiées ensemble : ", contenu_.fiches)) {
+                c_.texte(240, y_, l);
+                y_ += 250;
+            }
+            y_ += 150;
+        }
         bool vide = true;
         for (const CategoriePlan& cat : contenu_.categories) {
             if (cat.vide()) continue;
@@ -113,7 +120,9 @@ private:
         c_.police(8, true, false);
         c_.boite(240, y_, 10240, y_ + HauteurEntete);
         c_.texte(340, y_ + 40, cat.titre);
-        if (cat.section) c_.texte(340, y_ + 210, section(*cat.section));
+        std::string sousTitre = cat.section ? section(*cat.section) : std::string();
+        if (!cat.essence.empty()) sousTitre += (sousTitre.empty() ? "" : "   ") + cat.essence;
+        if (!sousTitre.empty()) c_.texte(340, y_ + 210, sousTitre);
         // The column heads on the section's line: the longer category titles
         // ("TRAVERSES DORM") reach past the first column.
         c_.texte(DebutBarre, y_ + 210, cat.reperes ? "BARRE ET PIECES (mm, repère)" : "BARRE ET PIECES (mm)");
@@ -296,7 +305,7 @@ std::string texteMetres(std::int64_t millimetres, char separateur)
 
 int dessinerFichePlanCoupe(const Etat& etat, const PlanCoupe& plan, const Sortie& sortie, int total)
 {
-    const ContenuPlanCoupe contenu = contenuPlanCoupe(plan, etat.paramFab);
+    const ContenuPlanCoupe contenu = contenuPlanCoupe(plan);
     return Dessin(etat, contenu, sortie, total).dessiner();
 }
 

@@ -5,7 +5,9 @@
 #include "calc/calcul_plan_coupe.h"
 #include "calc/calcul_prix.h"
 #include "calc/plan_liste.h"
+#include "model/fichier_fiche.h"
 
+#include <algorithm>
 #include <string>
 
 namespace cadraxis {
@@ -28,7 +30,7 @@ Statut preparerFeuille(Feuille feuille, Etat& etat, char /*separateurDecimal*/)
         etat.paramPrix.Monnaie = std::string(MonnaieParDefaut);
         return {};
     case Feuille::PlanCoupe: {
-        // The plan is made from the grouped cutting list with the stock
+        // The plan is made from the sheet's pieces, line by line, with the stock
         // bars read afresh; a calculation that fails is told first.
         if (Statut s = CalculDebit(etat); !s) return s;
         Resultat<ParamBarres> barres = lireBarres(etat);
@@ -56,6 +58,46 @@ Resultat<Etat> preparerPlanListe(const ListePieces& liste)
     etat.fiche.FichierEnCours = liste.nom;
     etat.planCoupe = PlanifierListe(liste);
     return etat;
+}
+
+Resultat<Etat> preparerPlanFiches(const std::filesystem::path& dossierUtilisateur,
+                                  const std::vector<std::filesystem::path>& fichiers)
+{
+    if (fichiers.empty()) return Erreur{TypeErreur::Donnee, "Aucune fiche à planifier."};
+    std::vector<Etat> etats;
+    etats.reserve(fichiers.size());
+    for (const std::filesystem::path& f : fichiers) {
+        Etat& e = etats.emplace_back();
+        e.dossierUtilisateur = dossierUtilisateur;
+        const std::string nom = f.filename().string();
+        if (!LitFiche(f, e.fiche))
+            return Erreur{TypeErreur::FicheInvalide, nom + " : Format de fiche non valide !"};
+        e.fiche.FichierEnCours = nom;
+        if (Statut s = preparerFeuille(Feuille::Debit, e, '.'); !s)
+            return Erreur{s.erreur().type, nom + " : " + s.erreur().message};
+    }
+    Etat r;
+    r.dossierUtilisateur = dossierUtilisateur;
+    Resultat<ParamBarres> barres = lireBarres(r);
+    if (!barres) return barres.erreur();
+    std::vector<FicheAPlanifier> aPlanifier;
+    for (const Etat& e : etats) aPlanifier.push_back({&e, e.fiche.FichierEnCours});
+    r.planCoupe = CalculPlanCoupe(aPlanifier, *barres);
+    r.paramBarres = std::move(*barres);
+    r.paramFab = etats.front().paramFab;
+    r.fiche.FichierEnCours = std::to_string(etats.size()) + (etats.size() > 1 ? " fiches" : " fiche");
+    r.fiche.Essence = etats.front().fiche.Essence;
+    // The information block counts the openings and leaves of all the
+    // sheets, as far as 16 bits go.
+    long ouvertures = 0, vantaux = 0;
+    for (const Etat& e : etats) {
+        if (e.fiche.Essence != r.fiche.Essence) r.fiche.Essence.clear();
+        ouvertures += e.fiche.NbOuvertures;
+        vantaux += e.fiche.NbVantaux;
+    }
+    r.fiche.NbOuvertures = static_cast<std::int16_t>(std::min(ouvertures, 32767L));
+    r.fiche.NbVantaux = static_cast<std::int16_t>(std::min(vantaux, 32767L));
+    return r;
 }
 
 FeuillesExportees feuillesExportees(const Etat& etat, std::optional<Feuille> seule)

@@ -9,6 +9,7 @@
 #include "sheets/feuilles.h"
 #include "sheets/surface_dessin.h"
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,18 @@ Resultat<ParamBarres> lireBarres(const Etat& etat);
 // into Etat::planCoupe, and a blank sheet whose reference is the list's
 // name, for the information block. The check's error when it fails.
 Resultat<Etat> preparerPlanListe(const ListePieces& liste);
+
+// The state from which the plan of several sheets planned together is drawn
+// and exported: each sheet file read and calculated with the parameter files
+// of `dossierUtilisateur`, their pieces planned together by species,
+// category and section with its stock bars (each piece labelled with its
+// sheet's file name and its line, « H8.FIC L3 »), and a blank sheet for the
+// information block (its reference « 3 fiches », the species when they
+// share one, the openings and leaves of all the sheets). The first failure is returned: a sheet that does not read
+// names its file, a calculation that fails says its message after the
+// sheet's name, a bars file that does not read MessageBarresInvalide.
+Resultat<Etat> preparerPlanFiches(const std::filesystem::path& dossierUtilisateur,
+                                  const std::vector<std::filesystem::path>& fichiers);
 
 // What an export of the sheets holds: the one sheet asked, or all four
 // followed by the cutting plan. Without a readable bars file an export of

@@ -296,8 +296,28 @@ void prix(EcrivainCsv& e, const Etat& etat)
 // metres. Everything comes from the plan's content, as the sheet draws it.
 void planCoupe(EcrivainCsv& e, const Etat& etat)
 {
-    const ContenuPlanCoupe contenu = contenuPlanCoupe(etat.planCoupe, etat.paramFab);
+    const ContenuPlanCoupe contenu = contenuPlanCoupe(etat.planCoupe);
     auto metres = [&](std::int64_t mm) { e.reel(static_cast<double>(mm) / 1000.0); };
+    // Every record names its block: category, section (empty for a free
+    // list) and species.
+    auto bloc = [&](const CategoriePlan& c) {
+        e.texte(c.titre);
+        if (c.section) {
+            e.entier(c.section->largeur);
+            e.entier(c.section->epaisseur);
+        } else {
+            e.vide();
+            e.vide();
+        }
+        if (c.essence.empty()) e.vide();
+        else e.texte(c.essence);
+    };
+    const std::vector<std::string> colonnesBloc{"CATEGORIE", "SECTION LARGEUR (mm)", "SECTION EPAISSEUR (mm)",
+                                                "ESSENCE"};
+    auto avecBloc = [&](std::vector<std::string> autres) {
+        autres.insert(autres.begin(), colonnesBloc.begin(), colonnesBloc.end());
+        return autres;
+    };
     bool reperes = false;
     for (const CategoriePlan& c : contenu.categories) reperes = reperes || c.reperes;
 
@@ -315,9 +335,8 @@ void planCoupe(EcrivainCsv& e, const Etat& etat)
     std::size_t plusDePieces = 1;
     for (const CategoriePlan& c : contenu.categories)
         for (const RangeePlan& r : c.rangees) plusDePieces = std::max(plusDePieces, r.barre->pieces.size());
-    std::vector<std::string> colonnes{"CATEGORIE",    "SECTION LARGEUR (mm)", "SECTION EPAISSEUR (mm)",
-                                      "NOMBRE",       "LONGUEUR (mm)",        "ORIGINE",
-                                      "CHUTE (mm)",   "TYPE DE CHUTE"};
+    std::vector<std::string> colonnes =
+        avecBloc({"NOMBRE", "LONGUEUR (mm)", "ORIGINE", "CHUTE (mm)", "TYPE DE CHUTE"});
     for (std::size_t k = 1; k <= plusDePieces; ++k) {
         colonnes.push_back("PIECE " + std::to_string(k) + " (mm)");
         if (reperes) colonnes.push_back("REPERE " + std::to_string(k));
@@ -327,14 +346,7 @@ void planCoupe(EcrivainCsv& e, const Etat& etat)
         for (const RangeePlan& r : c.rangees) {
             const BarreCoupe& b = *r.barre;
             barres.ligne();
-            e.texte(c.titre);
-            if (c.section) {
-                e.entier(c.section->largeur);
-                e.entier(c.section->epaisseur);
-            } else {
-                e.vide();
-                e.vide();
-            }
+            bloc(c);
             e.entier(r.nombre);
             e.entier(b.longueur);
             e.texte(b.stock ? "chute du stock" : "barre neuve");
@@ -353,13 +365,13 @@ void planCoupe(EcrivainCsv& e, const Etat& etat)
     }
 
     // Pieces no bar holds, longest first.
-    std::vector<std::string> colonnesNonPlacees{"CATEGORIE", "NOMBRE", "LONGUEUR (mm)"};
+    std::vector<std::string> colonnesNonPlacees = avecBloc({"NOMBRE", "LONGUEUR (mm)"});
     if (reperes) colonnesNonPlacees.push_back("REPERES");
     Tableau nonPlacees(e, "PIECES NON PLACEES", colonnesNonPlacees);
     for (const CategoriePlan& c : contenu.categories) {
         for (const LotNonPlace& l : c.nonPlacees) {
             nonPlacees.ligne();
-            e.texte(c.titre);
+            bloc(c);
             e.entier(l.nombre);
             e.entier(l.longueur);
             if (reperes) {
@@ -373,24 +385,24 @@ void planCoupe(EcrivainCsv& e, const Etat& etat)
     }
 
     // The new bars to buy of each stock length, longest first.
-    Tableau achats(e, "BARRES A ACHETER", {"CATEGORIE", "NOMBRE", "LONGUEUR (mm)"});
+    Tableau achats(e, "BARRES A ACHETER", avecBloc({"NOMBRE", "LONGUEUR (mm)"}));
     for (const CategoriePlan& c : contenu.categories) {
         for (const auto& [l, n] : c.achats) {
             achats.ligne();
-            e.texte(c.titre);
+            bloc(c);
             e.entier(n);
             e.entier(l);
             e.finLigne();
         }
     }
 
-    // The totals row of every category, those without pieces included.
+    // The totals row of every block, those without pieces included.
     Tableau t(e, "TOTAUX",
-              {"CATEGORIE", "ACHAT (m)", "PIECES (m)", "PERTE (%)", "BORNE (m)", "ECART A LA BORNE (m)", "OPTIMAL",
-               "PIECES NON PLACEES"});
+              avecBloc({"ACHAT (m)", "PIECES (m)", "PERTE (%)", "BORNE (m)", "ECART A LA BORNE (m)", "OPTIMAL",
+                        "PIECES NON PLACEES"}));
     for (const CategoriePlan& c : contenu.categories) {
         t.ligne();
-        e.texte(c.titre);
+        bloc(c);
         metres(c.achete);
         metres(c.pieces);
         e.reel(c.perte);

@@ -139,6 +139,9 @@ Accueil::Accueil(Navigation& navigation) : nav_(navigation)
            [this] { nav_.afficher(Fenetre::ConfigPrix); });
     bouton("CmdPlanListe", "Plan de coupe d'une liste", "Plan de coupe d'une liste de pièces quelconque", 11280, 3000,
            [this] { nav_.afficher(Fenetre::Liste); });
+    // Its caption on two lines: one is wider than the button.
+    bouton("CmdPlanFiches", "Plan de coupe de\nplusieurs fiches",
+           "Planifier ensemble la coupe des pièces de plusieurs fiches", 360, 2520, [this] { planFiches(); });
     bouton("CmdFicheFabrication", "Fiche de fabrication", "Voir la fiche de fabrication", 11280, 120,
            [this] { afficherFeuille(Fenetre::Fabrication); });
     bouton("CmdFicheDebit", "Fiche de débit", "Voir la fiche de débit", 11280, 840,
@@ -166,6 +169,13 @@ QPushButton* Accueil::bouton(const char* nom, const QString& legende, const QStr
     return b;
 }
 
+void Accueil::planFiches()
+{
+    // The sheets chosen anew each time: the plan shown is of those.
+    nav_.fermer(Fenetre::PlanFiches);
+    nav_.afficher(Fenetre::PlanFiches);
+}
+
 QAction* Accueil::action(QMenu* menu, const char* nom, const QString& legende)
 {
     QAction* a = menu->addAction(legende);
@@ -187,6 +197,8 @@ void Accueil::construireMenus()
             [this] { ouvrirFicheDemo(nav_); });
     connect(action(fichier, "Mnu_PlanListe", "&Plan de coupe d'une liste"), &QAction::triggered, this,
             [this] { nav_.afficher(Fenetre::Liste); });
+    connect(action(fichier, "Mnu_PlanFiches", "Plan de coupe de p&lusieurs fiches"), &QAction::triggered, this,
+            [this] { planFiches(); });
     connect(action(fichier, "Mnu_Nouveau", "&Réinitialiser les données"), &QAction::triggered, this,
             [this] { reinitialiser(); });
     QAction* quitter = action(fichier, "Mnu_quitter", "&Quitter");

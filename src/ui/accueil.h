@@ -46,6 +46,9 @@ private:
     // "&Réinitialiser les données": Nouveau, after the question about
     // unsaved changes.
     void reinitialiser();
+    // « Plan de coupe de plusieurs fiches »: the sheets chosen in a dialog,
+    // their plan in the window PLANFICHES (the one open before is closed).
+    void planFiches();
     // Shows a sheet window when there is a sheet, else the guard's message.
     void afficherFeuille(Fenetre feuille);
 

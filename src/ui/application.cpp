@@ -67,6 +67,8 @@ std::unique_ptr<QWidget> Application::creer(Fenetre fenetre)
         return creerFenetreListe(*this);
     case Fenetre::PlanListe:
         return creerFenetrePlanListe(*this);
+    case Fenetre::PlanFiches:
+        return creerFenetrePlanFiches(*this);
     }
     return nullptr;
 }
@@ -122,7 +124,7 @@ void Application::mettreAuPremierPlan()
     // The dialog the user is answering, else the window of the work in hand
     // (the entry grid, a sheet), else the home window.
     QWidget* w = QApplication::activeModalWidget();
-    for (Fenetre f : {Fenetre::CreerFiche, Fenetre::PlanListe, Fenetre::Liste, Fenetre::PlanCoupe,
+    for (Fenetre f : {Fenetre::CreerFiche, Fenetre::PlanListe, Fenetre::Liste, Fenetre::PlanFiches, Fenetre::PlanCoupe,
                       Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix, Fenetre::Config,
                       Fenetre::ConfigPrix, Fenetre::Barres, Fenetre::APropos, Fenetre::Accueil})
         if (!w) w = fenetre(f);

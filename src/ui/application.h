@@ -60,7 +60,7 @@ private:
     void mettreAuPremierPlan();
     void ouvrirFichierEnAttente();
 
-    std::array<std::unique_ptr<QWidget>, 13> fenetres_;
+    std::array<std::unique_ptr<QWidget>, 14> fenetres_;
     bool termine_ = false;
     std::function<void()> actionFin_;
     // The sheet a later start handed over, waiting for a dialog to close.

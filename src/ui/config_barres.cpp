@@ -1,9 +1,12 @@
 // The stock bars window. The three widths have a box each; the stock lengths
 // of a category are typed in one box, separated by blanks ("4200 4800 6000");
-// the offcuts in stock one per line: category code (or title), length, count
-// ("MD 2250 2"); beside them, an offcut is added by choosing its category by
-// title from the list of the ten. Saving checks everything before it writes
-// the file.
+// the offcuts in stock one per line: category code (or title), length,
+// count, then, when they are of a section of their own, the section and
+// their species ("MD 2250 2", "BAT 1800 3 78x58 CHÊNE"); beside them, an
+// offcut is added by choosing its category by title from the list of the
+// ten. The sections bought in lengths of their own, one per line: category,
+// section, lengths ("BAT 78x58 2400 4800"). Saving checks everything before
+// it writes the file.
 #include "ui/config_barres.h"
 
 #include "etat/etat.h"
@@ -50,6 +53,33 @@ std::vector<std::string> mots(const std::string& ligne)
     return r;
 }
 
+// A section typed "78x58" (or "78*58", "78X58").
+std::optional<SectionBarres> section(const std::string& mot)
+{
+    const std::size_t x = mot.find_first_of("xX*");
+    if (x == std::string::npos) return std::nullopt;
+    const auto l = entier16(mot.substr(0, x));
+    const auto e = entier16(mot.substr(x + 1));
+    if (!l || !e) return std::nullopt;
+    return SectionBarres{*l, *e};
+}
+
+QString texteSection(std::int16_t largeur, std::int16_t epaisseur)
+{
+    return QString::number(largeur) + 'x' + QString::number(epaisseur);
+}
+
+// The category named by the words [debut, fin) of a line: its code, or its
+// title ("MONTANTS DORM"); the code of the category, or the words as typed.
+std::string categorie(const std::vector<std::string>& m, std::size_t debut, std::size_t fin)
+{
+    std::string r;
+    for (std::size_t i = debut; i < fin; ++i) r += (r.empty() ? "" : " ") + m[i];
+    for (const CategorieBarres& c : CategoriesBarres)
+        if (c.titre == r) return std::string(c.code);
+    return r;
+}
+
 }  // namespace
 
 ConfigBarres::ConfigBarres(Navigation& navigation, QWidget* parent)
@@ -80,10 +110,13 @@ ConfigBarres::ConfigBarres(Navigation& navigation, QWidget* parent)
     }
 
     creerLibelle(*fond, "LbChutes",
-                 QString::fromUtf8("CHUTES EN STOCK : une par ligne, catégorie, longueur (mm), nombre (MD 2250 2)"), 240,
-                 y + 120, 7800, 300);
+                 QString::fromUtf8("CHUTES : catégorie, longueur, nombre [section essence] (BAT 1800 3 78x58 CHÊNE)"),
+                 240, y + 120, 7800, 300);
     chutes_ = new QPlainTextEdit(fond);
     chutes_->setObjectName("Chutes");
+    chutes_->setToolTip(QString::fromUtf8("Une chute par ligne : catégorie, longueur (mm), nombre ; pour une chute "
+                                          "d'une autre section que celle des paramètres ou d'une seule essence, "
+                                          "la section et l'essence (BAT 1800 3 78x58 CHÊNE)"));
     chutes_->setFont(policeParametres());
     placerTwips(*chutes_, 4080, y + 480, 3960, 2400);
     suivre(chutes_);
@@ -107,6 +140,18 @@ ConfigBarres::ConfigBarres(Navigation& navigation, QWidget* parent)
     ajouter->setToolTip(QString::fromUtf8("Ajouter la chute à la liste, dans la catégorie choisie"));
     placerTwips(*ajouter, 240, y + 1200, 3600, 480);
     connect(ajouter, &QPushButton::clicked, this, [this] { ajouterChute(); });
+
+    // Sections bought in other lengths than their category's.
+    creerLibelle(*fond, "LbSections",
+                 QString::fromUtf8("LONGUEURS PAR SECTION : catégorie, section, longueurs (BAT 78x58 2400 4800)"),
+                 240, y + 3000, 7800, 300);
+    sections_ = new QPlainTextEdit(fond);
+    sections_->setObjectName("Sections");
+    sections_->setToolTip(QString::fromUtf8("Une section par ligne, achetée en d'autres longueurs que sa catégorie : "
+                                            "catégorie, section, longueurs (mm)"));
+    sections_->setFont(policeParametres());
+    placerTwips(*sections_, 240, y + 3360, 7800, 1200);
+    suivre(sections_);
 
     ajouterCommandes();
     ouvrir();
@@ -142,9 +187,20 @@ void ConfigBarres::remplir(const ParamBarres& p)
         longueurs_[c]->setText(l.join(' '));
     }
     QStringList lignes;
-    for (const ChuteStock& ch : p.Chutes)
-        lignes << texte(ch.Code) + ' ' + QString::number(ch.Longueur) + ' ' + QString::number(ch.Nombre);
+    for (const ChuteStock& ch : p.Chutes) {
+        QString l = texte(ch.Code) + ' ' + QString::number(ch.Longueur) + ' ' + QString::number(ch.Nombre);
+        if (ch.Largeur != 0 || ch.Epaisseur != 0 || !ch.Essence.empty()) l += ' ' + texteSection(ch.Largeur, ch.Epaisseur);
+        if (!ch.Essence.empty()) l += ' ' + texte(ch.Essence);
+        lignes << l;
+    }
     chutes_->setPlainText(lignes.join('\n'));
+    QStringList sections;
+    for (const LongueursSection& s : p.Sections) {
+        QString l = texte(s.Code) + ' ' + texteSection(s.Largeur, s.Epaisseur);
+        for (std::int16_t v : s.Longueurs) l += ' ' + QString::number(v);
+        sections << l;
+    }
+    sections_->setPlainText(sections.join('\n'));
 }
 
 Resultat<ParamBarres> ConfigBarres::lireBoites() const
@@ -176,17 +232,47 @@ Resultat<ParamBarres> ConfigBarres::lireBoites() const
         ++numero;
         const auto m = mots(ligne.toStdString());
         if (m.empty()) continue;
-        auto longueur = m.size() >= 3 ? entier16(m[m.size() - 2]) : std::nullopt;
-        auto nombre = m.size() >= 3 ? entier16(m[m.size() - 1]) : std::nullopt;
-        if (!longueur || !nombre)
+        // The category's words, then the length and the count: the first two
+        // numbers of the line after its first word.
+        std::size_t i = 1;
+        while (i + 1 < m.size() && !(entier16(m[i]) && entier16(m[i + 1]))) ++i;
+        const auto longueur = i + 1 < m.size() ? entier16(m[i]) : std::nullopt;
+        const auto nombre = i + 1 < m.size() ? entier16(m[i + 1]) : std::nullopt;
+        const std::optional<SectionBarres> s = i + 2 < m.size() ? section(m[i + 2]) : SectionBarres{};
+        if (!longueur || !nombre || !s)
             return Erreur{TypeErreur::Donnee, "Chute de la ligne " + std::to_string(numero) +
-                                              " : il faut la catégorie, la longueur et le nombre (MD 2250 2)."};
-        // The category by its code, or by its title ("MONTANTS DORM").
-        std::string categorie = m[0];
-        for (std::size_t i = 1; i + 2 < m.size(); ++i) categorie += " " + m[i];
-        for (const CategorieBarres& c : CategoriesBarres)
-            if (c.titre == categorie) categorie = std::string(c.code);
-        p.Chutes.push_back({categorie, *longueur, *nombre});
+                                              " : il faut la catégorie, la longueur et le nombre, puis la section et "
+                                              "l'essence s'il le faut (MD 2250 2, BAT 1800 3 78x58 CHÊNE)."};
+        std::string essence;
+        for (std::size_t k = i + 3; k < m.size(); ++k) essence += (essence.empty() ? "" : " ") + m[k];
+        p.Chutes.push_back({categorie(m, 0, i), *longueur, *nombre, s->largeur, s->epaisseur, essence});
+    }
+    numero = 0;
+    for (const QString& ligne : sections_->toPlainText().split('\n')) {
+        ++numero;
+        const auto m = mots(ligne.toStdString());
+        if (m.empty()) continue;
+        std::size_t i = 1;
+        while (i < m.size() && !section(m[i])) ++i;
+        LongueursSection l;
+        if (i < m.size()) {
+            l.Code = categorie(m, 0, i);
+            l.Largeur = section(m[i])->largeur;
+            l.Epaisseur = section(m[i])->epaisseur;
+        }
+        for (std::size_t k = i + 1; k < m.size(); ++k) {
+            const auto v = entier16(m[k]);
+            if (!v) {
+                l.Longueurs.clear();
+                break;
+            }
+            l.Longueurs.push_back(*v);
+        }
+        if (i >= m.size() || l.Longueurs.empty())
+            return Erreur{TypeErreur::Donnee, "Section de la ligne " + std::to_string(numero) +
+                                              " : il faut la catégorie, la section et les longueurs "
+                                              "(BAT 78x58 2400 4800)."};
+        p.Sections.push_back(std::move(l));
     }
     if (Statut s = VerifieParamBarres(p); !s) return s.erreur();
     return p;

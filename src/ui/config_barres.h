@@ -1,6 +1,8 @@
 // The window "Barres et chutes" (BARRES): the saw kerf, the trim at each bar
 // end and the shortest offcut kept, the stock lengths of each category of
-// the cutting sheet and the offcuts in stock, saved to Config/Barres.cfg.
+// the cutting sheet and of the sections bought in lengths of their own, and
+// the offcuts in stock with their section and species, saved to
+// Config/Barres.cfg.
 #pragma once
 
 #include "params/param_barres.h"
@@ -25,7 +27,9 @@ public:
     explicit ConfigBarres(Navigation& navigation, QWidget* parent = nullptr);
 
     // The record the boxes hold, or the French reason they hold none. An
-    // offcut's category is its code or its title.
+    // offcut's or a section's category is its code or its title; an offcut
+    // without a section is of its category's default section, and without
+    // a species of any.
     Resultat<ParamBarres> lireBoites() const;
 
     // "Ajouter la chute": the category chosen by its title in the list of
@@ -57,6 +61,7 @@ private:
     QComboBox* categorieChute_ = nullptr;
     QLineEdit* longueurChute_ = nullptr;
     QLineEdit* nombreChute_ = nullptr;
+    QPlainTextEdit* sections_ = nullptr;
 };
 
 }  // namespace cadraxis

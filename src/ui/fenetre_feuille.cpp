@@ -134,9 +134,17 @@ const Modele& modele(Feuille f)
 }
 
 // The plan of a free list: it leads back to its list and to the home
-// window only.
-const Modele& modelePlanListe()
+// window only. The plan of several sheets: to the home window only.
+const Modele& modelePropre(Fenetre f)
 {
+    static const Modele planFiches{
+        "PLANFICHES", "              Plan de coupe de plusieurs fiches      ", Fenetre::PlanFiches,
+        {{{}, {}, {}, {}}},
+        "Mnu_Imprime", "Mnu_ImprimePlanFiches", "&Impression du plan de coupe",
+        "Mnu_Accueil",
+        {{{}, {}, {}, {}}},
+        false, true};
+    if (f == Fenetre::PlanFiches) return planFiches;
     static const Modele planListe{
         "PLANLISTE", "              Plan de coupe d'une liste      ", Fenetre::PlanListe,
         {{{"CmdRetourListe", Fenetre::Liste, "Liste des pièces"}, {}, {}, {}}},
@@ -345,8 +353,12 @@ FenetreFeuille::FenetreFeuille(Navigation& navigation, Feuille feuille) : nav_(n
     charger();
 }
 
-FenetreFeuille::FenetreFeuille(Navigation& navigation, Etat etat, AppliquerChutes appliquer)
-    : nav_(navigation), feuille_(Feuille::PlanCoupe), propre_(std::move(etat)), appliquerChutes_(std::move(appliquer))
+FenetreFeuille::FenetreFeuille(Navigation& navigation, Fenetre fenetre, Etat etat, AppliquerChutes appliquer)
+    : nav_(navigation),
+      feuille_(Feuille::PlanCoupe),
+      propre_(std::move(etat)),
+      fenetrePropre_(fenetre),
+      appliquerChutes_(std::move(appliquer))
 {
     charger();
 }
@@ -355,7 +367,7 @@ const Etat& FenetreFeuille::etat() const { return propre_ ? *propre_ : nav_.etat
 
 void FenetreFeuille::charger()
 {
-    const Modele& m = propre_ ? modelePlanListe() : modele(feuille_);
+    const Modele& m = propre_ ? modelePropre(fenetrePropre_) : modele(feuille_);
     const MetriquesEcran& e = nav_.metriques();
     construire();
 
@@ -387,11 +399,11 @@ void FenetreFeuille::charger()
 
 FenetreFeuille::~FenetreFeuille() = default;
 
-Fenetre FenetreFeuille::fenetre() const { return propre_ ? Fenetre::PlanListe : modele(feuille_).fenetre; }
+Fenetre FenetreFeuille::fenetre() const { return propre_ ? fenetrePropre_ : modele(feuille_).fenetre; }
 
 void FenetreFeuille::construire()
 {
-    const Modele& m = propre_ ? modelePlanListe() : modele(feuille_);
+    const Modele& m = propre_ ? modelePropre(fenetrePropre_) : modele(feuille_);
     setObjectName(m.nom);
     auto* fond = new QWidget(this);
     fond->setObjectName("FondFeuille");
@@ -593,7 +605,7 @@ void FenetreFeuille::allerPage(int page)
 
 void FenetreFeuille::construireMenus()
 {
-    const Modele& m = propre_ ? modelePlanListe() : modele(feuille_);
+    const Modele& m = propre_ ? modelePropre(fenetrePropre_) : modele(feuille_);
     QMenu* fichier = menuBar()->addMenu("&Fichier");
     fichier->setObjectName("Mnu_Fichier");
     QAction* accueil = fichier->addAction(QString::fromUtf8("&Menu général"));
@@ -733,7 +745,7 @@ void FenetreFeuille::imprimer()
 {
     if (!actualiser()) return;
     // The job is named after the sheet and its file: « Fiche de FABRICATION - H8.FIC ».
-    std::string travail = (propre_ ? modelePlanListe() : modele(feuille_)).titre;
+    std::string travail = (propre_ ? modelePropre(fenetrePropre_) : modele(feuille_)).titre;
     travail.erase(0, travail.find_first_not_of(' '));
     travail.erase(travail.find_last_not_of(' ') + 1);
     if (!etat().fiche.FichierEnCours.empty()) travail += " - " + etat().fiche.FichierEnCours;
@@ -772,7 +784,7 @@ bool FenetreFeuille::mettreAJourStockChutes()
                                   "Le mettre à jour une seconde fois ?",
                                   titre) != Dialogues::Reponse::Oui)
         return false;
-    const std::string ou = propre_ ? "les chutes de la liste" : "le stock des barres (Barres.cfg)";
+    const std::string ou = appliquerChutes_ ? "les chutes de la liste" : "le stock des barres (Barres.cfg)";
     if (nav_.dialogues().question("Mettre à jour " + ou + " avec ce plan ?\n\n" + texteChangementsChutes(changements),
                                   titre) != Dialogues::Reponse::Oui)
         return false;
@@ -796,7 +808,7 @@ bool FenetreFeuille::mettreAJourStockChutes()
         if (Statut lu = LitParamBarres(chemin, barres); !lu) {
             fait = Erreur{TypeErreur::BarresInvalides, MessageBarresInvalide};
         } else {
-            Resultat<ParamBarres> nouveau = appliquerChutes(barres, changements);
+            Resultat<ParamBarres> nouveau = appliquerChutes(barres, changements, etat().paramFab);
             if (!nouveau) fait = nouveau.erreur();
             else fait = EcritParamBarres(chemin, *nouveau);
         }

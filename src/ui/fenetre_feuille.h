@@ -53,10 +53,12 @@ public:
     // Applies the changes of a plan to the stock it was made from; the
     // error says why the stock is unchanged.
     using AppliquerChutes = std::function<Statut(const std::vector<ChangementChutes>&)>;
-    // The plan window of a free list (PLANLISTE): `etat` holds its plan
-    // (see preparerPlanListe); `appliquer` puts its offcuts back into the
-    // list.
-    FenetreFeuille(Navigation& navigation, Etat etat, AppliquerChutes appliquer);
+    // A plan window drawn from a state of its own: a free list's
+    // (Fenetre::PlanListe, see preparerPlanListe; `appliquer` puts its
+    // offcuts back into the list) or several sheets' (Fenetre::PlanFiches,
+    // see preparerPlanFiches; without `appliquer` the offcuts go back into
+    // Config/Barres.cfg, as for one sheet's plan).
+    FenetreFeuille(Navigation& navigation, Fenetre fenetre, Etat etat, AppliquerChutes appliquer = {});
 
     // The state the window draws from: the shared one, or the list's own.
     const Etat& etat() const;
@@ -152,8 +154,9 @@ private:
     QLabel* lbPage_ = nullptr;
     QScrollBar* defilement_ = nullptr;
     double scaleLeft_ = 0;
-    std::optional<Etat> propre_;  // a list's plan: the state it is drawn from
+    std::optional<Etat> propre_;  // a list's or several sheets' plan: the state it is drawn from
     std::uint64_t versionDocument_ = 0;  // the sheet being typed, as computed here
+    Fenetre fenetrePropre_ = Fenetre::PlanListe;  // which, when propre_ is set
     AppliquerChutes appliquerChutes_;
     bool stockMisAJour_ = false;
 };

@@ -19,5 +19,10 @@ std::unique_ptr<QWidget> creerFenetreListe(Navigation& navigation);        // LI
 // The plan of the list the list window holds (PLANLISTE), or nothing (said
 // in a message) when its boxes do not give a list.
 std::unique_ptr<QWidget> creerFenetrePlanListe(Navigation& navigation);
+// « Plan de coupe de plusieurs fiches »: the sheet files chosen in the open
+// dialog (several at once) planned together, shown in the window PLANFICHES;
+// nullptr when the dialog is cancelled or the plan cannot be made (told in
+// a message).
+std::unique_ptr<QWidget> creerFenetrePlanFiches(Navigation& navigation);
 
 }  // namespace cadraxis

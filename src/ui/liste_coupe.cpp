@@ -373,7 +373,7 @@ std::unique_ptr<QWidget> creerFenetrePlanListe(Navigation& navigation)
         return nullptr;
     }
     etat.valeur().paramFab = navigation.etat().paramFab;  // the firm's name and telephone in the information block
-    return std::make_unique<FenetreFeuille>(navigation, std::move(*etat), [&navigation](const auto& changements) {
+    return std::make_unique<FenetreFeuille>(navigation, Fenetre::PlanListe, std::move(*etat), [&navigation](const auto& changements) {
         auto* fenetre = qobject_cast<FenetreListe*>(navigation.fenetre(Fenetre::Liste));
         if (!fenetre) return Statut(Erreur{TypeErreur::Donnee, "La fenêtre de la liste est fermée."});
         return fenetre->appliquerChutes(changements);

@@ -16,7 +16,8 @@ namespace cadraxis {
 
 enum class Fenetre {
     Accueil, CreerFiche, Config, ConfigPrix, Fabrication, Debit, Quincaillerie, Prix, APropos, Barres, PlanCoupe,
-    Liste, PlanListe  // a free list of pieces, and its cutting plan
+    Liste, PlanListe,  // a free list of pieces, and its cutting plan
+    PlanFiches         // the cutting plan of several sheets planned together
 };
 
 // The services a window uses, shared by every window of a run.

@@ -167,6 +167,29 @@ std::string DialoguesAleatoires::saisie(const std::string&, const std::string& t
     return r;
 }
 
+std::vector<Dialogues::FichierChoisi> DialoguesAleatoires::ouvrirFichiers(const std::string& titre,
+                                                                          const std::string&,
+                                                                          const std::string& repertoireInitial)
+{
+    const fs::path rep = repertoire(repertoireInitial, titre);
+    std::vector<fs::path> choix = fichiers(rep);
+    choix.push_back(rep / "Introuvable.FIC");  // a file removed since the list was shown
+    std::vector<FichierChoisi> r;
+    if (tirage(5) == 0) {
+        journal.push_back("ouvrir plusieurs « " + titre + " » : annulé");
+        return r;
+    }
+    // A few of the files, each at most once, in the order listed.
+    std::string choisis;
+    for (const fs::path& p : choix)
+        if (tirage(3) == 0) {
+            r.push_back({p.string(), p.filename().string()});
+            choisis += " " + relatif(p);
+        }
+    journal.push_back("ouvrir plusieurs « " + titre + " » :" + (choisis.empty() ? " aucun" : choisis));
+    return r;
+}
+
 std::optional<Dialogues::FichierChoisi> DialoguesAleatoires::ouvrirFichier(const std::string& titre,
                                                                            const std::string&,
                                                                            const std::string& repertoireInitial)

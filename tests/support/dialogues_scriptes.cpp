@@ -83,6 +83,17 @@ std::optional<Dialogues::FichierChoisi> DialoguesScriptes::ouvrirFichier(const s
     return prendre(reponsesOuvrir);
 }
 
+std::vector<Dialogues::FichierChoisi> DialoguesScriptes::ouvrirFichiers(const std::string& titre,
+                                                                        const std::string& filtre,
+                                                                        const std::string& repertoireInitial)
+{
+    demandesOuvrirPlusieurs.push_back({titre, filtre, repertoireInitial});
+    if (reponsesOuvrirPlusieurs.empty()) return {};
+    std::vector<FichierChoisi> r = std::move(reponsesOuvrirPlusieurs.front());
+    reponsesOuvrirPlusieurs.pop_front();
+    return r;
+}
+
 std::optional<Dialogues::FichierChoisi> DialoguesScriptes::enregistrerFichier(const std::string& titre,
                                                                               const std::string& filtre,
                                                                               const std::string& repertoireInitial,

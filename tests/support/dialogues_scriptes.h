@@ -32,6 +32,7 @@ public:
     std::deque<Reponse> reponsesQuestion;  // empty: Annuler (Oui for questionOuiNon)
     std::deque<std::optional<FichierChoisi>> reponsesOuvrir;
     std::deque<std::optional<FichierChoisi>> reponsesEnregistrer;
+    std::deque<std::vector<FichierChoisi>> reponsesOuvrirPlusieurs;
     std::deque<bool> reponsesImprimer;  // true: a printer is chosen
     // When set, the printers chosen refuse the document: their finDocument
     // throws ErreurImpression with this text.
@@ -41,7 +42,7 @@ public:
     std::vector<Message> messages;
     std::vector<Message> questions;
     std::vector<Saisie> saisies;
-    std::vector<Demande> demandesOuvrir, demandesEnregistrer;
+    std::vector<Demande> demandesOuvrir, demandesEnregistrer, demandesOuvrirPlusieurs;
     int demandesImprimer = 0;
     std::vector<std::string> travauxImprimes;  // the job name of each print dialog
     // Every page "printed", recorded.
@@ -59,6 +60,8 @@ public:
     std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,
                                                     const std::string& repertoireInitial, const std::string& nomInitial,
                                                     bool initialSansQuestion) override;
+    std::vector<FichierChoisi> ouvrirFichiers(const std::string& titre, const std::string& filtre,
+                                              const std::string& repertoireInitial) override;
     std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) override;
 
 private:
