@@ -198,7 +198,7 @@ Statut exporterCsv(Etat& etat, const Options& o)
 
 // A free list: its JSON document, its plan's CSV table (coupe.csv) and its
 // plan sheet as a PDF, all built before any is written.
-int exporterListe(const Options& o, int argc, char* argv[])
+int exporterListe(const Options& o, const std::filesystem::path& dossier, int argc, char* argv[])
 {
     Resultat<ListePieces> liste = lireListe(*o.liste);
     if (!liste) {
@@ -240,6 +240,12 @@ int exporterListe(const Options& o, int argc, char* argv[])
         });
         QGuiApplication app(argc, argv);
         const char separateur = appliquerLocaleUtilisateur();
+        // The information block: the day of the plan, and the workshop's
+        // name and telephone from its parameters, as the printed plan has
+        // them. Without readable parameters the plan still goes out.
+        etat.valeur().liste->date = dateDuJour();
+        if (Statut lu = LitParamFab(cheminParamFab(dossier), etat.valeur().paramFab); !lu)
+            std::cerr << cheminParamFab(dossier).filename().string() << " : " << lu.erreur().message << '\n';
         const auto dessiner = [&](SurfaceDessin& surface) -> Statut {
             dessinerFeuille(Feuille::PlanCoupe, *etat, Sortie{surface, 0, 1, separateur});
             return {};
@@ -261,11 +267,21 @@ int main(int argc, char* argv[])
         std::cerr << options.erreur().message << '\n' << Usage;
         return 2;
     }
-    if (options->liste) return exporterListe(*options, argc, argv);
+    // The user's folder made ready as the program's start makes it: the
+    // shipped parameter files copied in where missing, nothing replaced. A
+    // tool run on a new home then works as the program would; it never
+    // copies the older layout, which is the program's to announce.
+    const DossiersProgramme dossiers =
+        dossiersDuProgramme(options->repertoireApp, emplacementDonneesUtilisateur(), repertoireExecutable());
+    if (const Resultat<PreparationDossier> p = preparerDossierUtilisateur(dossiers.utilisateur, dossiers.defauts, {});
+        !p) {
+        std::cerr << p.erreur().message << '\n';
+        return 1;
+    }
+    if (options->liste) return exporterListe(*options, dossiers.utilisateur, argc, argv);
 
     Etat etat;
-    etat.dossierUtilisateur =
-        dossiersDuProgramme(options->repertoireApp, emplacementDonneesUtilisateur(), repertoireExecutable()).utilisateur;
+    etat.dossierUtilisateur = dossiers.utilisateur;
     if (!LitFiche(options->fiche, etat.fiche)) {
         std::cerr << "Format de fiche non valide !\n";
         return 1;
