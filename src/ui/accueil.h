@@ -23,7 +23,7 @@ public:
     // The window's load: caption, summary (Menuaccueil), fitting.
     explicit Accueil(Navigation& navigation);
 
-    // Refreshes the summary and the "&Edition" items from the sheet.
+    // Refreshes the summary and the "&Édition" items from the sheet.
     void Menuaccueil();
     // Sets the six summary values as given.
     void afficherResume(const std::string& fichier, const std::string& essence, const std::string& clients,
