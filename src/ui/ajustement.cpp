@@ -146,6 +146,9 @@ private:
         normale_ = true;
         if (bords == bords_ && !etatChange) return;
         bords_ = bords;
+        // No manager's frame (yet): the window has the size it was given.
+        // The offscreen platform's frame is a fixed guess, not a manager's.
+        if (bords.isNull() || QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
         if (zone.contains(cadre)) return;
         const QSize place = zone.size().shrunkBy(bords);
         const QSize taille = fenetre_.size().boundedTo(place).expandedTo(QSize(1, 1));

@@ -114,8 +114,10 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                        const QWidget* widget) const override
     {
+        // Buttons show it once the keyboard has moved the focus, as the
+        // toolkit does; a box always (its text cursor is there too).
         if (element == PE_FrameFocusRect) {
-            marquer(*p, option->rect);
+            if (option->state & State_KeyboardFocusChange) marquer(*p, option->rect);
             return;
         }
         QProxyStyle::drawPrimitive(element, option, p, widget);
@@ -127,7 +129,8 @@ public:
     {
         QProxyStyle::drawControl(element, option, p, widget);
         // A push button of the platform's style: inside its bevel.
-        if (element == CE_PushButton && (option->state & State_HasFocus)) marquer(*p, option->rect.adjusted(2, 2, -2, -2));
+        if (element == CE_PushButton && (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange))
+            marquer(*p, option->rect.adjusted(2, 2, -2, -2));
         // Lists and multi-line boxes: their frame.
         if (element == CE_ShapedFrame && widget && widget->hasFocus() &&
             qobject_cast<const QAbstractScrollArea*>(widget) && widget->focusPolicy() != Qt::NoFocus)
