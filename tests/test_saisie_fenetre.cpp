@@ -150,7 +150,8 @@ TEST_F(FenetreSaisie, ControlesAOuverture)
         ASSERT_NE(b, nullptr) << p.nom;
         EXPECT_EQ(geometrieTwips(*b).topLeft(), QPointF(p.x, p.y)) << p.nom;
         if (p.legende) {
-            EXPECT_EQ(b->text(), QString::fromUtf8(p.legende)) << p.nom;
+            // The designation, and under it the key (the keys' own test).
+            EXPECT_EQ(b->text().section('\n', 0, 0), QString::fromUtf8(p.legende)) << p.nom;
         }
     }
     int typesActifs = 0;
