@@ -30,8 +30,11 @@
 // and say why on standard error; only the plan alone (--sheet coupe) fails.
 //
 // USERDIR holds Config/ParamQVM.cfg, Config/PrixQVM.cfg and Config/Barres.cfg
-// (the bars file for the cutting plan only); by default it is the user's
-// folder, as for the program. The document is built
+// (the bars file for the cutting plan only; the fabrication parameters give
+// a list's plan the workshop's name and telephone); by default it is the
+// user's folder, as for the program, and it is made ready as the program's
+// start makes it (missing parameter files copied from the shipped ones,
+// nothing replaced). The document is built
 // whole in memory and written at the end (a file atomically), so a failure
 // never leaves half a document.
 #include "model/enregistrements.h"

@@ -1,8 +1,9 @@
 // The cutting plan sheet. Each category that has pieces gets a heading row
 // (its name and section, as on the cutting sheet), one row per distinct bar
 // pattern (count and length, the bar drawn to scale with each piece as a box
-// holding its length, and its label when it has one; a piece too short for
-// them has them listed under the bar), the offcut written apart, reusable or
+// holding its length, and its label when it has one, cut short with « … »
+// to its box; a piece too short for its length has both listed under the
+// bar), the offcut written apart, reusable or
 // waste, the pieces no bar holds with their counts, and a totals row that
 // says what is left out. Rows that would reach the
 // information block go on to the next page under a repeated heading.
