@@ -36,12 +36,15 @@ std::string lire(const std::filesystem::path& chemin)
     return o.str();
 }
 
-// Runs the tool with the given arguments (already quoted for the shell).
-Execution executer(const std::string& arguments, const RepertoireApp& temp)
+// Runs the tool with the given arguments (already quoted for the shell), in
+// `environnement` (variable assignments for the shell; by default the
+// delivered files as the user's folder).
+Execution executer(const std::string& arguments, const RepertoireApp& temp,
+                   const std::string& environnement = "CADRAXIS_DOSSIER='" CADRAXIS_DATA_DIR "'")
 {
     const auto erreurs = temp.chemin() / "stderr.txt";
-    const std::string commande =
-        "CADRAXIS_DOSSIER='" CADRAXIS_DATA_DIR "' '" CADRAXIS_BIN_DIR "/cadraxis-export' " + arguments + " 2>'" + erreurs.string() + "'";
+    const std::string commande = environnement + " '" CADRAXIS_BIN_DIR "/cadraxis-export' " + arguments + " 2>'" +
+                                 erreurs.string() + "'";
     Execution e;
     FILE* p = ::popen(commande.c_str(), "r");
     if (!p) return e;
@@ -151,11 +154,16 @@ private:
 
 const std::string Demo = "'" CADRAXIS_DATA_DIR "/Fiches/Demo01.fic'";
 
-// What the tool says when the user's folder `temp` holds no parameter files.
+// Damages the fabrication parameters of the user's folder `temp` (a file
+// that is there is never replaced by the shipped one) and returns what the
+// tool then says.
 std::string sansParametres(const RepertoireApp& temp)
 {
-    return "Fichiers paramètres configuration non valide !\nParamQVM.cfg : Impossible d'ouvrir le fichier « " +
-           (temp.chemin() / "Config" / "ParamQVM.cfg").string() + " ».\n";
+    std::ofstream(temp.paramFab(), std::ios::binary) << "\"pas des paramètres\"\r\n";
+    cadraxis::ParamFab lus;
+    const cadraxis::Statut lu = cadraxis::LitParamFab(temp.paramFab(), lus);
+    EXPECT_FALSE(lu);
+    return "Fichiers paramètres configuration non valide !\nParamQVM.cfg : " + (lu ? "" : lu.erreur().message) + "\n";
 }
 
 }  // namespace
@@ -209,6 +217,57 @@ TEST(Export, FicheDeDemonstration)
     EXPECT_EQ(lire(fichier), e.sortie);
 }
 
+// On a home the program never saw, the tool makes the user's folder ready
+// as the program's start does: the shipped parameter files copied in, a
+// file already there never replaced, for a sheet as for a free list.
+TEST(Export, DossierNeufPrepareSansRienRemplacer)
+{
+    RepertoireApp temp;
+    const std::filesystem::path maison = temp.chemin() / "maison";
+    const std::filesystem::path livres = CADRAXIS_BIN_DIR "/../share/cadraxis/Config";
+    const std::string neuve = "env -u XDG_DATA_HOME -u CADRAXIS_DOSSIER HOME='" + maison.string() + "'";
+    const auto pdf = temp.chemin() / "demo.pdf";
+    Execution e = executer(Demo + " --pdf '" + pdf.string() + "' --sheet fabrication", temp, neuve);
+    ASSERT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_EQ(e.erreurs, "");
+    EXPECT_EQ(lire(pdf).substr(0, 5), "%PDF-");
+    const std::filesystem::path dossier = maison / ".local" / "share" / "cadraxis";
+    for (const char* nom : {"ParamQVM.cfg", "PrixQVM.cfg", "Barres.cfg"}) {
+        EXPECT_FALSE(lire(dossier / "Config" / nom).empty()) << nom;
+        EXPECT_EQ(lire(dossier / "Config" / nom), lire(livres / nom)) << nom;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dossier / "Fiches"));
+
+    // --dir, and a list: the bars file the user damaged stays as it is.
+    const auto dir = temp.chemin() / "atelier";
+    std::filesystem::create_directories(dir / "Config");
+    std::ofstream(dir / "Config" / "Barres.cfg", std::ios::binary) << "à moi\r\n";
+    const auto liste = temp.chemin() / "ESCALIER.csv";
+    std::ofstream(liste, std::ios::binary) << "\"BARRE\";6000\r\n\"PIECE\";1234;1;\"Pièce spéciale\"\r\n"
+                                              "\"PIECE\";620;2;\"PROLONG\"\r\n";
+    const auto plan = temp.chemin() / "plan.pdf";
+    e = executer("--dir '" + dir.string() + "' --liste '" + liste.string() + "' --pdf '" + plan.string() + "'", temp,
+                 neuve);
+    ASSERT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_EQ(e.erreurs, "");
+    EXPECT_EQ(lire(dir / "Config" / "Barres.cfg"), "à moi\r\n");
+    EXPECT_EQ(lire(dir / "Config" / "ParamQVM.cfg"), lire(livres / "ParamQVM.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(maison / ".local" / "share" / "cadraxis" / "ESCALIER.csv"));
+
+    // What the PDF says, when the system can read it: the lengths and labels
+    // in their boxes, and the list's information block with the workshop's.
+    const auto texte = temp.chemin() / "plan.txt";
+    if (std::system(("pdftotext -layout '" + plan.string() + "' '" + texte.string() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "pdftotext absent";
+    const std::string t = lire(texte);
+    for (const char* attendu : {"1234", "Pièce spéciale", "620", "PROL…", "LISTE : ESCALIER", "MENUISERIE DUPONT & FILS", "Pièces : 3", "Barres : 1",
+                                "PLAN DU : ", "TEL : 03 85 41 22 17"})
+        EXPECT_NE(t.find(attendu), std::string::npos) << attendu << "\n" << t;
+    EXPECT_EQ(t.find("PROLONGPROLONG"), std::string::npos);
+    EXPECT_EQ(t.find("Hors des cases"), std::string::npos);
+    EXPECT_EQ(t.find("Nombre d'ouvertures"), std::string::npos);
+}
+
 TEST(Export, EchecsSansDocument)
 {
     RepertoireApp temp;
@@ -226,8 +285,8 @@ TEST(Export, EchecsSansDocument)
         {"fiche illisible", "'" + mauvaise.string() + "'" + json, "Format de fiche non valide !\n"},
         {"fiche absente", "'" + (temp.chemin() / "absente.fic").string() + "'" + json,
          "Format de fiche non valide !\n"},
-        // The temporary directory has an empty Config: no parameters.
-        {"parametres absents", "--dir '" + temp.chemin().string() + "' " + Demo + json, sansParametres(temp)},
+        // The temporary directory's fabrication parameters do not read.
+        {"parametres abimes", "--dir '" + temp.chemin().string() + "' " + Demo + json, sansParametres(temp)},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -307,9 +366,10 @@ TEST(Export, SansFichierDesBarresToutSaufLePlan)
     for (const char* f : {"ParamQVM.cfg", "PrixQVM.cfg"})
         std::filesystem::copy_file(std::filesystem::path(CADRAXIS_DATA_DIR) / "Config" / f, app / "Config" / f);
     const std::string dir = "--dir '" + app.string() + "' ";
+    // (A missing bars file is copied in from the shipped one.)
     for (const char* barres : {"", "\"MD\",1\r\n"}) {
-        SCOPED_TRACE(*barres ? "fichier illisible" : "fichier absent");
-        if (*barres) std::ofstream(app / "Config" / "Barres.cfg", std::ios::binary) << barres;
+        SCOPED_TRACE(*barres ? "fichier illisible" : "fichier vide");
+        std::ofstream(app / "Config" / "Barres.cfg", std::ios::binary) << barres;
 
         const Execution j = executer(dir + Demo + " --json -", temp);
         EXPECT_EQ(j.code, 0);
@@ -369,9 +429,10 @@ TEST(Export, PdfDesQuatreFichesOuDUneSeule)
 
     // A calculation that fails writes no PDF; a wrong sheet name is a usage error.
     const auto rate = temp.chemin() / "rate.pdf";
+    const std::string abimes = sansParametres(temp);
     e = executer("--dir '" + temp.chemin().string() + "' " + Demo + " --pdf '" + rate.string() + "'", temp);
     EXPECT_EQ(e.code, 1);
-    EXPECT_EQ(e.erreurs, sansParametres(temp));
+    EXPECT_EQ(e.erreurs, abimes);
     EXPECT_FALSE(std::filesystem::exists(rate));
     e = executer(Demo + " --pdf '" + rate.string() + "' --sheet toutes", temp);
     EXPECT_EQ(e.code, 2);
@@ -831,9 +892,10 @@ TEST(Export, CsvFormatsOneSheetAndFailures)
 
     // A failed calculation writes nothing; bad options are usage errors.
     const auto rate = temp.chemin() / "rate";
+    const std::string abimes = sansParametres(temp);
     e = executer("--dir '" + temp.chemin().string() + "' " + Demo + " --csv '" + rate.string() + "'", temp);
     EXPECT_EQ(e.code, 1);
-    EXPECT_EQ(e.erreurs, sansParametres(temp));
+    EXPECT_EQ(e.erreurs, abimes);
     EXPECT_FALSE(std::filesystem::exists(rate));
     for (const std::string& args : {Demo + " --csv '" + rate.string() + "' --csv-format de",
                                     Demo + " --json - --csv-format en", Demo + " --csv"}) {

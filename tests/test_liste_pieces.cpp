@@ -245,6 +245,69 @@ TEST(PlanListe, FeuilleCsvEtJson)
     EXPECT_NE(json.find("\"section\": null"), std::string::npos);
 }
 
+// The boxes of a list's plan, widths measured by the surface (the recording
+// surface: half an em a character, 80 units at 8 points): a length shows
+// wherever its digits fit, a long label is cut short with « … » inside its
+// box, only a piece too narrow for its digits goes under the bar; the
+// information block is the list's.
+TEST(PlanListe, CasesEtPiedDeLaListe)
+{
+    ListePieces l;
+    l.nom = "ESCALIER";
+    l.traitScie = 4;
+    l.affranchissement = 20;
+    l.chuteMini = 300;
+    l.barres = {6000};  // 1.15 sheet units a mm
+    l.pieces = {{1234, 1, "Pièce spéciale du dormant"}, {620, 2, "PROLONGATEUR"}, {60, 1, "CALE"}, {900, 1, "ÉTÉ"}};
+    Resultat<Etat> etat = preparerPlanListe(l, "14/12/2026");
+    ASSERT_TRUE(etat);
+    etat.valeur().paramFab.Entreprisew = "MENUISERIE DURAND";
+    etat.valeur().paramFab.Telw = "03 85 00 00 00";
+    SurfaceEnregistree s;
+    dessinerFeuille(Feuille::PlanCoupe, *etat, Sortie{s, 0, 1, ','});
+
+    // Every text at 8 points lies inside the piece box it starts in.
+    std::vector<Trait> cases;
+    for (const Trait& t : s.traits)
+        if (t.boite && t.y2 - t.y1 < 500 && t.x2 - t.x1 < 6000) cases.push_back(t);
+    std::map<std::string, double> largeurCase;
+    for (const Texte& t : s.textes) {
+        if (t.police.taille != 8 || t.police.italique || t.police.gras) continue;
+        for (const Trait& c : cases)
+            if (t.x >= c.x1 && t.x < c.x2 && t.y > c.y1 && t.y < c.y2) {
+                EXPECT_LE(t.x + largeurTexteEstimee(t.texte, 8), c.x2) << t.texte;
+                largeurCase[t.texte] = c.x2 - c.x1;
+            }
+    }
+    // The lengths show, the 60 mm piece apart; the labels too, whole or cut.
+    for (const char* longueur : {"1234", "620", "900"}) EXPECT_EQ(largeurCase.count(longueur), 1u) << longueur;
+    EXPECT_EQ(tous(s, "620").size(), 2u);
+    EXPECT_EQ(tous(s, "60").size(), 0u);
+    EXPECT_EQ(largeurCase.count("ÉTÉ"), 1u);
+    std::vector<std::string> coupes;
+    for (const auto& [texte, largeur] : largeurCase)
+        if (texte.size() > 3 && texte.compare(texte.size() - 3, 3, "…") == 0) coupes.push_back(texte);
+    ASSERT_EQ(coupes.size(), 2u);
+    EXPECT_EQ(coupes[0].rfind("PROLONG", 0), 0u);
+    EXPECT_EQ(coupes[1].rfind("Pièce", 0), 0u);
+    // Cut to the longest start that fits: one more character would not.
+    EXPECT_GT(largeurTexteEstimee(coupes[1], 8) + 80 + 40, largeurCase[coupes[1]]);
+    EXPECT_EQ(tous(s, "PROLONGATEUR").size(), 0u);
+    // Only the piece too narrow for its digits is listed under the bar.
+    std::vector<std::string> horsCases;
+    for (const Texte& t : s.textes)
+        if (t.texte.rfind("Hors des cases : ", 0) == 0) horsCases.push_back(t.texte);
+    EXPECT_EQ(horsCases, std::vector<std::string>{"Hors des cases : 60 (CALE)"});
+
+    // The list's own information block, and the workshop's.
+    for (const char* texte : {"LISTE : ESCALIER", "Pièces : 5", "Barres : 1", "PLAN DU : 14/12/2026",
+                              "MENUISERIE DURAND", "TEL : 03 85 00 00 00"})
+        EXPECT_NE(s.trouver(texte), nullptr) << texte;
+    for (const Texte& t : s.textes)
+        for (const char* champ : {"Nombre d'ouvertures", "Nombre de vantaux", "CLIENT :", "ESSENCE :", "LE :", "Réf :"})
+            EXPECT_EQ(t.texte.rfind(champ, 0), std::string::npos) << t.texte;
+}
+
 TEST(PlanListe, ListeRefuseeNEstPasPlanifiee)
 {
     ListePieces l = listeChassis();

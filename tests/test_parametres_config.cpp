@@ -81,7 +81,7 @@ TEST_F(FenetreConfig, LegendesEnteteEtMenus)
         {"LbEntreprisew", "NOM DE L'ENTREPRISE  :"},
         {"LbBat_TrO_serrurew", "BATTANTS ET TR OUVRANTES POUR P.F. SERRURE :"},
         {"Lbessencew", "ESSENCE DES BOIS"},
-        {"LbEntete", "SAISIR LES DIMENSIONS EM MILLIMETRES"},
+        {"LbEntete", "SAISIR LES DIMENSIONS EN MILLIMETRES"},
     };
     for (const auto& c : cas) {
         auto* l = controle<QLabel>(f, c.libelle);

@@ -4,6 +4,7 @@
 #include "test_parametres_outils.h"
 
 #include "model/nombres.h"
+#include "model/types_ouverture.h"
 #include "params/param_prix.h"
 #include "ui/ajustement.h"
 #include "ui/config_prix.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -84,8 +86,8 @@ TEST_F(FenetrePrix, LegendesEntetesPlacesEtMenus)
         {"LbMonnaie", "SAISIR LES PRIX EN :", {3600, 240, 2775, 330}},
         {"LbPrixAchat", "PRIX D'ACHAT", {3120, 1440, 1380, 300}},
         {"LbPerte", "PERTE en %", {5040, 1440, 1380, 300}},
-        {"LbPXpincarolw", "BOIS PIN DE CAROLINE :", {600, 3120, 2505, 300}},
-        {"LbPXautrew", "BOIS AUTRE :", {600, 3840, 2505, 300}},
+        {"LbPXpincarolw", "BOIS PIN DE CAROLINE :", {600, 2760, 2505, 300}},
+        {"LbPXautrew", "BOIS AUTRES :", {600, 3840, 2505, 300}},
         {"LbPXjew", "JET D'EAU A L'UNITE :", {600, 4200, 2505, 300}},
         {"LbPXvit44w", "VITRAGE 44/2/6/4 et M2 MINI :", {600, 7800, 2505, 300}},
         {"LbPXcr98serw", "CREMONE D 980 Serrure :", {7680, 2760, 2505, 300}},
@@ -98,12 +100,26 @@ TEST_F(FenetrePrix, LegendesEntetesPlacesEtMenus)
         EXPECT_EQ(l->text(), QString::fromUtf8(c.texte)) << c.libelle;
         EXPECT_EQ(geometrieTwips(*l), c.twips) << c.libelle;
     }
+    // The wood rows, from the top: the species of the entry window's list,
+    // in its order and under its names.
+    QStringList bois, attendus;
+    for (const char* nom : {"LbPXniangonw", "LbPXsipow", "LbPXpincarolw", "LbPXchenew", "LbPXmerantiw", "LbPXautrew"})
+        bois << controle<QLabel>(f, nom)->text();
+    std::sort(bois.begin(), bois.end(), [&](const QString& a, const QString& b) {
+        auto y = [&](const QString& t) {
+            for (QLabel* l : f->findChildren<QLabel*>()) if (l->text() == t) return l->y();
+            return -1;
+        };
+        return y(a) < y(b);
+    });
+    for (std::string_view e : Essences) attendus << "BOIS " + QString::fromUtf8(e.data(), qsizetype(e.size())) + " :";
+    EXPECT_EQ(bois, attendus);
     struct Place {
         const char* nom;
         QPointF twips;
     };
     const Place places[] = {
-        {"PEchenew", {5400, 3480}},  {"PXposepierrew", {3480, 6720}}, {"PEvit33w", {4440, 7440}},
+        {"PEchenew", {5400, 3120}},  {"PXposepierrew", {3480, 6720}}, {"PEvit33w", {4440, 7440}},
         {"PXseuilw", {10560, 2040}}, {"PXfic30w", {10560, 7800}},     {"PEboisw", {10560, 9000}},
         {"monnaiew", {6480, 240}},   {"CmdRetourMenu", {11520, 195}},
     };

@@ -2,16 +2,24 @@
 // or Enter to press it, the line typed box after box with Enter, the species
 // chosen with the arrows, Ctrl+S to save.
 #include "banc_fenetres.h"
+#include "ui/apparence.h"
+#include "ui/boutons_types.h"
 #include "ui/creer_fiche.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include <bit>
+#include <cmath>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -161,6 +169,74 @@ TEST_F(Clavier, ButtonsAndBoxesHaveAccessibleNames)
     for (int i = 0; i < 3; ++i) w->findChild<QPushButton*>("Cmd_PF1Vdr")->click();
     EXPECT_EQ(boite(3, Colonne::Haut)->accessibleName(), "Ligne 3, HAUTEUR");
     EXPECT_EQ(boite(1, Colonne::LgTDB)->accessibleName(), "Ligne 1, TB");
+}
+
+// Every type in at most three keys, from wherever the focus is: its key,
+// shown on its button, adds its line and leaves the focus on the quantity.
+TEST_F(Clavier, EachTypeIsChosenByItsKey)
+{
+    int n = 0;
+    for (const BoutonType& t : BoutonsTypes) {
+        if (t.code.empty()) continue;
+        SCOPED_TRACE(std::string(t.bouton));
+        const QKeySequence sequence(QString::fromUtf8(t.touche.data(), qsizetype(t.touche.size())));
+        ASSERT_EQ(sequence.count(), 1);
+        const QKeyCombination combinaison = sequence[0];
+        EXPECT_LE(1 + std::popcount(static_cast<unsigned>(combinaison.keyboardModifiers().toInt())), 3);
+        EXPECT_TRUE(w->findChild<QPushButton*>(QString::fromUtf8(t.bouton.data(), qsizetype(t.bouton.size())))
+                        ->text()
+                        .endsWith(sequence.toString().replace("Shift+", QString::fromUtf8("Maj+"))));
+        QTest::keyClick(focus(), combinaison.key(), combinaison.keyboardModifiers());
+        ASSERT_EQ(w->lignes().nombre(), ++n);
+        EXPECT_EQ(boite(n, Colonne::Desig)->text().toStdString(), t.designation);
+        EXPECT_EQ(banc.etat.fiche.Lignes[n].TypeOuv, t.code);
+        EXPECT_EQ(focus(), boite(n, Colonne::Qu));
+    }
+    EXPECT_EQ(n, 18);
+}
+
+// Relative luminance and contrast ratio of two colours (WCAG 2).
+double luminance(const QColor& c)
+{
+    auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+double contraste(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Tab goes round the whole window: every stop is a control on the window
+// that shows the focus, framed at least 3 : 1 against its own face.
+TEST_F(Clavier, EveryTabStopShowsAMarkedFocus)
+{
+    QTest::keyClick(focus(), Qt::Key_F6);
+    QTest::keyClick(focus(), Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(focus(), Qt::Key_F3, Qt::ShiftModifier);  // a tilt and turn: its grey boxes
+    QWidget* premier = focus();
+    ASSERT_NE(premier, nullptr);
+    std::set<std::string> genres;
+    for (int i = 0; i < 300; ++i) {
+        touche(Qt::Key_Tab);
+        QWidget* f = focus();
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(nomFocus() + " (" + f->metaObject()->className() + ")");
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(f->visibleRegion().isEmpty());
+        EXPECT_TRUE(qobject_cast<QAbstractButton*>(f) || qobject_cast<QLineEdit*>(f) || qobject_cast<QListWidget*>(f));
+        // The mark along the top edge, against the face just inside it.
+        const QImage image = f->grab().toImage();
+        int y = 0;
+        while (y < 6 && image.pixelColor(image.width() / 2, y) != CouleurFocus) ++y;
+        ASSERT_LT(y, 6) << "pas de marque";
+        const QColor face = image.pixelColor(y + 4, y + 4);
+        EXPECT_GE(contraste(CouleurFocus, face), 3.0) << face.name().toStdString();
+        genres.insert(f->metaObject()->className());
+        if (f == premier) break;
+    }
+    EXPECT_EQ(focus(), premier) << "Tab ne fait pas le tour de la fenêtre";
+    EXPECT_EQ(genres.size(), 3u);
 }
 
 }  // namespace

@@ -173,7 +173,8 @@ TEST_F(FenetreSaisie, ControlesAOuverture)
         ASSERT_NE(b, nullptr) << p.nom;
         EXPECT_EQ(geometrieTwips(*b).topLeft(), QPointF(p.x, p.y)) << p.nom;
         if (p.legende) {
-            EXPECT_EQ(b->text(), QString::fromUtf8(p.legende)) << p.nom;
+            // The designation, and under it the key (the keys' own test).
+            EXPECT_EQ(b->text().section('\n', 0, 0), QString::fromUtf8(p.legende)) << p.nom;
         }
     }
     int typesActifs = 0;
@@ -189,7 +190,7 @@ TEST_F(FenetreSaisie, ControlesAOuverture)
     // Command buttons: fixed pixel size of the entry window, their tooltips.
     const char* infobulles[] = {"Modification d'une ligne, à votre choix", "Suppression de la dernière ligne entrée",
                                 "Annulation de la dernière ligne entrée", "Sauvegarde des données",
-                                "Vous pouvez changer l'ordre d'entrée de vos dimensions pour les classer par "
+                                "Vous pouvez changer l'ordre d'entrée de vos lignes pour les classer par "
                                 "catégories et ordre de grandeur."};
     for (int i = 0; i < 5; ++i) {
         auto* b = w.findChild<QPushButton*>(QString("Command%1").arg(i + 1));
@@ -514,7 +515,7 @@ TEST_F(FenetreSaisie, ModificationDuType)
         cliquer(w, "Command1");
         ASSERT_EQ(banc.dialogues.saisies.size(), 1u);
         const auto& s = banc.dialogues.saisies[0];
-        EXPECT_EQ(s.invite, "Entrer le numéro de la dimension à modifier\r\r\rValeur comprise entre 1 et 3");
+        EXPECT_EQ(s.invite, "Entrer le numéro de la ligne à modifier\r\r\rValeur comprise entre 1 et 3");
         EXPECT_EQ(s.titre, "Modification du type d'ouverture");
         EXPECT_EQ(s.defaut, "");
         EXPECT_EQ(s.x, 100);
@@ -590,12 +591,12 @@ TEST_F(FenetreSaisie, SuppressionDUneLigneChoisie)
         ASSERT_EQ(banc.dialogues.messages.size(), 1u) << r;
         EXPECT_EQ(banc.dialogues.messages[0].texte,
                   "« " + std::string(r) + " » ne désigne aucune ligne de la fiche : tapez un numéro de ligne entre 1 et 4.");
-        EXPECT_EQ(banc.dialogues.messages[0].titre, "Suppression d'une dimension");
+        EXPECT_EQ(banc.dialogues.messages[0].titre, "Suppression d'une ligne");
     }
     banc.dialogues.messages.clear();
     EXPECT_EQ(banc.dialogues.saisies.back().invite,
-              "Entrer le numéro de la dimension à supprimer\r\r\rValeur comprise entre 1 et 4");
-    EXPECT_EQ(banc.dialogues.saisies.back().titre, "Suppression d'une dimension");
+              "Entrer le numéro de la ligne à supprimer\r\r\rValeur comprise entre 1 et 4");
+    EXPECT_EQ(banc.dialogues.saisies.back().titre, "Suppression d'une ligne");
 
     banc.dialogues.reponsesSaisie = {"2,5"};  // rounds to 2
     cliquer(w, "Command2");

@@ -16,9 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,7 +86,7 @@ TEST(Accueil, CaptionMenusAndButtons)
         {"Mnu_entrer", "&Création d'une fiche de débit"},
         {"Mnu_Modiffiche", "&Modification d'une fiche de débit"},
         {"Mnu_ouvrir", "&Ouvrir une fiche de débit"},
-        {"Mnu_ouvreDemo", "&Ouvrir la fiche de démonstation"},
+        {"Mnu_ouvreDemo", "&Ouvrir la fiche de démonstration"},
         {"Mnu_Nouveau", "&Réinitialiser les données"},
         {"Mnu_quitter", "&Quitter"},
         {"Mnu_TAB1fabrication", "&Fiche de fabrication"},
@@ -104,7 +106,7 @@ TEST(Accueil, CaptionMenusAndButtons)
     }
     QStringList menus;
     for (QAction* m : a.menuBar()->actions()) menus << m->text();
-    EXPECT_EQ(menus, QStringList({"&Fichier", "&Edition", "&Configuration", "&A propos de"}));
+    EXPECT_EQ(menus, QStringList({"&Fichier", "&Édition", "&Configuration", "&A propos de"}));
 
     // Buttons: fitted at 227 x 39 pixels, and each names its command.
     for (const char* nom : {"Cmdcreerfiche", "CmdModiffiche", "CmdOuvrirfiche", "CmdReinitialiser", "CmdSortir",
@@ -285,6 +287,72 @@ void appuyerCtrlQ(QWidget* fenetre)
     fenetre->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
     QTest::keyClick(fenetre, Qt::Key_Q, Qt::ControlModifier);
+}
+
+void appuyerEchap(QWidget* fenetre)
+{
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : fenetre, Qt::Key_Escape);
+}
+
+// Escape does what a window's return command does: back to the home window
+// (a list's plan back to its list), the unsaved parameters asked about
+// first; in the entry window it brings the home window forward and the
+// sheet stays as typed.
+TEST(Clavier, EscapeFaitCeQueFaitLeRetour)
+{
+    struct Cas {
+        const char* nom;
+        Fenetre fenetre;
+        Fenetre devant;   // the window in front afterwards
+        bool resteOuverte;
+    };
+    const Cas cas[] = {
+        {"CONFIG", Fenetre::Config, Fenetre::Accueil, false},
+        {"CONFIGPRIX", Fenetre::ConfigPrix, Fenetre::Accueil, false},
+        {"BARRES", Fenetre::Barres, Fenetre::Accueil, false},
+        {"LISTECOUPE", Fenetre::Liste, Fenetre::Accueil, false},
+        {"FABRICATION", Fenetre::Fabrication, Fenetre::Accueil, false},
+        {"PLANCOUPE", Fenetre::PlanCoupe, Fenetre::Accueil, false},
+        {"PLANLISTE", Fenetre::PlanListe, Fenetre::Liste, false},
+        {"creerfiche", Fenetre::CreerFiche, Fenetre::Accueil, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        if (c.fenetre == Fenetre::Fabrication || c.fenetre == Fenetre::PlanCoupe) b.BancFenetres::ouvrirDemo(c.fenetre);
+        if (c.fenetre == Fenetre::PlanListe) {
+            QWidget* liste = b.application->afficher(Fenetre::Liste);
+            liste->findChild<QLineEdit*>("Barres")->setText("6000");
+            liste->findChild<QPlainTextEdit*>("Pieces")->setPlainText("2170 2 M");
+        }
+        QWidget* w = b.application->afficher(c.fenetre);
+        ASSERT_NE(w, nullptr);
+        appuyerEchap(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(b.ouverte(c.fenetre) != nullptr, c.resteOuverte);
+        EXPECT_TRUE(b.ouverte(c.devant) && b.ouverte(c.devant)->isVisible());
+        EXPECT_TRUE(b.dialogues.messages.empty());
+    }
+
+    // Parameters changed and not saved: the question first; Annuler stays.
+    Banc b;
+    QWidget* config = b.application->afficher(Fenetre::Config);
+    auto* boite = config->findChild<QLineEdit*>("sw0");
+    ASSERT_NE(boite, nullptr);
+    boite->setText("61");
+    b.dialogues.reponsesQuestion = {Dialogues::Reponse::Annuler};
+    appuyerEchap(config);
+    EXPECT_EQ(b.dialogues.questions.size(), 1u);
+    EXPECT_EQ(b.ouverte(Fenetre::Config), config);
+
+    // The entry window keeps its lines behind the home window.
+    QWidget* saisie = b.application->afficher(Fenetre::CreerFiche);
+    saisie->findChild<QPushButton*>("Cmd_PF1Vdr")->click();
+    appuyerEchap(saisie);
+    EXPECT_EQ(b.etat.fiche.NbLignes, 1);
+    EXPECT_EQ(b.ouverte(Fenetre::CreerFiche), saisie);
 }
 
 // Every quit command of every window asks when the sheet has changes:

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -110,6 +111,22 @@ TEST(LancementProgramme, VersionAndHelpPrintInFrenchWithoutADisplay)
         EXPECT_EQ(s.code, 2) << option.toStdString();
         EXPECT_TRUE(s.erreurs.contains("Option inconnue : " + option)) << s.erreurs.toStdString();
     }
+}
+
+// A start without a display, or with one that does not answer, ends with
+// status 1 and says so in French, not with the toolkit's abort.
+TEST(LancementProgramme, WithoutADisplayTheStartEndsWithAFrenchSentence)
+{
+    const QString dossier = QDir::temp().filePath(QStringLiteral("cadraxis_sans_ecran_%1").arg(QCoreApplication::applicationPid()));
+    const QString conseil = QString::fromUtf8("CADRAXIS est un programme à fenêtres : lancez-le depuis une session graphique.\n");
+    Sortie s = executer({"--dossier", dossier}, {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="});
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.erreurs, QString::fromUtf8("cadraxis : aucun écran n'est disponible (ni DISPLAY ni WAYLAND_DISPLAY "
+                                           "n'est défini). ") + conseil);
+    s = executer({"--dossier", dossier}, {"QT_QPA_PLATFORM=xcb", "DISPLAY=:4071", "WAYLAND_DISPLAY="});
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.erreurs, QString::fromUtf8("cadraxis : l'écran « :4071 » ne peut pas être ouvert. ") + conseil);
+    QDir(dossier).removeRecursively();
 }
 
 // The window bench with a user's folder whose running program is this test.
@@ -216,6 +233,28 @@ TEST_F(BancInstance, ABadSheetGetsTheOpenCommandsMessage)
     ouvrirFicheDonnee(*banc.application, copieDemo("Bon.FIC"));
     EXPECT_EQ(banc.etat.fiche.FichierEnCours, "Bon.FIC");
     EXPECT_NE(banc.ouverte(Fenetre::Fabrication), nullptr);
+}
+
+// A sheet that is not there: a second start says so on standard error and
+// ends with status 1, handing nothing over; a first start says so in the
+// open command's box, naming the file.
+TEST_F(BancInstance, AMissingSheetIsToldByNameAndNothingIsHandedOver)
+{
+    const fs::path absente = banc.fiches() / "Absente.FIC";
+    const Sortie s = secondLancement({QString::fromStdString(absente.string())});
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.erreurs.toStdString(), "cadraxis : Le fichier « " + absente.string() + " » est introuvable.\n");
+    EXPECT_TRUE(banc.dialogues.messages.empty());
+    EXPECT_EQ(banc.etat.fiche.FicheChargee, 0);
+
+    ouvrirFicheDonnee(*banc.application, absente);
+    ASSERT_EQ(banc.dialogues.messages.size(), 1u);
+    EXPECT_EQ(banc.dialogues.messages[0].texte, "Le fichier « " + absente.string() + " » est introuvable.");
+    EXPECT_EQ(banc.dialogues.messages[0].titre, TitreFicheInvalide);
+    EXPECT_EQ(banc.ouverte(Fenetre::Fabrication), nullptr);
+    // A folder given as the sheet.
+    EXPECT_EQ(fichierIllisible(banc.fiches()), "Le fichier « " + banc.fiches().string() +
+                                                   " » ne peut pas être lu : c'est un dossier.");
 }
 
 TEST_F(BancInstance, TheSheetWaitsForAnOpenDialogToClose)

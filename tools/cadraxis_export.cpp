@@ -37,8 +37,11 @@
 // and say why on standard error; only the plan alone (--sheet coupe) fails.
 //
 // USERDIR holds Config/ParamQVM.cfg, Config/PrixQVM.cfg and Config/Barres.cfg
-// (the bars file for the cutting plan only); by default it is the user's
-// folder, as for the program. The document is built
+// (the bars file for the cutting plan only; the fabrication parameters give
+// a list's plan the workshop's name and telephone); by default it is the
+// user's folder, as for the program, and it is made ready as the program's
+// start makes it (missing parameter files copied from the shipped ones,
+// nothing replaced). The document is built
 // whole in memory and written at the end (a file atomically), so a failure
 // never leaves half a document.
 #include "model/enregistrements.h"
@@ -212,8 +215,8 @@ Statut exporterCsv(Etat& etat, const Options& o)
 // A plan drawn from its own state (a free list's, or several sheets'): its
 // JSON document, its CSV table (coupe.csv) and its plan sheet as a PDF, all
 // built before any is written.
-int exporterPlan(const Etat& etat, const std::string& json, const std::string& nomPdf, const Options& o, int argc,
-                 char* argv[])
+int exporterPlan(Etat etat, const std::string& json, const std::string& nomPdf, const Options& o,
+                 const std::filesystem::path& dossier, int argc, char* argv[])
 {
     std::optional<std::string> csv;
     if (o.repertoireCsv) {
@@ -245,6 +248,14 @@ int exporterPlan(const Etat& etat, const std::string& json, const std::string& n
         });
         QGuiApplication app(argc, argv);
         const char separateur = appliquerLocaleUtilisateur();
+        // The information block: the day of the plan, and the workshop's
+        // name and telephone from its parameters, as the printed plan has
+        // them. Without readable parameters the plan still goes out.
+        if (etat.liste) {
+            etat.liste->date = dateDuJour();
+            if (Statut lu = LitParamFab(cheminParamFab(dossier), etat.paramFab); !lu)
+                std::cerr << cheminParamFab(dossier).filename().string() << " : " << lu.erreur().message << '\n';
+        }
         const auto dessiner = [&](SurfaceDessin& surface) -> Statut {
             dessinerFeuille(Feuille::PlanCoupe, etat, Sortie{surface, 0, 1, separateur});
             return {};
@@ -258,7 +269,7 @@ int exporterPlan(const Etat& etat, const std::string& json, const std::string& n
 }
 
 // A free list and its plan.
-int exporterListe(const Options& o, int argc, char* argv[])
+int exporterListe(const Options& o, const std::filesystem::path& dossier, int argc, char* argv[])
 {
     Resultat<ListePieces> liste = lireListe(*o.liste);
     if (!liste) {
@@ -270,7 +281,8 @@ int exporterListe(const Options& o, int argc, char* argv[])
         std::cerr << etat.erreur().message << '\n';
         return 1;
     }
-    return exporterPlan(*etat, documentJsonListe(*liste, etat->planCoupe), liste->nom, o, argc, argv);
+    const std::string json = documentJsonListe(*liste, etat->planCoupe);
+    return exporterPlan(std::move(*etat), json, liste->nom, o, dossier, argc, argv);
 }
 
 // Several sheets planned together.
@@ -281,7 +293,9 @@ int exporterPlanFiches(const Options& o, const std::filesystem::path& dossierUti
         std::cerr << etat.erreur().message << '\n';
         return 1;
     }
-    return exporterPlan(*etat, documentJsonPlan(etat->planCoupe), etat->fiche.FichierEnCours, o, argc, argv);
+    const std::string json = documentJsonPlan(etat->planCoupe);
+    const std::string nom = etat->fiche.FichierEnCours;
+    return exporterPlan(std::move(*etat), json, nom, o, dossierUtilisateur, argc, argv);
 }
 
 }  // namespace
@@ -293,11 +307,21 @@ int main(int argc, char* argv[])
         std::cerr << options.erreur().message << '\n' << Usage;
         return 2;
     }
-    if (options->liste) return exporterListe(*options, argc, argv);
+    // The user's folder made ready as the program's start makes it: the
+    // shipped parameter files copied in where missing, nothing replaced. A
+    // tool run on a new home then works as the program would; it never
+    // copies the older layout, which is the program's to announce.
+    const DossiersProgramme dossiers =
+        dossiersDuProgramme(options->repertoireApp, emplacementDonneesUtilisateur(), repertoireExecutable());
+    if (const Resultat<PreparationDossier> p = preparerDossierUtilisateur(dossiers.utilisateur, dossiers.defauts, {});
+        !p) {
+        std::cerr << p.erreur().message << '\n';
+        return 1;
+    }
+    if (options->liste) return exporterListe(*options, dossiers.utilisateur, argc, argv);
 
     Etat etat;
-    etat.dossierUtilisateur =
-        dossiersDuProgramme(options->repertoireApp, emplacementDonneesUtilisateur(), repertoireExecutable()).utilisateur;
+    etat.dossierUtilisateur = dossiers.utilisateur;
     if (options->plan) return exporterPlanFiches(*options, etat.dossierUtilisateur, argc, argv);
     const std::filesystem::path& fiche = options->fiches.front();
     if (!LitFiche(fiche, etat.fiche)) {

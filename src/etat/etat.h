@@ -13,9 +13,19 @@
 #include "model/resultat.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace cadraxis {
+
+// What the information block of a free list's plan shows in place of a
+// sheet's fields.
+struct PiedListe {
+    std::string nom;   // the list's name
+    int pieces = 0;    // pieces in the list
+    int barres = 0;    // bars the plan cuts, new ones and offcuts from stock
+    std::string date;  // the day the plan was made, as the user writes dates
+};
 
 struct Etat {
     std::filesystem::path dossierUtilisateur;  // the user's files: Fiches and Config
@@ -28,6 +38,7 @@ struct Etat {
     TotauxPrix totaux;
     ParamBarres paramBarres;  // read for the cutting plan only
     PlanCoupe planCoupe;      // the cutting plan of the stock bars
+    std::optional<PiedListe> liste;  // a free list's plan: its own information block
 };
 
 // The first line of a failed calculation's message, and its message box's

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -48,6 +49,19 @@ std::optional<Dialogues::FichierChoisi> executer(QFileDialog& dialogue)
     return Dialogues::FichierChoisi{info.absoluteFilePath().toStdString(), info.fileName().toStdString()};
 }
 
+// A message box is as wide as its text, and a window manager cuts a title
+// wider than the box (« ERREUR O…E FICHE ! »): the box is widened to hold
+// its title in the title bar's bold face, with room for the bar's buttons.
+void titreEntier(QMessageBox& boite)
+{
+    QFont police = QApplication::font();
+    police.setBold(true);
+    const int largeur = QFontMetrics(police).horizontalAdvance(boite.windowTitle()) + 160;
+    if (auto* grille = qobject_cast<QGridLayout*>(boite.layout()))
+        grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grille->rowCount(), 0, 1,
+                        grille->columnCount());
+}
+
 }  // namespace
 
 DialoguesQt::DialoguesQt(double twipsParPixelX, double twipsParPixelY)
@@ -60,6 +74,7 @@ DialoguesQt::~DialoguesQt() = default;
 void DialoguesQt::message(const std::string& texte, const std::string& titre)
 {
     QMessageBox boite(QMessageBox::Warning, depuisUtf8(titre), depuisUtf8(texte), QMessageBox::Ok, fenetreActive());
+    titreEntier(boite);
     boite.exec();
 }
 
@@ -67,6 +82,7 @@ Dialogues::Reponse DialoguesQt::question(const std::string& texte, const std::st
 {
     QMessageBox boite(QMessageBox::Question, depuisUtf8(titre), depuisUtf8(texte),
                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, fenetreActive());
+    titreEntier(boite);
     boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
     boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
     boite.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
@@ -84,6 +100,7 @@ bool DialoguesQt::questionOuiNon(const std::string& texte, const std::string& ti
 {
     QMessageBox boite(QMessageBox::Question, depuisUtf8(titre), depuisUtf8(texte), QMessageBox::Yes | QMessageBox::No,
                       fenetreActive());
+    titreEntier(boite);
     boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
     boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
     boite.setDefaultButton(QMessageBox::Yes);

@@ -36,6 +36,7 @@ public:
     double FontSize() const override { return surface_.FontSize(); }
     void setFontBold(bool g) override { surface_.setFontBold(g); }
     void setFontItalic(bool i) override { surface_.setFontItalic(i); }
+    double largeurTexte(const std::string& t) const override { return surface_.largeurTexte(t); }
     void setDrawWidth(int l) override { surface_.setDrawWidth(l); }
     void ligne(double a, double b, double c, double d) override { surface_.ligne(a, b, c, d); }
     void boite(double a, double b, double c, double d) override { surface_.boite(a, b, c, d); }

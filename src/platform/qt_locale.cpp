@@ -1,6 +1,7 @@
 #include "platform/qt_locale.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -19,5 +20,7 @@ char appliquerLocaleUtilisateur()
     const QString point = QLocale().decimalPoint();
     return point.size() == 1 && point.at(0).unicode() < 128 ? static_cast<char>(point.at(0).unicode()) : ',';
 }
+
+std::string dateDuJour() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); }
 
 }  // namespace cadraxis

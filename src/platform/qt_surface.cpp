@@ -110,6 +110,7 @@ void SurfaceQt::setFont(const std::string& nom)
 
 void SurfaceQt::setFontSize(double points)
 {
+    points_ = points;
     const double pixels = points * appareil_.logicalDpiY() / 72.0;
     police_.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     appliquerPolice();
@@ -118,6 +119,15 @@ void SurfaceQt::setFontSize(double points)
 double SurfaceQt::FontSize() const
 {
     return police_.pixelSize() * 72.0 / appareil_.logicalDpiY();
+}
+
+double SurfaceQt::largeurTexte(const std::string& texte) const
+{
+    // One pixel per sheet unit (a point is 20 of them): the text's width on
+    // paper, read directly in sheet units.
+    QFont mesure = police_;
+    mesure.setPixelSize(std::max(1, static_cast<int>(std::lround(points_ * 20))));
+    return QFontMetricsF(mesure).horizontalAdvance(QString::fromStdString(texte));
 }
 
 void SurfaceQt::setFontBold(bool gras)

@@ -63,6 +63,9 @@ public:
     double FontSize() const override;
     void setFontBold(bool gras) override;
     void setFontItalic(bool italique) override;
+    // Measured at the size asked, in points, not the size obtained in device
+    // pixels: the same on the window, the printer and the PDF.
+    double largeurTexte(const std::string& texte) const override;
     void setDrawWidth(int largeur) override;
     void ligne(double x1, double y1, double x2, double y2) override;
     void boite(double x1, double y1, double x2, double y2) override;
@@ -94,6 +97,7 @@ private:
     double echelleTraits_ = 1;
     double x_ = 0, y_ = 0;
     QFont police_;
+    double points_ = 8;  // the size asked
     int largeur_ = 1;
 };
 

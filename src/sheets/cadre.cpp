@@ -195,17 +195,20 @@ void dessinerCadre(const Sortie& sortie, const Etat& etat, const std::string& ti
     police(8, true, false);
     texte(7360, 14980, "CADRAXIS Version " + numeroVersion());
     police(10, false, true);
-    texte(170, 14155, "Nombre d'ouvertures : " + formaterEntier(f.NbOuvertures));
-    police(10, false, true);
-    texte(2520, 14155, "Nombre de vantaux : " + formaterEntier(f.NbVantaux));
-    police(10, false, true);
-    texte(170, 14545, "CLIENT : " + f.Clients);
-    police(10, false, true);
-    texte(4900, 14545, "ESSENCE : " + f.Essence);
-    police(10, false, true);
-    texte(7360, 14155, "LE : " + f.DateFab);
-    police(10, false, true);
-    texte(7360, 14545, "Réf : " + f.FichierEnCours);
+    if (const auto& l = etat.liste) {
+        // A free list's plan: what the list is, not a sheet's fields.
+        texte(170, 14155, "Pièces : " + formaterEntier(l->pieces));
+        texte(2520, 14155, "Barres : " + formaterEntier(l->barres));
+        texte(170, 14545, "LISTE : " + l->nom);
+        if (!l->date.empty()) texte(7360, 14155, "PLAN DU : " + l->date);
+    } else {
+        texte(170, 14155, "Nombre d'ouvertures : " + formaterEntier(f.NbOuvertures));
+        texte(2520, 14155, "Nombre de vantaux : " + formaterEntier(f.NbVantaux));
+        texte(170, 14545, "CLIENT : " + f.Clients);
+        texte(4900, 14545, "ESSENCE : " + f.Essence);
+        texte(7360, 14155, "LE : " + f.DateFab);
+        texte(7360, 14545, "Réf : " + f.FichierEnCours);
+    }
     if (numero.k > 0) {
         police(10, false, true);
         texte(4900, 14155, "Page " + formaterEntier(numero.k) + " / " + formaterEntier(numero.n));

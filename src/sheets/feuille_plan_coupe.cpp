@@ -1,8 +1,9 @@
 // The cutting plan sheet. Each block that has pieces gets a heading row
 // (its category's name, its section and its species), one row per distinct bar
 // pattern (count and length, the bar drawn to scale with each piece as a box
-// holding its length, and its label when it has one; a piece too short for
-// them has them listed under the bar), the offcut written apart, reusable or
+// holding its length, and its label when it has one, cut short with « … »
+// to its box; a piece too short for its length has both listed under the
+// bar), the offcut written apart, reusable or
 // waste, the pieces no bar holds with their counts, and a totals row that
 // says what is left out. Rows that would reach the
 // information block go on to the next page under a repeated heading.
@@ -33,9 +34,9 @@ constexpr double LargeurBarre = 6900;
 constexpr double XChute = 8840;
 // Texts in the boxes: 8 points, legible at the default view of the window.
 constexpr double PointsCases = 8;
-// About this much width per character at 8 points, in sheet units.
-constexpr double LargeurChiffre = 80;
-constexpr double LargeurLettre = 95;
+// Room left in a box around its text, in sheet units.
+constexpr double MargeCase = 40;
+constexpr const char* Points = "…";
 // The list of short pieces under a bar breaks before this many characters.
 constexpr std::size_t CaracteresParLigne = 80;
 constexpr std::size_t MaxLignesCourtes = 6;
@@ -174,30 +175,75 @@ private:
         y_ += 300;
     }
 
-    // Whether the length of a piece `largeur` wide, and its label, fit in
-    // its box.
-    static bool longueurTient(double largeur, const std::string& longueur)
+    // Width of a text of a box, measured by the surface at the boxes' size
+    // as printed (a window that reduces its fonts draws it smaller still), so
+    // that the window, the paper and the page count decide alike.
+    double largeurCase(const std::string& texte) const
     {
-        return largeur >= LargeurChiffre * static_cast<double>(longueur.size()) + 40;
-    }
-    static bool repereTient(double largeur, const std::string& repere)
-    {
-        return repere.empty() || largeur >= LargeurLettre * static_cast<double>(repere.size()) + 40;
+        SurfaceDessin& s = c_.sortie().cible;
+        s.setFont(PoliceTexte);
+        s.setFontSize(PointsCases);
+        s.setFontBold(false);
+        s.setFontItalic(false);
+        return s.largeurTexte(texte);
     }
 
-    // The pieces of a bar whose length or label its box cannot hold, as
-    // lines to write under the bar, in cutting order; a run of equal pieces
-    // is written once with its count ("12 x 150"). A bar of countless short
-    // pieces keeps to MaxLignesCourtes lines, the last saying how many more
-    // its CSV table lists.
-    static std::vector<std::string> piecesHorsCases(const RangeePlan& r, double echelle)
+    // What the box of a piece `largeur` wide shows: its length when the
+    // digits fit, and then its label, whole or cut short with « … » (never
+    // to nothing: a label that cannot show a character and « … » sends the
+    // piece under the bar). A piece whose box shows nothing is listed under
+    // the bar. Each text with its measured width, for centring.
+    struct TextesCase {
+        bool dedans = false;
+        std::string longueur, repere;
+        double largeurLongueur = 0, largeurRepere = 0;
+    };
+    TextesCase textesCase(int piece, const std::string& repere, double largeur) const
+    {
+        TextesCase t;
+        t.longueur = formaterEntier(piece);
+        t.largeurLongueur = largeurCase(t.longueur);
+        const double place = largeur - MargeCase;
+        if (t.largeurLongueur > place) return {};
+        t.dedans = true;
+        if (repere.empty()) return t;
+        t.largeurRepere = largeurCase(repere);
+        if (t.largeurRepere <= place) {
+            t.repere = repere;
+            return t;
+        }
+        // The longest start of the label (whole characters, blanks at its
+        // end dropped) that fits with « … ».
+        std::string debut = repere;
+        while (!debut.empty()) {
+            do debut.pop_back();
+            while (!debut.empty() && (static_cast<unsigned char>(debut.back()) & 0xC0) == 0x80);
+            if (!debut.empty() && (static_cast<unsigned char>(debut.back()) & 0xC0) == 0xC0) debut.pop_back();
+            while (!debut.empty() && debut.back() == ' ') debut.pop_back();
+            if (debut.empty()) break;
+            const double l = largeurCase(debut + Points);
+            if (l <= place) {
+                t.repere = debut + Points;
+                t.largeurRepere = l;
+                return t;
+            }
+        }
+        return {};
+    }
+
+    // The pieces of a bar whose box shows nothing (too narrow for their
+    // length, or for a character of their label), as lines to write under
+    // the bar, in cutting order; a run of equal pieces is written once with
+    // its count ("12 x 150"). A bar of countless short pieces keeps to
+    // MaxLignesCourtes lines, the last saying how many more its CSV table
+    // lists.
+    std::vector<std::string> piecesHorsCases(const RangeePlan& r, double echelle) const
     {
         const BarreCoupe& b = *r.barre;
         std::vector<std::pair<std::string, int>> suites;
         for (std::size_t i = 0; i < b.pieces.size(); ++i) {
             const std::string repere = i < r.reperes.size() ? r.reperes[i] : std::string();
-            const double l = b.pieces[i] * echelle;
-            if (longueurTient(l, formaterEntier(b.pieces[i])) && repereTient(l, repere)) continue;
+            if (textesCase(b.pieces[i], repere, b.pieces[i] * echelle).dedans) continue;
             std::string item = pieceEtRepere(b.pieces[i], repere);
             if (!suites.empty() && suites.back().first == item) ++suites.back().second;
             else suites.emplace_back(std::move(item), 1);
@@ -229,19 +275,18 @@ private:
         const double haut = y_ + 70, bas = y_ + hauteur - 70;
         c_.boite(DebutBarre, haut, DebutBarre + b.longueur * echelle, bas);
         double x = DebutBarre + contenu_.affranchissement * echelle;
-        c_.police(PointsCases, false, false);
         for (std::size_t i = 0; i < b.pieces.size(); ++i) {
             const int p = b.pieces[i];
             const double l = p * echelle;
             c_.boite(x, haut + 40, x + l, bas - 40);
-            const std::string t = formaterEntier(p);
             const std::string repere = i < r.reperes.size() ? r.reperes[i] : std::string();
-            // A piece whose texts its box cannot hold is listed under the bar.
-            if (longueurTient(l, t) && repereTient(l, repere)) {
-                c_.texte(x + (l - (LargeurChiffre - 5) * static_cast<double>(t.size())) / 2, haut + 60, t);
-                if (!repere.empty())
-                    c_.texte(x + (l - (LargeurLettre - 10) * static_cast<double>(repere.size())) / 2, haut + 240,
-                             repere);
+            // Centred, each text narrower than its box: none reaches a
+            // neighbour. A piece whose box shows nothing is listed under the bar.
+            const TextesCase t = textesCase(p, repere, l);
+            c_.police(PointsCases, false, false);
+            if (t.dedans) {
+                c_.texte(x + (l - t.largeurLongueur) / 2, haut + 60, t.longueur);
+                c_.texte(x + (l - t.largeurRepere) / 2, haut + 240, t.repere);
             }
             x += l + contenu_.traitScie * echelle;
         }

@@ -12,18 +12,41 @@ namespace cadraxis {
 namespace {
 
 // Keeps the state a sheet reads back (position, font size) and draws nothing.
+// Texts are measured by `mesure`, the surface the sheet is then drawn on, so
+// the pages counted are the pages drawn; the fonts set pass to it for that
+// (every sheet sets its fonts before it writes). Without one, texts take
+// their estimated width.
 class SurfaceMuette : public SurfaceDessin {
 public:
+    explicit SurfaceMuette(SurfaceDessin* mesure = nullptr) : mesure_(mesure) {}
+
     double CurrentX() const override { return x_; }
     double CurrentY() const override { return y_; }
     void setCurrentX(double x) override { x_ = x; }
     void setCurrentY(double y) override { y_ = y; }
     void ecrire(const std::string&) override {}
-    void setFont(const std::string&) override {}
-    void setFontSize(double points) override { taille_ = points; }
-    double FontSize() const override { return taille_; }
-    void setFontBold(bool) override {}
-    void setFontItalic(bool) override {}
+    void setFont(const std::string& nom) override
+    {
+        if (mesure_) mesure_->setFont(nom);
+    }
+    void setFontSize(double points) override
+    {
+        taille_ = points;
+        if (mesure_) mesure_->setFontSize(points);
+    }
+    double FontSize() const override { return mesure_ ? mesure_->FontSize() : taille_; }
+    void setFontBold(bool gras) override
+    {
+        if (mesure_) mesure_->setFontBold(gras);
+    }
+    void setFontItalic(bool italique) override
+    {
+        if (mesure_) mesure_->setFontItalic(italique);
+    }
+    double largeurTexte(const std::string& texte) const override
+    {
+        return mesure_ ? mesure_->largeurTexte(texte) : largeurTexteEstimee(texte, taille_);
+    }
     void setDrawWidth(int) override {}
     void ligne(double, double, double, double) override {}
     void boite(double, double, double, double) override {}
@@ -32,6 +55,7 @@ public:
     void finDocument() override {}
 
 private:
+    SurfaceDessin* mesure_;
     double x_ = 0, y_ = 0, taille_ = 0;
 };
 
@@ -55,6 +79,7 @@ public:
     double FontSize() const override { return cible_.FontSize(); }
     void setFontBold(bool gras) override { cible_.setFontBold(gras); }
     void setFontItalic(bool italique) override { cible_.setFontItalic(italique); }
+    double largeurTexte(const std::string& texte) const override { return cible_.largeurTexte(texte); }
     void setDrawWidth(int largeur) override { cible_.setDrawWidth(largeur); }
     void ligne(double x1, double y1, double x2, double y2) override
     {
@@ -96,22 +121,22 @@ int nombrePagesPlanCoupe(const Etat& etat, const PlanCoupe& plan)
     return dessinerFichePlanCoupe(etat, plan, Sortie{muette, 0, 1, ','}, 0);
 }
 
-int nombrePages(Feuille feuille, const Etat& etat)
+int nombrePages(Feuille feuille, const Etat& etat, SurfaceDessin* mesure)
 {
-    SurfaceMuette muette;
+    SurfaceMuette muette(mesure);
     return dessiner(feuille, etat, Sortie{muette, 0, 1, ','}, 0);
 }
 
 int dessinerFeuille(Feuille feuille, const Etat& etat, const Sortie& sortie)
 {
-    const int total = nombrePages(feuille, etat);
+    const int total = nombrePages(feuille, etat, &sortie.cible);
     dessiner(feuille, etat, sortie, total);
     return total;
 }
 
 int dessinerPage(Feuille feuille, const Etat& etat, const Sortie& sortie, int page)
 {
-    const int total = nombrePages(feuille, etat);
+    const int total = nombrePages(feuille, etat, &sortie.cible);
     SurfaceUnePage une(sortie.cible, page);
     dessiner(feuille, etat, Sortie{une, sortie.SortieEcran, sortie.EchelleSortie, sortie.separateurDecimal}, total);
     return total;

@@ -31,7 +31,8 @@ int dessinerFeuille(Feuille feuille, const Etat& etat, const Sortie& sortie);
 // nothing. Returns the sheet's number of pages.
 int dessinerPage(Feuille feuille, const Etat& etat, const Sortie& sortie, int page);
 
-// The number of A4 pages `feuille` takes (at least 1).
-int nombrePages(Feuille feuille, const Etat& etat);
+// The number of A4 pages `feuille` takes (at least 1), its texts measured
+// by `mesure` (the surface it is to be drawn on; estimated without one).
+int nombrePages(Feuille feuille, const Etat& etat, SurfaceDessin* mesure = nullptr);
 
 }  // namespace cadraxis

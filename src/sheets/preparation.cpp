@@ -51,12 +51,16 @@ Resultat<ParamBarres> lireBarres(const Etat& etat)
     return barres;
 }
 
-Resultat<Etat> preparerPlanListe(const ListePieces& liste)
+Resultat<Etat> preparerPlanListe(const ListePieces& liste, std::string date)
 {
     if (Statut s = VerifieListe(liste); !s) return s.erreur();
     Etat etat;
     etat.fiche.FichierEnCours = liste.nom;
     etat.planCoupe = PlanifierListe(liste);
+    PiedListe pied{liste.nom, 0, 0, std::move(date)};
+    for (const PieceListe& p : liste.pieces) pied.pieces += p.nombre;
+    for (const PlanCategorie& c : etat.planCoupe.categories) pied.barres += static_cast<int>(c.barres.size());
+    etat.liste = std::move(pied);
     return etat;
 }
 

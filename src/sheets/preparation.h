@@ -33,8 +33,11 @@ Resultat<ParamBarres> lireBarres(const Etat& etat);
 // The state from which a free list's plan is drawn and exported as the
 // plan sheet: the list checked (VerifieListe) and planned (PlanifierListe)
 // into Etat::planCoupe, and a blank sheet whose reference is the list's
-// name, for the information block. The check's error when it fails.
-Resultat<Etat> preparerPlanListe(const ListePieces& liste);
+// name, and the list's own information block (Etat::liste: its name, its
+// pieces and bars, and `date`, the day of the plan). The workshop's name
+// and telephone come from Etat::paramFab, the caller's to fill. The check's
+// error when it fails.
+Resultat<Etat> preparerPlanListe(const ListePieces& liste, std::string date = {});
 
 // The state from which the plan of several sheets planned together is drawn
 // and exported: each sheet file read and calculated with the parameter files

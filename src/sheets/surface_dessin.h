@@ -4,6 +4,7 @@
 // routine per sheet serves them all. No toolkit type appears here.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,10 @@ public:
     virtual double FontSize() const = 0;
     virtual void setFontBold(bool gras) = 0;
     virtual void setFontItalic(bool italique) = 0;
+    // Width in sheet units of `texte` in the current font at its size as
+    // printed, whatever the device or the view: what fits in a box on the
+    // page fits in it on the screen too.
+    virtual double largeurTexte(const std::string& texte) const = 0;
     // Pen width in device pixels: 1 thin, 3 thick.
     virtual void setDrawWidth(int largeur) = 0;
 
@@ -55,5 +60,16 @@ public:
     // Throws ErreurImpression when the device does not take the document.
     virtual void finDocument() = 0;
 };
+
+// A width for surfaces without font metrics (layout counted without a
+// device, the tests' recording): half an em per character, the width of a
+// digit in the sheets' serif face, a point being 20 sheet units.
+inline double largeurTexteEstimee(const std::string& texte, double points)
+{
+    std::size_t caracteres = 0;
+    for (unsigned char c : texte)
+        if ((c & 0xC0) != 0x80) ++caracteres;
+    return static_cast<double>(caracteres) * points * 10;
+}
 
 }  // namespace cadraxis

@@ -193,7 +193,7 @@ void Accueil::construireMenus()
             [this] { ouvrirFichePourModification(nav_); });
     connect(action(fichier, "Mnu_ouvrir", "&Ouvrir une fiche de débit"), &QAction::triggered, this,
             [this] { ouvrirFiche(nav_); });
-    connect(action(fichier, "Mnu_ouvreDemo", "&Ouvrir la fiche de démonstation"), &QAction::triggered, this,
+    connect(action(fichier, "Mnu_ouvreDemo", "&Ouvrir la fiche de démonstration"), &QAction::triggered, this,
             [this] { ouvrirFicheDemo(nav_); });
     connect(action(fichier, "Mnu_PlanListe", "&Plan de coupe d'une liste"), &QAction::triggered, this,
             [this] { nav_.afficher(Fenetre::Liste); });
@@ -205,7 +205,7 @@ void Accueil::construireMenus()
     quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quitter, &QAction::triggered, this, [this] { nav_.fin(); });
 
-    QMenu* edition = menuBar()->addMenu("&Edition");
+    QMenu* edition = menuBar()->addMenu(QString::fromUtf8("&Édition"));
     edition->setObjectName("Mnu_Edition");
     const std::pair<const char*, const char*> feuilles[] = {
         {"Mnu_TAB1fabrication", "&Fiche de fabrication"},

@@ -23,10 +23,10 @@ public:
     // The window's load: caption, summary (Menuaccueil), fitting.
     explicit Accueil(Navigation& navigation);
 
-    // Refreshes the summary from the sheet in memory and the "&Edition"
+    // Refreshes the summary from the sheet in memory and the "&Édition"
     // items from the sheet being typed (enabled while it has lines).
     void Menuaccueil();
-    // The "&Edition" items enabled while the sheet being typed has lines;
+    // The "&Édition" items enabled while the sheet being typed has lines;
     // run whenever the window comes to the front.
     void activerEdition();
     // Sets the six summary values as given.

@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -61,6 +64,8 @@ void defilerSiTropGrand(QMainWindow& fenetre)
     fenetre.takeCentralWidget();
     defilement = new QScrollArea(&fenetre);
     defilement->setObjectName("DefilementFenetre");
+    // Not a Tab stop of its own: the keyboard goes from control to control.
+    defilement->setFocusPolicy(Qt::NoFocus);
     defilement->setFrameShape(QFrame::NoFrame);
     defilement->setWidgetResizable(true);
     defilement->setPalette(fond->palette());
@@ -90,6 +95,91 @@ std::optional<QSize> tailleBouton(GenreFenetre genre, const QString& tag)
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+// Keeps a window that is not maximised inside the usable screen area with
+// its window manager's frame, as the frame is measured once the manager has
+// drawn it (the toolkit knows it only then; no margin is guessed): a window
+// sized to the screen is given the area less the frame, and a window
+// reaching past the area is moved back onto it. The user's own resizing is
+// left alone once the frame is known.
+class TenueDansLEcran : public QObject {
+public:
+    static constexpr const char* Nom = "TenueDansLEcran";
+
+    explicit TenueDansLEcran(QWidget& fenetre) : QObject(&fenetre), fenetre_(fenetre)
+    {
+        setObjectName(Nom);
+        fenetre.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange: tenir(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void tenir()
+    {
+        if (!fenetre_.isVisible()) return;
+        if (fenetre_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+            normale_ = false;
+            return;
+        }
+        const QRect interieur = fenetre_.geometry();
+        const QRect cadre = fenetre_.frameGeometry();
+        const QMargins bords(interieur.left() - cadre.left(), interieur.top() - cadre.top(),
+                             cadre.right() - interieur.right(), cadre.bottom() - interieur.bottom());
+        const QScreen* ecran = fenetre_.screen();
+        if (!ecran) return;
+        const QRect zone = ecran->availableGeometry();
+        // Act when the frame is first known or changes, or when the window
+        // comes back from maximised: not while the user resizes.
+        const bool etatChange = normale_ != true;
+        normale_ = true;
+        if (bords == bords_ && !etatChange) return;
+        bords_ = bords;
+        // No manager's frame (yet): the window has the size it was given.
+        // The offscreen platform's frame is a fixed guess, not a manager's.
+        if (bords.isNull() || QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
+        if (zone.contains(cadre)) return;
+        const QSize place = zone.size().shrunkBy(bords);
+        const QSize taille = fenetre_.size().boundedTo(place).expandedTo(QSize(1, 1));
+        if (taille != fenetre_.size()) fenetre_.resize(taille);
+        const QSize etendue = taille.grownBy(bords);
+        const int x = std::clamp(cadre.left(), zone.left(), std::max(zone.left(), zone.right() + 1 - etendue.width()));
+        const int y = std::clamp(cadre.top(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - etendue.height()));
+        if (QPoint(x, y) != cadre.topLeft()) fenetre_.move(x, y);
+    }
+
+    QWidget& fenetre_;
+    QMargins bords_{-1, -1, -1, -1};
+    std::optional<bool> normale_;
+};
+
+// The keyboard's focus is kept in view: a box reached with Tab or Enter in
+// a scrolled area (the entry grid, a client area larger than the screen)
+// is scrolled to, innermost area first.
+void suivreLeFocus()
+{
+    static const bool branche = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* focus) {
+            if (!focus) return;
+            for (QWidget* p = focus->parentWidget(); p; p = p->parentWidget())
+                if (auto* zone = qobject_cast<QScrollArea*>(p); zone && zone->widget() &&
+                                                                 zone->widget()->isAncestorOf(focus))
+                    zone->ensureWidgetVisible(focus, 8, 8);
+        });
+        return true;
+    }();
+    (void)branche;
 }
 
 }  // namespace
@@ -163,6 +253,8 @@ void ajusterFenetre(QWidget& fenetre, const MetriquesEcran& m, GenreFenetre genr
     }
     if (auto* principale = qobject_cast<QMainWindow*>(&fenetre); principale && genre != GenreFenetre::Feuille)
         defilerSiTropGrand(*principale);
+    if (!fenetre.findChild<QObject*>(TenueDansLEcran::Nom, Qt::FindDirectChildrenOnly)) new TenueDansLEcran(fenetre);
+    suivreLeFocus();
 }
 
 }  // namespace cadraxis

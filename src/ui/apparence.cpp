@@ -1,11 +1,15 @@
 #include "ui/apparence.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPen>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QTextLayout>
@@ -100,7 +104,58 @@ void peindrePanneau(QPainter& p, const QRect& rect, const QColor& face, const QC
     p.restore();
 }
 
+// The platform's style, but for the focus mark: the toolkit's own is a
+// faint tint of the selection colour, hardly seen on a light button or a
+// yellow box.
+class StyleCadraxis : public QProxyStyle {
+public:
+    StyleCadraxis() { setObjectName(QStringLiteral("StyleCadraxis")); }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                       const QWidget* widget) const override
+    {
+        // Buttons show it once the keyboard has moved the focus, as the
+        // toolkit does; a box always (its text cursor is there too).
+        if (element == PE_FrameFocusRect) {
+            if (option->state & State_KeyboardFocusChange) marquer(*p, option->rect);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, p, widget);
+        if (element == PE_PanelLineEdit && (option->state & State_HasFocus)) marquer(*p, option->rect);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, p, widget);
+        // A push button of the platform's style: inside its bevel.
+        if (element == CE_PushButton && (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange))
+            marquer(*p, option->rect.adjusted(2, 2, -2, -2));
+        // Lists and multi-line boxes: their frame.
+        if (element == CE_ShapedFrame && widget && widget->hasFocus() &&
+            qobject_cast<const QAbstractScrollArea*>(widget) && widget->focusPolicy() != Qt::NoFocus)
+            marquer(*p, option->rect);
+    }
+
+    static void marquer(QPainter& p, const QRect& r)
+    {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(CouleurFocus, LargeurFocus, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+        p.restore();
+    }
+};
+
 }  // namespace
+
+void installerStyle()
+{
+    if (QApplication::style() && QApplication::style()->objectName() == QStringLiteral("StyleCadraxis")) return;
+    // The application takes the style over.
+    QApplication::setStyle(new StyleCadraxis);
+}
 
 void colorerFond(QWidget& fond)
 {
@@ -149,12 +204,11 @@ void BoutonCommande::paintEvent(QPaintEvent*)
     }
     p.setPen(encre);
     if (!text().isEmpty()) p.drawText(contenu, Qt::AlignCenter | Qt::TextShowMnemonic, text());
-    // The keyboard focus is marked as the toolkit marks it, inside the frame
-    // (shown once the focus has moved by the keyboard).
+    // The keyboard focus is marked inside the frame (the application's style).
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = contenu;
+        focus.rect = contenu.adjusted(1, 1, -1, -1);
         focus.backgroundColor = face;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }

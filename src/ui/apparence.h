@@ -17,6 +17,16 @@ class QWidget;
 
 namespace cadraxis {
 
+// The mark of the keyboard focus: a frame this dark, this wide, inside the
+// control that has the focus (push buttons, boxes, lists), whatever its
+// face: at least 3 : 1 against every face and box colour of the windows.
+inline const QColor CouleurFocus(0, 0, 64);
+constexpr int LargeurFocus = 2;
+
+// Installs the application's style: the platform's own, with the focus
+// marked as above. Safe to call again.
+void installerStyle();
+
 // The client area of the windows.
 inline const QColor CouleurFenetre(60, 120, 255);
 

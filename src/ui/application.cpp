@@ -3,6 +3,7 @@
 #include "model/fiche.h"
 #include "saisie/recuperation.h"
 #include "ui/accueil.h"
+#include "ui/apparence.h"
 #include "ui/apropos.h"
 #include "ui/enregistrement.h"
 #include "ui/fenetre_feuille.h"
@@ -27,6 +28,7 @@ Application::Application(Etat& etat, Dialogues& dialogues, MetriquesEcran metriq
     : Navigation(ServicesFenetres{etat, dialogues, metriques, separateurDecimal}),
       actionFin_([] { QCoreApplication::exit(0); })
 {
+    installerStyle();
 }
 
 Application::~Application()

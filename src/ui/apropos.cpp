@@ -14,7 +14,7 @@ namespace cadraxis {
 APropos::APropos(Navigation& navigation)
 {
     setObjectName("APropos");
-    setWindowTitle("A propos de CADRAXIS");
+    setWindowTitle(QString::fromUtf8("À propos de CADRAXIS"));
     setWindowFlag(Qt::Dialog);
 
     auto* nom = new QLabel("CADRAXIS", this);
@@ -33,7 +33,9 @@ APropos::APropos(Navigation& navigation)
         "Fiches de fabrication des fenêtres et portes-fenêtres isolantes en bois.\n\n"
         "À partir de la fiche de débit (une ligne par type d'ouverture) et des paramètres de l'atelier, "
         "CADRAXIS calcule et imprime la fiche de fabrication, la fiche de débit groupé des pièces, "
-        "la fiche des quincailleries et la fiche des coûts de matières premières.",
+        "la fiche des quincailleries, la fiche des coûts de matières premières et le plan de coupe "
+        "des barres du stock.\n\n"
+        "Il fait aussi le plan de coupe d'une liste de pièces quelconque, tapée ou lue d'un fichier CSV.",
         this);
     description->setObjectName("LbDescription");
     description->setWordWrap(true);

@@ -20,6 +20,10 @@ struct BoutonType {
     // turn hinged left/right, 'C' sliding, 'X' fixed frame without leaf.
     bool pictoPorte;
     std::string_view pictoVantaux;
+    // The key that chooses it from anywhere in the entry window, shown on
+    // its face ("F6", "Shift+F2"; function keys, the same on every keyboard
+    // layout); empty for the inactive button.
+    std::string_view touche;
 };
 
 // The 19 buttons, in their order on the window: French doors in the left

@@ -166,7 +166,7 @@ Config::Config(Navigation& navigation, QWidget* parent)
     connect(listBois_, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem* i, QListWidgetItem*) { choisirEssence(i); });
 
-    auto* entete = new QLabel("SAISIR LES DIMENSIONS EM MILLIMETRES", fond);
+    auto* entete = new QLabel("SAISIR LES DIMENSIONS EN MILLIMETRES", fond);
     entete->setObjectName("LbEntete");
     entete->setFont(policeParametres(10));
     entete->setAlignment(Qt::AlignCenter);

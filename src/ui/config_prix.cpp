@@ -35,12 +35,14 @@ struct Ligne {
 
 // Left block, from y 2040: the wood rows (price, loss), then the single prices.
 const std::array<Ligne, 14> BlocGauche = {{
+    // The species in the order and under the names of every species list
+    // (Essences).
     {"BOIS NIANGON :", "PXniangonw", "PEniangonw"},
     {"BOIS SIPO :", "PXsipow", "PEsipow"},
-    {"BOIS MERANTI :", "PXmerantiw", "PEmerantiw"},
     {"BOIS PIN DE CAROLINE :", "PXpincarolw", "PEpincarolw"},
     {"BOIS CHENE :", "PXchenew", "PEchenew"},
-    {"BOIS AUTRE :", "PXautrew", "PEautrew"},
+    {"BOIS MERANTI :", "PXmerantiw", "PEmerantiw"},
+    {"BOIS AUTRES :", "PXautrew", "PEautrew"},
     {"JET D'EAU A L'UNITE :", "PXjew"},
     {"JOINTS SOUPLES AU ML :", "PXjointsw"},
     {"CONSOMMABLE UNITAIRE :", "PXconsommablew"},

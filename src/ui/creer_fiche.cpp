@@ -200,6 +200,12 @@ void CreerFiche::construire()
     quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     addAction(quitter);
     connect(quitter, &QAction::triggered, this, [this] { navigation_.fin(); });
+    // Escape brings the home window forward; the sheet stays as typed here.
+    auto* echap = new QAction(QString::fromUtf8("Menu général"), this);
+    echap->setObjectName("RaccourciEchap");
+    echap->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(echap);
+    connect(echap, &QAction::triggered, this, [this] { navigation_.afficher(Fenetre::Accueil); });
 
     // File label.
     LbFichier_ = libelle(fond, "LbFichier", {}, CouleurTexteFichier, CouleurSection, police(7.8, true));
@@ -232,6 +238,16 @@ void CreerFiche::construire()
             continue;  // inactive: no action
         }
         connect(b, &QPushButton::clicked, this, [this, &type] { cliqueType(type); });
+        // Its key, from anywhere in the window, shown under the designation.
+        const QKeySequence touche(q(type.touche));
+        const QString nomTouche = touche.toString(QKeySequence::PortableText).replace("Shift+", QString::fromUtf8("Maj+"));
+        b->setText(b->text() + '\n' + nomTouche);
+        b->setToolTip(b->accessibleName() + QString::fromUtf8(" (touche ") + nomTouche + ')');
+        auto* raccourci = new QAction(b->accessibleName(), this);
+        raccourci->setObjectName("Touche" + b->objectName());
+        raccourci->setShortcut(touche);
+        addAction(raccourci);
+        connect(raccourci, &QAction::triggered, b, &QPushButton::click);
     }
 
     // Command buttons: the fixed pixel size of the fitted window's buttons
@@ -252,7 +268,7 @@ void CreerFiche::construire()
          &CreerFiche::supprimerDerniereLigne},
         {"Command4", 360, 7920, "Enregistrer", "Sauvegarde des données", &CreerFiche::enregistrerEtRevenir},
         {"Command5", 3000, 7800, "Classer les lignes",
-         "Vous pouvez changer l'ordre d'entrée de vos dimensions pour les classer par catégories et ordre de "
+         "Vous pouvez changer l'ordre d'entrée de vos lignes pour les classer par catégories et ordre de "
          "grandeur.",
          &CreerFiche::classerLignes},
     };
@@ -330,6 +346,8 @@ void CreerFiche::construireGrille()
     // The rows scroll under the heads when they go below the window.
     grille_ = new QScrollArea(fond);
     grille_->setObjectName("grilleLignes");
+    // Its boxes are the Tab stops, not the area around them.
+    grille_->setFocusPolicy(Qt::NoFocus);
     grille_->setFrameShape(QFrame::NoFrame);
     grille_->setWidgetResizable(false);
     grille_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -826,7 +844,7 @@ void CreerFiche::choisirLigneAModifier()
 {
     const int n = document().nombre();
     const std::string reponse = navigation_.dialogues().saisie(
-        invite("Entrer le numéro de la dimension à modifier", n), "Modification du type d'ouverture", "", 100, 100);
+        invite("Entrer le numéro de la ligne à modifier", n), "Modification du type d'ouverture", "", 100, 100);
     const auto k = lireNumeroLigne(reponse, n, navigation_.separateurDecimal(), RegleNumero::Modifier);
     if (!k) {
         signalerAucuneLigne(reponse, "Modification du type d'ouverture");
@@ -861,10 +879,10 @@ void CreerFiche::supprimerLigneChoisie()
 {
     const int n = document().nombre();
     const std::string reponse = navigation_.dialogues().saisie(
-        invite("Entrer le numéro de la dimension à supprimer", n), "Suppression d'une dimension", "", 100, 100);
+        invite("Entrer le numéro de la ligne à supprimer", n), "Suppression d'une ligne", "", 100, 100);
     const auto k = lireNumeroLigne(reponse, n, navigation_.separateurDecimal(), RegleNumero::Supprimer);
     if (!k) {
-        signalerAucuneLigne(reponse, "Suppression d'une dimension");
+        signalerAucuneLigne(reponse, "Suppression d'une ligne");
         return;
     }
     supprimerLigne(*k);

@@ -391,7 +391,12 @@ void FenetreFeuille::charger()
     pixelsParUniteYChargement_ = vue_->pixelsParUnite();
     // The sheet's own preparation also ran in ouvrir. The first page on the
     // window.
-    pages_ = cadraxis::nombrePages(feuille_, etat());
+    {
+        // Counted with the texts measured as the window's surface measures them.
+        QImage image(1, 1, QImage::Format_RGB32);
+        SurfaceQt mesure(image);
+        pages_ = cadraxis::nombrePages(feuille_, etat(), &mesure);
+    }
     actualiserPages();
     actualiserDefilement();
     dessinerEcran();
@@ -630,7 +635,18 @@ void FenetreFeuille::construireMenus()
     imprimer->setShortcut(QKeySequence::Print);
     connect(imprimer, &QAction::triggered, this, [this] { this->imprimer(); });
 
-    QMenu* edition = menuBar()->addMenu("&Edition");
+    // Escape leaves as the return command does: a list's plan goes back to
+    // its list, a sheet to the home window.
+    auto* echap = new QAction(QString::fromUtf8("Retour"), this);
+    echap->setObjectName("RaccourciEchap");
+    echap->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(echap);
+    connect(echap, &QAction::triggered, this, [this] {
+        if (propre_) aller(Fenetre::Liste);
+        else retourMenu();
+    });
+
+    QMenu* edition = menuBar()->addMenu(QString::fromUtf8("&Édition"));
     edition->setObjectName("Mnu_Edition");
     for (const ItemMenu& i : m.items) {
         if (i.nom == nullptr) continue;

@@ -119,6 +119,12 @@ void FenetreParametres::ajouterCommandes()
     quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     addAction(quitter);
     connect(quitter, &QAction::triggered, this, [this] { navigation_.fin(); });
+    // Escape leaves as the return command does, unsaved changes asked about.
+    auto* echap = new QAction(QString::fromUtf8("Retour au menu général"), this);
+    echap->setObjectName("RaccourciEchap");
+    echap->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(echap);
+    connect(echap, &QAction::triggered, this, &FenetreParametres::retourMenu);
 }
 
 void FenetreParametres::signalerLecture(const std::string& fichier, const std::filesystem::path& chemin, bool ouvert,

@@ -55,7 +55,8 @@ std::string texteAide()
     return std::string(
                "Usage : cadraxis [--dossier DOSSIER] [FICHE.FIC]\n"
                "Calcule et imprime les fiches de fabrication, de débit, de quincaillerie et de prix\n"
-               "des fenêtres isolantes et portes-fenêtres.\n"
+               "des fenêtres isolantes et portes-fenêtres, le plan de coupe des barres du stock,\n"
+               "et le plan de coupe d'une liste de pièces quelconque.\n"
                "\n"
                "  FICHE.FIC          ouvre cette fiche au démarrage, comme « Ouvrir une fiche »\n"
                "  --dossier DOSSIER  garde les fiches et les paramètres dans DOSSIER (copie portable)\n"

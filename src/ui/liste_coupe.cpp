@@ -1,6 +1,7 @@
 #include "ui/liste_coupe.h"
 
 #include "etat/etat.h"
+#include "platform/qt_locale.h"
 #include "sheets/fichier_liste.h"
 #include "sheets/preparation.h"
 #include "ui/ajustement.h"
@@ -367,12 +368,16 @@ std::unique_ptr<QWidget> creerFenetrePlanListe(Navigation& navigation)
         navigation.dialogues().message(l.erreur().message, TitreListe);
         return nullptr;
     }
-    Resultat<Etat> etat = preparerPlanListe(*l);
+    Resultat<Etat> etat = preparerPlanListe(*l, dateDuJour());
     if (!etat) {
         navigation.dialogues().message(etat.erreur().message, TitreListe);
         return nullptr;
     }
-    etat.valeur().paramFab = navigation.etat().paramFab;  // the firm's name and telephone in the information block
+    // The workshop's name and telephone in the information block, as its
+    // parameter file holds them now (those in memory when it does not read).
+    etat.valeur().paramFab = navigation.etat().paramFab;
+    if (ParamFab lus; LitParamFab(cheminParamFab(navigation.etat().dossierUtilisateur), lus))
+        etat.valeur().paramFab = lus;
     return std::make_unique<FenetreFeuille>(navigation, Fenetre::PlanListe, std::move(*etat), [&navigation](const auto& changements) {
         auto* fenetre = qobject_cast<FenetreListe*>(navigation.fenetre(Fenetre::Liste));
         if (!fenetre) return Statut(Erreur{TypeErreur::Donnee, "La fenêtre de la liste est fermée."});

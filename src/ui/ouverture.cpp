@@ -3,6 +3,8 @@
 #include "model/fichier_fiche.h"
 #include "ui/enregistrement.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -40,6 +42,11 @@ bool lire(Navigation& nav, Commande commande, const std::filesystem::path& donne
         nom = choisi->titre;
     }
 
+    // A file that is not there or does not open is told as such, by name.
+    if (const auto cause = fichierIllisible(chemin)) {
+        nav.dialogues().message(*cause, TitreFicheInvalide);
+        return false;
+    }
     Fiche lue = fiche;
     if (LitFiche(chemin, lue)) {
         lue.FicheChargee = 1;
@@ -64,6 +71,30 @@ bool lire(Navigation& nav, Commande commande, const std::filesystem::path& donne
 }
 
 }  // namespace
+
+std::optional<std::string> fichierIllisible(const std::filesystem::path& chemin)
+{
+    const std::string nom = "Le fichier « " + chemin.string() + " »";
+    std::error_code ec;
+    const auto statut = std::filesystem::status(chemin, ec);
+    if (!std::filesystem::exists(statut)) return nom + " est introuvable.";
+    if (std::filesystem::is_directory(statut)) return nom + " ne peut pas être lu : c'est un dossier.";
+    if (std::FILE* f = std::fopen(chemin.c_str(), "rb")) {
+        std::fclose(f);
+        return std::nullopt;
+    }
+    const int erreur = errno;
+    std::string cause;
+    switch (erreur) {
+    case EACCES:
+    case EPERM: cause = "accès refusé"; break;
+    case EIO: cause = "erreur de lecture du disque"; break;
+    case EMFILE:
+    case ENFILE: cause = "trop de fichiers ouverts"; break;
+    default: cause = "erreur du système n° " + std::to_string(erreur); break;
+    }
+    return nom + " ne peut pas être lu : " + cause + ".";
+}
 
 // Every open first has the sheet's unsaved changes saved or dropped at the
 // user's word; "Annuler" stops it before anything changes. After "Non" the

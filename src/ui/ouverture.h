@@ -5,6 +5,8 @@
 #include "ui/navigation.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace cadraxis {
 
@@ -13,6 +15,11 @@ inline constexpr const char* TitreOuvrirFiche = "Ouvrir une fiche de débit";
 inline constexpr const char* TitreOuvrirModification = "Ouvrir fichier";
 inline constexpr const char* MessageFicheInvalide = "Format de fiche non valide !";
 inline constexpr const char* TitreFicheInvalide = "ERREUR OUVERTURE FICHE !";
+
+// Why the sheet file `chemin` cannot be read, naming it (« Le fichier « … »
+// est introuvable. », « … ne peut pas être lu : accès refusé. »), or nothing
+// when it opens. What it holds is the reader's to judge.
+std::optional<std::string> fichierIllisible(const std::filesystem::path& chemin);
 
 // Reads a sheet chosen in the open dialog (or the demonstration sheet while
 // OuvrirDemo is 1) and shows the fabrication sheet. Unsaved changes are

@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace cadraxis {
 
@@ -44,6 +46,41 @@ std::string messageAncienneDisposition(const DossiersProgramme& dossiers)
            " », où CADRAXIS les garde désormais. Les fichiers d'origine n'ont pas été modifiés.";
 }
 
+namespace {
+
+constexpr const char* ConseilSession = " CADRAXIS est un programme à fenêtres : lancez-le depuis une session graphique.\n";
+
+// The display the windowing platform will need, checked before it starts:
+// an X11 or Wayland platform (the default) without any display named cannot
+// start. Other platforms (offscreen, a virtual frame buffer) need none.
+bool ecranNomme()
+{
+    const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+    const bool fenetres = plateforme.isEmpty() || plateforme.startsWith("xcb") || plateforme.startsWith("wayland");
+    return !fenetres || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// While the application object is built: the platform's notes stay off
+// standard error, and a platform that cannot start (a display named but
+// not answering) ends the program with a French sentence and status 1
+// instead of the toolkit's abort.
+QtMessageHandler gestionnairePrecedent = nullptr;
+void messagesDuDemarrage(QtMsgType type, const QMessageLogContext& contexte, const QString& texte)
+{
+    if (type == QtFatalMsg) {
+        const QByteArray ecran = qgetenv("DISPLAY").isEmpty() ? qgetenv("WAYLAND_DISPLAY") : qgetenv("DISPLAY");
+        std::fputs(("cadraxis : l'écran « " + ecran.toStdString() + " » ne peut pas être ouvert." + ConseilSession).c_str(),
+                   stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (contexte.category && std::string_view(contexte.category).rfind("qt.qpa", 0) == 0) return;
+    if (gestionnairePrecedent) gestionnairePrecedent(type, contexte, texte);
+    else std::fputs((qFormatLogMessage(type, contexte, texte) + '\n').toLocal8Bit().constData(), stderr);
+}
+
+}  // namespace
+
 int demarrer(int argc, char* argv[], const std::function<void(QWidget&)>& accueilAffiche)
 {
     const LigneCommande ligne = lireLigneCommande(std::vector<std::string>(argv + 1, argv + argc));
@@ -65,13 +102,29 @@ int demarrer(int argc, char* argv[], const std::function<void(QWidget&)>& accuei
         dossiersDuProgramme(ligne.dossier, emplacementDonneesUtilisateur(), repertoireExecutable());
     InstanceUnique instance(dossiers.utilisateur);
     if (!instance.premiere()) {
+        // A sheet that cannot be read is told here, to whoever started this;
+        // the running program is not disturbed.
+        if (ligne.fichier)
+            if (const auto cause = fichierIllisible(*ligne.fichier)) {
+                std::fputs(("cadraxis : " + *cause + "\n").c_str(), stderr);
+                return 1;
+            }
         std::string erreur;
         if (instance.transmettre(ligne.fichier ? ligne.fichier->string() : std::string(), erreur)) return 0;
         std::fputs(("cadraxis : " + erreur + "\n").c_str(), stderr);
         return 1;
     }
 
+    if (!ecranNomme()) {
+        std::fputs((std::string("cadraxis : aucun écran n'est disponible (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).") +
+                    ConseilSession)
+                       .c_str(),
+                   stderr);
+        return 1;
+    }
+    gestionnairePrecedent = qInstallMessageHandler(messagesDuDemarrage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(gestionnairePrecedent);
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.cadraxis.Cadraxis"));
     // The program ends through its own commands, whatever window is left.
     app.setQuitOnLastWindowClosed(false);

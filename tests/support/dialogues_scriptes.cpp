@@ -19,6 +19,7 @@ public:
     double FontSize() const override { return s_->FontSize(); }
     void setFontBold(bool g) override { s_->setFontBold(g); }
     void setFontItalic(bool i) override { s_->setFontItalic(i); }
+    double largeurTexte(const std::string& t) const override { return s_->largeurTexte(t); }
     void setDrawWidth(int l) override { s_->setDrawWidth(l); }
     void ligne(double a, double b, double c, double d) override { s_->ligne(a, b, c, d); }
     void boite(double a, double b, double c, double d) override { s_->boite(a, b, c, d); }

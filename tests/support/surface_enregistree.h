@@ -45,6 +45,11 @@ public:
     double FontSize() const override { return police_.taille; }
     void setFontBold(bool gras) override { police_.gras = gras; }
     void setFontItalic(bool italique) override { police_.italique = italique; }
+    // The estimated width: half an em per character (largeurTexteEstimee).
+    double largeurTexte(const std::string& texte) const override
+    {
+        return largeurTexteEstimee(texte, police_.taille);
+    }
     void setDrawWidth(int largeur) override { largeur_ = largeur; }
     void ligne(double x1, double y1, double x2, double y2) override;
     void boite(double x1, double y1, double x2, double y2) override;
