@@ -719,7 +719,7 @@ TEST(PlanCoupe, SolveurLineaireDefaillant)
             SCOPED_TRACE(::testing::Message() << reussites << " résolutions, essai " << essai);
             verifierPlan(d, plan);
             EXPECT_LE(plan.borne, optimum);
-            EXPECT_LE(plan.longueurAchetee, PremierAjustementDecroissant(0, d, Trait, Affr, Mini).longueurAchetee);
+            EXPECT_LE(plan.longueurAchetee, PremierAjustementDecroissant(d, Trait, Affr, Mini).longueurAchetee);
             if (plan.optimal) {
                 EXPECT_EQ(plan.longueurAchetee, optimum);
             }
