@@ -14,3 +14,6 @@ if(NOT CADRAXIS_COEUR_SEUL)
     LIBS cadraxis_sheets cadraxis_platform_qt
     QT)
 endif()
+
+# The pieces' labels: their values, codes and pages on the recording surface.
+cadraxis_test(test_etiquettes SOURCES test_etiquettes.cpp LIBS cadraxis_sheets cadraxis_test_support)

@@ -24,6 +24,13 @@ struct BarreCoupe {
     friend bool operator==(const BarreCoupe&, const BarreCoupe&) = default;
 };
 
+// Whether the offcut of `b` is kept: reusable, at least the plan's
+// shortest reusable offcut. It goes back to stock, and gets a label.
+inline bool chuteGardee(const BarreCoupe& b, int chuteMini)
+{
+    return b.chute > 0 && b.chute >= chuteMini;
+}
+
 struct PlanCategorie {
     std::string code;                   // "MD"...
     std::string titre;                  // "MONTANTS DORM"...

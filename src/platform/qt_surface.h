@@ -66,6 +66,9 @@ public:
     void setDrawWidth(int largeur) override;
     void ligne(double x1, double y1, double x2, double y2) override;
     void boite(double x1, double y1, double x2, double y2) override;
+    void rectanglePlein(double x1, double y1, double x2, double y2) override;
+    // From the font's metrics on the device, in the device's sheet units.
+    double largeurTexte(const std::string& texte) const override;
     // Window: fills the image white. Page: nothing.
     void effacer() override;
     // Page: the device's next page (printer, PDF). Window: nothing.

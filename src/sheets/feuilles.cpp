@@ -27,6 +27,10 @@ public:
     void setDrawWidth(int) override {}
     void ligne(double, double, double, double) override {}
     void boite(double, double, double, double) override {}
+    void rectanglePlein(double, double, double, double) override {}
+    // Counting pages measures nothing: the sheets place their texts at
+    // fixed offsets.
+    double largeurTexte(const std::string&) const override { return 0; }
     void effacer() override {}
     void nouvellePage() override {}
     void finDocument() override {}
@@ -64,6 +68,11 @@ public:
     {
         if (visible()) cible_.boite(x1, y1, x2, y2);
     }
+    void rectanglePlein(double x1, double y1, double x2, double y2) override
+    {
+        if (visible()) cible_.rectanglePlein(x1, y1, x2, y2);
+    }
+    double largeurTexte(const std::string& t) const override { return cible_.largeurTexte(t); }
     void effacer() override { cible_.effacer(); }
     void nouvellePage() override { ++courante_; }
     void finDocument() override { cible_.finDocument(); }

@@ -42,7 +42,8 @@ public:
                                                const std::string& repertoireInitial) override;
     std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,
                                                     const std::string& repertoireInitial) override;
-    std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) override;
+    std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail,
+                                                     const Papier& papier = PapierFeuilles) override;
 
 private:
     int tirage(int n);  // uniform in 0..n-1

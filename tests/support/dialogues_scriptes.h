@@ -56,7 +56,10 @@ public:
                                                const std::string& repertoireInitial) override;
     std::optional<FichierChoisi> enregistrerFichier(const std::string& titre, const std::string& filtre,
                                                     const std::string& repertoireInitial) override;
-    std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) override;
+    // Records the paper asked in `papiers`.
+    std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail,
+                                                     const Papier& papier = PapierFeuilles) override;
+    std::vector<Papier> papiers;
 
 private:
     // Printed surfaces outlive the print sequence so tests can inspect them.
