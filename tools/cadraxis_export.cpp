@@ -10,6 +10,13 @@
 //   cadraxis-export [--dir USERDIR] SHEET.FIC --csv DIR [--csv-format fr|en]
 //                   [--sheet fabrication|debit|quincaillerie|prix|coupe]
 //   cadraxis-export --liste LIST.csv [--json OUT.json] [--pdf OUT.pdf] [--csv DIR [--csv-format fr|en]]
+//   cadraxis-export [--dir USERDIR] SHEET.FIC --etiquettes OUT.pdf [--format 3x8|2x7|3x7|LxH] [--premiere N]
+//   cadraxis-export --liste LIST.csv --etiquettes OUT.pdf [--format ...] [--premiere N]
+//
+// --etiquettes writes the labels of the pieces of the cutting plan (one per
+// piece, then one per offcut kept, each with its QR code: sheets/etiquettes.h)
+// on A4 sheets of labels (3x8 by default) or one per page of a roll's label
+// of L x H mm, from position N of the first page (1 by default).
 //
 // --liste takes a free list of pieces (its file: sheets/fichier_liste.h)
 // instead of a sheet: the JSON document holds the list and its plan
@@ -42,14 +49,18 @@
 #include "platform/qt_locale.h"
 #include "platform/qt_pdf.h"
 #include "sheets/export_json.h"
+#include "sheets/etiquettes.h"
 #include "sheets/fichier_liste.h"
+#include "sheets/pages_etiquettes.h"
 #include "sheets/preparation.h"
 #include "sheets/tableaux_csv.h"
 
 #include <QGuiApplication>
 
+#include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +72,19 @@ namespace {
 
 // A command line the tool cannot follow.
 Erreur refus(std::string message) { return Erreur{TypeErreur::Donnee, std::move(message)}; }
+
+// The application the PDF writer needs for its fonts, made once for every
+// PDF of the run; the tool draws without a screen.
+std::unique_ptr<QGuiApplication> applicationGraphique(int& argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries the tool's own messages only, not the
+    // toolkit's notes about its environment.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+    });
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
 
 // ---------------------------------------------------------------- arguments
 
@@ -74,6 +98,10 @@ struct Options {
     bool formatCsvDonne = false;
     std::optional<Feuille> feuille;         // --sheet: only this one in the PDF or the CSV files ("coupe": the plan)
     std::optional<std::filesystem::path> liste;  // --liste: a free list instead of a sheet
+    std::optional<std::string> sortieEtiquettes;  // --etiquettes: the labels of the plan's pieces
+    FormatEtiquettes formatEtiquettes = PlanchesEtiquettes[0];  // --format
+    int premiereEtiquette = 1;                                  // --premiere
+    bool miseEnPageDonnee = false;                              // --format or --premiere given
 };
 
 constexpr const char* Usage =
@@ -85,6 +113,9 @@ constexpr const char* Usage =
     "                        [--csv-format fr|en] [--sheet fabrication|debit|quincaillerie|prix|coupe]\n"
     "        cadraxis-export --liste LISTE.csv [--json SORTIE.json] [--pdf SORTIE.pdf]\n"
     "                        [--csv REPERTOIRE_CSV [--csv-format fr|en]]\n"
+    "        cadraxis-export [--dir DOSSIER] FICHE.FIC|--liste LISTE.csv --etiquettes SORTIE.pdf\n"
+    "                        [--format 3x8|2x7|3x7|LxH] [--premiere N]\n"
+    "        LxH : une étiquette par page, en rouleau, de L x H mm (par exemple 62x29).\n"
     "        DOSSIER : le dossier des fiches et des paramètres (Config/) ; par défaut la variable\n"
     "        CADRAXIS_DOSSIER, sinon ~/.local/share/cadraxis, comme pour le programme.\n";
 
@@ -136,6 +167,26 @@ Resultat<Options> lireArguments(int argc, char* argv[])
             else if (*v == "en") o.formatCsv = FormatCsv::anglais();
             else return refus("Format CSV inconnu : " + *v + " (fr ou en).");
             o.formatCsvDonne = true;
+        } else if (a == "--etiquettes") {
+            auto v = valeur(a);
+            if (!v) return v.erreur();
+            o.sortieEtiquettes = *v;
+        } else if (a == "--format") {
+            auto v = valeur(a);
+            if (!v) return v.erreur();
+            Resultat<FormatEtiquettes> f = formatEtiquettes(*v);
+            if (!f) return f.erreur();
+            o.formatEtiquettes = std::move(*f);
+            o.miseEnPageDonnee = true;
+        } else if (a == "--premiere") {
+            auto v = valeur(a);
+            if (!v) return v.erreur();
+            int n = 0;
+            const auto [fin, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+            if (v->empty() || ec != std::errc() || fin != v->data() + v->size())
+                return refus("Position non valide : " + *v + " (un nombre à partir de 1).");
+            o.premiereEtiquette = n;
+            o.miseEnPageDonnee = true;
         } else if (a == "--sheet") {
             auto v = valeur(a);
             if (!v) return v.erreur();
@@ -155,12 +206,31 @@ Resultat<Options> lireArguments(int argc, char* argv[])
     if (o.liste && o.feuille && *o.feuille != Feuille::PlanCoupe)
         return refus("Une liste n'a que son plan de coupe (--sheet coupe).");
     if (!ficheDonnee && !o.liste) return refus("Aucune fiche indiquée.");
-    if (!o.sortieJson && !o.sortiePdf && !o.repertoireCsv)
-        return refus("Aucune sortie demandée (--json, --pdf ou --csv).");
+    if (!o.sortieJson && !o.sortiePdf && !o.repertoireCsv && !o.sortieEtiquettes)
+        return refus("Aucune sortie demandée (--json, --pdf, --csv ou --etiquettes).");
+    if (o.miseEnPageDonnee && !o.sortieEtiquettes) return refus("Les options --format et --premiere vont avec --etiquettes.");
+    if (o.sortieEtiquettes && *o.sortieEtiquettes == "-")
+        return refus("Les étiquettes s'écrivent dans un fichier PDF, pas sur la sortie standard.");
     if (o.feuille && !o.sortiePdf && !o.repertoireCsv) return refus("L'option --sheet va avec --pdf ou --csv.");
     if (o.formatCsvDonne && !o.repertoireCsv) return refus("L'option --csv-format va avec --csv.");
     if (o.sortiePdf && *o.sortiePdf == "-") return refus("Le PDF s'écrit dans un fichier, pas sur la sortie standard.");
     return o;
+}
+
+// The labels of the plan `etat` holds (a sheet's, prepared for the plan, or
+// a list's): every label laid out, then the PDF written on their paper. A
+// plan of several sheets goes through here too once its state is made.
+Statut ecrireEtiquettes(const Etat& etat, const Options& o)
+{
+    Resultat<PagesEtiquettes> pages =
+        PagesEtiquettes::preparer(etiquettesEtat(etat), o.formatEtiquettes, o.premiereEtiquette);
+    if (!pages) return pages.erreur();
+    const auto dessiner = [&](SurfaceDessin& surface) -> Statut {
+        pages->dessiner(surface);
+        return {};
+    };
+    return ecrirePdf(*o.sortieEtiquettes, "CADRAXIS Étiquettes " + etat.fiche.FichierEnCours, dessiner,
+                     o.formatEtiquettes.papier);
 }
 
 Statut ecrireSortie(const std::string& sortie, const std::string& texte)
@@ -198,7 +268,7 @@ Statut exporterCsv(Etat& etat, const Options& o)
 
 // A free list: its JSON document, its plan's CSV table (coupe.csv) and its
 // plan sheet as a PDF, all built before any is written.
-int exporterListe(const Options& o, int argc, char* argv[])
+int exporterListe(const Options& o)
 {
     Resultat<ListePieces> liste = lireListe(*o.liste);
     if (!liste) {
@@ -234,11 +304,6 @@ int exporterListe(const Options& o, int argc, char* argv[])
         }
     }
     if (o.sortiePdf) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-        });
-        QGuiApplication app(argc, argv);
         const char separateur = appliquerLocaleUtilisateur();
         const auto dessiner = [&](SurfaceDessin& surface) -> Statut {
             dessinerFeuille(Feuille::PlanCoupe, *etat, Sortie{surface, 0, 1, separateur});
@@ -249,6 +314,13 @@ int exporterListe(const Options& o, int argc, char* argv[])
             return 1;
         }
     }
+    if (o.sortieEtiquettes) {
+        if (Statut s = ecrireEtiquettes(*etat, o); !s) {
+            std::cerr << s.erreur().message << '\n';
+            return 1;
+        }
+    }
+
     return 0;
 }
 
@@ -261,7 +333,10 @@ int main(int argc, char* argv[])
         std::cerr << options.erreur().message << '\n' << Usage;
         return 2;
     }
-    if (options->liste) return exporterListe(*options, argc, argv);
+    // Made before any PDF is drawn, ended after the last.
+    std::unique_ptr<QGuiApplication> application;
+    if (options->sortiePdf || options->sortieEtiquettes) application = applicationGraphique(argc, argv);
+    if (options->liste) return exporterListe(*options);
 
     Etat etat;
     etat.dossierUtilisateur =
@@ -293,14 +368,6 @@ int main(int argc, char* argv[])
     }
 
     if (options->sortiePdf) {
-        // The fonts need a GUI application; the tool draws without a screen.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Standard error carries the tool's own messages only, not the
-        // toolkit's notes about its environment.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-        });
-        QGuiApplication app(argc, argv);
         // Numbers as the user reads them; French when no locale is set.
         const char separateur = appliquerLocaleUtilisateur();
         etat.fiche.FichierEnCours = options->fiche.filename().string();
@@ -321,6 +388,20 @@ int main(int argc, char* argv[])
             return preparerEtDessiner(exportees.feuilles, etat, surface, separateur);
         };
         if (Statut s = ecrirePdf(*options->sortiePdf, "CADRAXIS " + etat.fiche.FichierEnCours, dessiner); !s) {
+            std::cerr << s.erreur().message << '\n';
+            return 1;
+        }
+    }
+    if (options->sortieEtiquettes) {
+        // The labels of the sheet's plan, with the stock bars of the user's
+        // folder; a calculation or a bars file that fails is told.
+        etat.fiche.FichierEnCours = options->fiche.filename().string();
+        Etat plan = etat;
+        if (Statut s = preparerFeuille(Feuille::PlanCoupe, plan, ','); !s) {
+            std::cerr << s.erreur().message << '\n';
+            return 1;
+        }
+        if (Statut s = ecrireEtiquettes(plan, *options); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
         }
