@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -38,40 +39,55 @@ std::pair<std::string, int> sortie(const std::string& commande)
     return {texte, WIFEXITED(statut) ? WEXITSTATUS(statut) : -1};
 }
 
-// The codes read on each page of `pdf`, sorted (a decoder reads a page in
-// no set order).
-std::vector<std::vector<std::string>> codesLus(const fs::path& pdf)
+constexpr int Resolution = 150;  // dots per inch of the page images
+
+// The code read on each label of each page of `pdf`, position by position
+// (an empty text where none is read). Each label is cut out of its page's
+// image and read alone, as a phone reads the label in front of it.
+std::vector<std::vector<std::string>> codesLus(const fs::path& pdf, const FormatEtiquettes& format)
 {
     const fs::path images = pdf.parent_path() / "page";
-    const auto [rien, code] = sortie("pdftoppm -r 150 -png '" + pdf.string() + "' '" + images.string() + "'");
+    const auto [rien, code] = sortie("pdftoppm -r " + std::to_string(Resolution) + " -png '" + pdf.string() +
+                                     "' '" + images.string() + "'");
     EXPECT_EQ(code, 0) << "pdftoppm (poppler-utils) is needed";
     std::vector<fs::path> pages;
     for (const auto& e : fs::directory_iterator(pdf.parent_path()))
         if (e.path().extension() == ".png") pages.push_back(e.path());
     std::sort(pages.begin(), pages.end());
+    const double pixelsParMm = Resolution / 25.4;
+    const fs::path etiquette = pdf.parent_path() / "etiquette.bmp";
     std::vector<std::vector<std::string>> r;
     for (const fs::path& page : pages) {
-        const auto [texte, statut] = sortie("zbarimg -q --raw '" + page.string() + "' 2>/dev/null");
-        EXPECT_TRUE(statut == 0 || statut == 4) << "zbarimg (zbar-tools) is needed";  // 4: no code on the page
-        std::vector<std::string> codes;
-        std::size_t debut = 0;
-        for (std::size_t fin; (fin = texte.find('\n', debut)) != std::string::npos; debut = fin + 1)
-            codes.push_back(texte.substr(debut, fin - debut));
-        std::sort(codes.begin(), codes.end());
-        r.push_back(std::move(codes));
+        const QImage image(QString::fromStdString(page.string()));
+        EXPECT_FALSE(image.isNull()) << page;
+        std::vector<std::string>& lus = r.emplace_back();
+        for (int p = 0; p < format.positions(); ++p) {
+            const double x = format.margeGauche + (p % format.colonnes) * format.pasX;
+            const double y = format.margeHaut + (p / format.colonnes) * format.pasY;
+            image
+                .copy(QRect(static_cast<int>(x * pixelsParMm), static_cast<int>(y * pixelsParMm),
+                            static_cast<int>(format.largeur * pixelsParMm), static_cast<int>(format.hauteur * pixelsParMm)))
+                .save(QString::fromStdString(etiquette.string()));
+            auto [texte, statut] = sortie("zbarimg -q --raw '" + etiquette.string() + "' 2>/dev/null");
+            EXPECT_TRUE(statut == 0 || statut == 4) << "zbarimg (zbar-tools) is needed";  // 4: no code
+            if (!texte.empty() && texte.back() == '\n') texte.pop_back();
+            lus.push_back(texte);
+        }
         fs::remove(page);
     }
     return r;
 }
 
-// The codes of the labels laid out, page by page, sorted.
+// The code of each position of each page, as laid out.
 std::vector<std::vector<std::string>> codesAttendus(const PagesEtiquettes& p)
 {
-    std::vector<std::vector<std::string>> r(static_cast<std::size_t>(p.nombrePages()));
     const int positions = p.format().positions();
-    for (std::size_t i = 0; i < p.etiquettes().size(); ++i)
-        r[(p.premiere() - 1 + i) / static_cast<std::size_t>(positions)].push_back(p.etiquettes()[i].code);
-    for (auto& page : r) std::sort(page.begin(), page.end());
+    std::vector<std::vector<std::string>> r(static_cast<std::size_t>(p.nombrePages()),
+                                            std::vector<std::string>(static_cast<std::size_t>(positions)));
+    for (std::size_t i = 0; i < p.etiquettes().size(); ++i) {
+        const std::size_t k = static_cast<std::size_t>(p.premiere() - 1) + i;
+        r[k / static_cast<std::size_t>(positions)][k % static_cast<std::size_t>(positions)] = p.etiquettes()[i].code;
+    }
     return r;
 }
 
@@ -85,7 +101,7 @@ std::vector<std::vector<std::string>> imprimer(const PagesEtiquettes& p, const f
         },
         p.format().papier);
     EXPECT_TRUE(s.ok()) << (s.ok() ? "" : s.erreur().message);
-    return codesLus(pdf);
+    return codesLus(pdf, p.format());
 }
 
 ListePieces listeAtelier()
@@ -102,7 +118,7 @@ ListePieces listeAtelier()
 
 }  // namespace
 
-TEST(EtiquettesImprimees, ListeSurPlanche2x7DepuisLaTroisiemePosition)
+TEST(EtiquettesImprimees, ListeSurPlanche2x7DepuisLaPosition13)
 {
     QTemporaryDir dossier;
     Resultat<Etat> etat = preparerPlanListe(listeAtelier());
@@ -114,8 +130,7 @@ TEST(EtiquettesImprimees, ListeSurPlanche2x7DepuisLaTroisiemePosition)
     EXPECT_EQ(lus, codesAttendus(*p));
     // The accented letters come back as written (UTF-8 designator).
     ASSERT_FALSE(lus.empty());
-    EXPECT_NE(std::find(lus[0].begin(), lus[0].end(), "CADRAXIS;ÉTABLI,NORD;Montant é,1;LISTE;;1400;1/2"),
-              lus[0].end());
+    EXPECT_EQ(lus[0][12], "CADRAXIS;ÉTABLI,NORD;Montant é,1;LISTE;;1400;1/2");
 }
 
 TEST(EtiquettesImprimees, FicheSurPlanche3x7EtRouleau)
@@ -174,10 +189,10 @@ TEST(EtiquettesImprimees, OutilDExportSurLaFicheDeDemonstration)
             for (int l : b.pieces) ++pieces[{c.code, l}];
             chutes += chuteGardee(b, etat.planCoupe.ChuteMini);
         }
-    const auto pages = codesLus(pdf);
+    const auto pages = codesLus(pdf, PlanchesEtiquettes[0]);
     for (const auto& page : pages) {
-        EXPECT_LE(page.size(), 24u);
         for (const std::string& c : page) {
+            if (c.empty()) continue;  // the last page's free positions
             ++total;
             // CADRAXIS;Demo01.fic;<repère>;<code>;<section>;<longueur>;<b>/<n>
             std::vector<std::string> champs;

@@ -183,21 +183,30 @@ void PagesEtiquettes::dessinerEtiquette(SurfaceDessin& s, std::size_t i, double 
     const double largeur = format_.largeur * UnitesParMm, hauteur = format_.hauteur * UnitesParMm;
 
     // The code on the left, centred down the label, its quiet zone inside
-    // its side; each row's runs of dark modules as one rectangle.
+    // its side. Each run of dark modules across a row is one rectangle, and
+    // each run of two or more down a column another: abutting rectangles
+    // leave hairline seams on a rasterised page, which these overlaps cover
+    // without moving any edge of the symbol.
     const CodeQR& code = codes_[i];
     const double c = cote(format_) * UnitesParMm;
     const double module = c / (code.cote + 2 * ZoneCalmeQR);
     const double qx = x + bord + ZoneCalmeQR * module, qy = y + (hauteur - c) / 2 + ZoneCalmeQR * module;
-    for (int l = 0; l < code.cote; ++l) {
-        for (int k = 0; k < code.cote;) {
-            if (!code.sombre(l, k)) {
-                ++k;
-                continue;
+    for (bool ligne : {true, false}) {
+        for (int a = 0; a < code.cote; ++a) {
+            auto sombre = [&](int b) { return ligne ? code.sombre(a, b) : code.sombre(b, a); };
+            for (int b = 0; b < code.cote;) {
+                if (!sombre(b)) {
+                    ++b;
+                    continue;
+                }
+                int fin = b;
+                while (fin < code.cote && sombre(fin)) ++fin;
+                if (ligne)
+                    s.rectanglePlein(qx + b * module, qy + a * module, qx + fin * module, qy + (a + 1) * module);
+                else if (fin - b >= 2)
+                    s.rectanglePlein(qx + a * module, qy + b * module, qx + (a + 1) * module, qy + fin * module);
+                b = fin;
             }
-            int fin = k;
-            while (fin < code.cote && code.sombre(l, fin)) ++fin;
-            s.rectanglePlein(qx + k * module, qy + l * module, qx + fin * module, qy + (l + 1) * module);
-            k = fin;
         }
     }
 
