@@ -7,6 +7,7 @@
 #include "ui/apparence.h"
 #include "ui/config_barres.h"
 #include "ui/export_csv_fenetre.h"
+#include "ui/fenetre_etiquettes.h"
 #include "model/version.h"
 
 #include <QAction>
@@ -583,6 +584,11 @@ void FenetreFeuille::construireMenus()
     imprimer->setObjectName(m.itemImpression);
     imprimer->setShortcut(QKeySequence::Print);
     connect(imprimer, &QAction::triggered, this, [this] { this->imprimer(); });
+    if (m.stockChutes) {
+        QAction* etiquettes = impression->addAction(QString::fromUtf8("Étiquettes des pièces"));
+        etiquettes->setObjectName("Mnu_Etiquettes");
+        connect(etiquettes, &QAction::triggered, this, [this] { ouvrirEtiquettes(); });
+    }
 
     QMenu* edition = menuBar()->addMenu("&Edition");
     edition->setObjectName("Mnu_Edition");
@@ -718,6 +724,27 @@ void FenetreFeuille::imprimer()
         }
     }
     nav_.fermer(fenetre());
+}
+
+FenetreEtiquettes* FenetreFeuille::ouvrirEtiquettes()
+{
+    std::vector<Etiquette> etiquettes = etiquettesEtat(etat());
+    if (etiquettes.empty()) {
+        nav_.dialogues().message("Ce plan n'a aucune pièce à étiqueter.", "Étiquettes des pièces");
+        return nullptr;
+    }
+    // One window of labels per plan window, brought back when asked again.
+    if (auto* ouverte = findChild<FenetreEtiquettes*>()) {
+        ouverte->raise();
+        ouverte->activateWindow();
+        return ouverte;
+    }
+    auto* fenetre = new FenetreEtiquettes(std::move(etiquettes), etat().fiche.FichierEnCours,
+                                          repertoireFiches(nav_.etat().dossierUtilisateur).string(),
+                                          nav_.dialogues(), this);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->show();
+    return fenetre;
 }
 
 bool FenetreFeuille::mettreAJourStockChutes()
