@@ -213,3 +213,36 @@ TEST(EtiquettesImprimees, OutilDExportSurLaFicheDeDemonstration)
 }
 
 }  // namespace cadraxis
+
+namespace cadraxis {
+
+// What the tool refuses, with its status and the reason on standard error;
+// nothing is written.
+TEST(EtiquettesImprimees, OutilDExportRefuse)
+{
+    QTemporaryDir dossier;
+    const std::string pdf = (fs::path(dossier.path().toStdString()) / "e.pdf").string();
+    const std::string fiche = "'" CADRAXIS_DATA_DIR "/Fiches/Demo01.fic' ";
+    struct Cas {
+        std::string arguments;
+        int statut;
+        std::string message;
+    };
+    const Cas cas[] = {
+        {fiche + "--etiquettes '" + pdf + "' --premiere 25", 1,
+         "La première position doit être comprise entre 1 et 24 sur une planche 3x8."},
+        {fiche + "--etiquettes '" + pdf + "' --format 10x10", 2, "Étiquette en rouleau de 10x10 mm hors des limites"},
+        {fiche + "--etiquettes '" + pdf + "' --premiere deux", 2, "Position non valide : deux"},
+        {fiche + "--json - --format 2x7", 2, "Les options --format et --premiere vont avec --etiquettes."},
+        {fiche + "--etiquettes -", 2, "Les étiquettes s'écrivent dans un fichier PDF"},
+    };
+    for (const Cas& c : cas) {
+        const auto [texte, statut] = sortie("CADRAXIS_DOSSIER='" CADRAXIS_DATA_DIR "' '" CADRAXIS_BIN_DIR
+                                            "/cadraxis-export' " + c.arguments + " 2>&1 >/dev/null");
+        EXPECT_EQ(statut, c.statut) << c.arguments;
+        EXPECT_NE(texte.find(c.message), std::string::npos) << c.arguments << "\n" << texte;
+        EXPECT_FALSE(fs::exists(pdf)) << c.arguments;
+    }
+}
+
+}  // namespace cadraxis
