@@ -187,7 +187,7 @@ TEST(EtiquettesImprimees, OutilDExportSurLaFicheDeDemonstration)
     for (const PlanCategorie& c : etat.planCoupe.categories)
         for (const BarreCoupe& b : c.barres) {
             for (int l : b.pieces) ++pieces[{c.code, l}];
-            chutes += chuteGardee(b, etat.planCoupe.ChuteMini);
+            chutes += chuteGardee(b.chute, etat.planCoupe.ChuteMini);
         }
     const auto pages = codesLus(pdf, PlanchesEtiquettes[0]);
     for (const auto& page : pages) {

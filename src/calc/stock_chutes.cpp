@@ -14,7 +14,7 @@ std::vector<ChangementChutes> changementsChutes(const PlanCoupe& plan)
         ch.titre = c.titre;
         for (const BarreCoupe& b : c.barres) {
             if (b.stock) ++ch.retirees[b.longueur];
-            if (chuteGardee(b, plan.ChuteMini)) ++ch.ajoutees[b.chute];
+            if (chuteGardee(b.chute, plan.ChuteMini)) ++ch.ajoutees[b.chute];
         }
         if (!ch.vide()) r.push_back(std::move(ch));
     }

@@ -24,12 +24,9 @@ struct BarreCoupe {
     friend bool operator==(const BarreCoupe&, const BarreCoupe&) = default;
 };
 
-// Whether the offcut of `b` is kept: reusable, at least the plan's
-// shortest reusable offcut. It goes back to stock, and gets a label.
-inline bool chuteGardee(const BarreCoupe& b, int chuteMini)
-{
-    return b.chute > 0 && b.chute >= chuteMini;
-}
+// Whether an offcut is kept in stock (and shown as reusable): any offcut of
+// at least the shortest length kept, that length included.
+constexpr bool chuteGardee(int chute, int chuteMini) { return chute > 0 && chute >= chuteMini; }
 
 struct PlanCategorie {
     std::string code;                   // "MD"...

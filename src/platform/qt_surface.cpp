@@ -110,6 +110,7 @@ void SurfaceQt::setFont(const std::string& nom)
 
 void SurfaceQt::setFontSize(double points)
 {
+    points_ = points;
     const double pixels = points * appareil_.logicalDpiY() / 72.0;
     police_.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     appliquerPolice();
@@ -157,8 +158,11 @@ void SurfaceQt::rectanglePlein(double x1, double y1, double x2, double y2)
 
 double SurfaceQt::largeurTexte(const std::string& texte) const
 {
-    const QFontMetricsF metriques(police_, &appareil_);
-    return metriques.horizontalAdvance(QString::fromStdString(texte)) / sx_;
+    // One pixel per sheet unit (a point is 20 of them): the text's width on
+    // paper, read directly in sheet units.
+    QFont mesure = police_;
+    mesure.setPixelSize(std::max(1, static_cast<int>(std::lround(points_ * 20))));
+    return QFontMetricsF(mesure).horizontalAdvance(QString::fromStdString(texte));
 }
 
 void SurfaceQt::effacer()

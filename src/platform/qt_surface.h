@@ -67,7 +67,8 @@ public:
     void ligne(double x1, double y1, double x2, double y2) override;
     void boite(double x1, double y1, double x2, double y2) override;
     void rectanglePlein(double x1, double y1, double x2, double y2) override;
-    // From the font's metrics on the device, in the device's sheet units.
+    // Measured at the size asked, in points, not the size obtained in device
+    // pixels: the same on the window, the printer and the PDF.
     double largeurTexte(const std::string& texte) const override;
     // Window: fills the image white. Page: nothing.
     void effacer() override;
@@ -98,6 +99,7 @@ private:
     double x_ = 0, y_ = 0;
     QFont police_;
     int largeur_ = 1;
+    double points_ = 8;  // the size asked
 };
 
 }  // namespace cadraxis

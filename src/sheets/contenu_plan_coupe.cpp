@@ -29,7 +29,7 @@ CategoriePlan categorie(const PlanCategorie& c, std::string code, const ParamFab
                 continue;
             }
         }
-        r.rangees.push_back({1, &b, std::move(reperes), chuteGardee(b, chuteMini)});
+        r.rangees.push_back({1, &b, std::move(reperes), chuteGardee(b.chute, chuteMini)});
     }
     for (const BarreCoupe& b : c.barres) {
         if (!b.stock) {

@@ -72,7 +72,7 @@ std::vector<Etiquette> etiquettesPlan(const ContenuPlanCoupe& contenu, const Ori
                     piece += " · " + d->second;
                 pieces.push_back(etiquette(repere, std::move(piece), b.pieces[k], i + 1, false));
             }
-            if (chuteGardee(b, contenu.chuteMini))
+            if (chuteGardee(b.chute, contenu.chuteMini))
                 chutes.push_back(etiquette(RepereChute, "CHUTE réutilisable", b.chute, i + 1, true));
         }
     }

@@ -28,9 +28,7 @@ public:
     void ligne(double, double, double, double) override {}
     void boite(double, double, double, double) override {}
     void rectanglePlein(double, double, double, double) override {}
-    // Counting pages measures nothing: the sheets place their texts at
-    // fixed offsets.
-    double largeurTexte(const std::string&) const override { return 0; }
+    double largeurTexte(const std::string& texte) const override { return largeurTexteEstimee(texte, taille_); }
     void effacer() override {}
     void nouvellePage() override {}
     void finDocument() override {}

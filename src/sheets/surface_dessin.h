@@ -4,6 +4,7 @@
 // routine per sheet serves them all. No toolkit type appears here.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -50,6 +51,10 @@ public:
     virtual double FontSize() const = 0;
     virtual void setFontBold(bool gras) = 0;
     virtual void setFontItalic(bool italique) = 0;
+    // Width in sheet units of `texte` in the current font at its size as
+    // printed, whatever the device or the view: what fits in a box on the
+    // page fits in it on the screen too.
+    virtual double largeurTexte(const std::string& texte) const = 0;
     // Pen width in device pixels: 1 thin, 3 thick.
     virtual void setDrawWidth(int largeur) = 0;
 
@@ -61,10 +66,6 @@ public:
     // edges are exactly those given (the modules of a printed code).
     virtual void rectanglePlein(double x1, double y1, double x2, double y2) = 0;
 
-    // Width in sheet units of a text (UTF-8) written in the current font,
-    // as the device lays it out: what a drawing measures to make a text fit.
-    virtual double largeurTexte(const std::string& texte) const = 0;
-
     // Erases the drawing (window surfaces); nothing on a printer.
     virtual void effacer() = 0;
     // Ends the page and begins the next one (printer and PDF); a window
@@ -75,5 +76,16 @@ public:
     // Throws ErreurImpression when the device does not take the document.
     virtual void finDocument() = 0;
 };
+
+// A width for surfaces without font metrics (layout counted without a
+// device, the tests' recording): half an em per character, the width of a
+// digit in the sheets' serif face, a point being 20 sheet units.
+inline double largeurTexteEstimee(const std::string& texte, double points)
+{
+    std::size_t caracteres = 0;
+    for (unsigned char c : texte)
+        if ((c & 0xC0) != 0x80) ++caracteres;
+    return static_cast<double>(caracteres) * points * 10;
+}
 
 }  // namespace cadraxis

@@ -24,14 +24,6 @@ void SurfaceEnregistree::rectanglePlein(double x1, double y1, double x2, double 
     rectangles.push_back({x1, y1, x2, y2, pages});
 }
 
-double SurfaceEnregistree::largeurTexte(const std::string& texte) const
-{
-    std::size_t points = 0;
-    for (unsigned char c : texte)
-        if ((c & 0xC0) != 0x80) ++points;
-    return static_cast<double>(points) * police_.taille * (police_.gras ? 11 : 10);
-}
-
 void SurfaceEnregistree::effacer()
 {
     textes.clear();

@@ -53,9 +53,11 @@ public:
     void ligne(double x1, double y1, double x2, double y2) override;
     void boite(double x1, double y1, double x2, double y2) override;
     void rectanglePlein(double x1, double y1, double x2, double y2) override;
-    // A fixed rule, so that tests know what fits: each character (code
-    // point) half the font size wide, 10 twips per point (11 in bold).
-    double largeurTexte(const std::string& texte) const override;
+    // The estimated width: half an em per character (largeurTexteEstimee).
+    double largeurTexte(const std::string& texte) const override
+    {
+        return largeurTexteEstimee(texte, police_.taille);
+    }
     void effacer() override;
     void nouvellePage() override { ++pages; }
     void finDocument() override { ++documentsTermines; }
