@@ -14,3 +14,17 @@ if(NOT CADRAXIS_COEUR_SEUL)
     LIBS cadraxis_sheets cadraxis_platform_qt
     QT)
 endif()
+
+# The pieces' labels: their values, codes and pages on the recording surface.
+cadraxis_test(test_etiquettes SOURCES test_etiquettes.cpp LIBS cadraxis_sheets cadraxis_test_support)
+
+# The label pages printed to PDF and their codes read back by a decoder
+# (pdftoppm and zbarimg, from poppler-utils and zbar-tools); the export tool
+# on the demonstration sheet.
+if(NOT CADRAXIS_COEUR_SEUL)
+  cadraxis_test(test_etiquettes_qt
+    SOURCES test_etiquettes_qt.cpp
+    LIBS cadraxis_sheets cadraxis_platform_qt
+    QT)
+  add_dependencies(test_etiquettes_qt cadraxis-export)
+endif()

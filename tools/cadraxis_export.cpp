@@ -12,6 +12,14 @@
 //   cadraxis-export --liste LIST.csv [--json OUT.json] [--pdf OUT.pdf] [--csv DIR [--csv-format fr|en]]
 //   cadraxis-export [--dir USERDIR] --plan A.FIC B.FIC ... [--json OUT.json] [--pdf OUT.pdf]
 //                   [--csv DIR [--csv-format fr|en]]
+//   cadraxis-export [--dir USERDIR] SHEET.FIC --etiquettes OUT.pdf [--format 3x8|2x7|3x7|LxH] [--premiere N]
+//   cadraxis-export --liste LIST.csv --etiquettes OUT.pdf [--format ...] [--premiere N]
+//   cadraxis-export [--dir USERDIR] --plan A.FIC B.FIC ... --etiquettes OUT.pdf [--format ...] [--premiere N]
+//
+// --etiquettes writes the labels of the pieces of the cutting plan (one per
+// piece, then one per offcut kept, each with its QR code: sheets/etiquettes.h)
+// on A4 sheets of labels (3x8 by default) or one per page of a roll's label
+// of L x H mm, from position N of the first page (1 by default).
 //
 // --liste takes a free list of pieces (its file: sheets/fichier_liste.h)
 // instead of a sheet: the JSON document holds the list and its plan
@@ -52,14 +60,18 @@
 #include "platform/qt_locale.h"
 #include "platform/qt_pdf.h"
 #include "sheets/export_json.h"
+#include "sheets/etiquettes.h"
 #include "sheets/fichier_liste.h"
+#include "sheets/pages_etiquettes.h"
 #include "sheets/preparation.h"
 #include "sheets/tableaux_csv.h"
 
 #include <QGuiApplication>
 
+#include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +83,19 @@ namespace {
 
 // A command line the tool cannot follow.
 Erreur refus(std::string message) { return Erreur{TypeErreur::Donnee, std::move(message)}; }
+
+// The application the PDF writer needs for its fonts, made once for every
+// PDF of the run; the tool draws without a screen.
+std::unique_ptr<QGuiApplication> applicationGraphique(int& argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries the tool's own messages only, not the
+    // toolkit's notes about its environment.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+    });
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
 
 // ---------------------------------------------------------------- arguments
 
@@ -85,6 +110,10 @@ struct Options {
     bool formatCsvDonne = false;
     std::optional<Feuille> feuille;         // --sheet: only this one in the PDF or the CSV files ("coupe": the plan)
     std::optional<std::filesystem::path> liste;  // --liste: a free list instead of a sheet
+    std::optional<std::string> sortieEtiquettes;  // --etiquettes: the labels of the plan's pieces
+    FormatEtiquettes formatEtiquettes = PlanchesEtiquettes[0];  // --format
+    int premiereEtiquette = 1;                                  // --premiere
+    bool miseEnPageDonnee = false;                              // --format or --premiere given
 };
 
 constexpr const char* Usage =
@@ -98,6 +127,10 @@ constexpr const char* Usage =
     "                        [--csv REPERTOIRE_CSV [--csv-format fr|en]]\n"
     "        cadraxis-export [--dir DOSSIER] --plan A.FIC B.FIC ... [--json SORTIE.json] [--pdf SORTIE.pdf]\n"
     "                        [--csv REPERTOIRE_CSV [--csv-format fr|en]]\n"
+    "        cadraxis-export [--dir DOSSIER] FICHE.FIC|--liste LISTE.csv|--plan A.FIC B.FIC ...\n"
+    "                        --etiquettes SORTIE.pdf\n"
+    "                        [--format 3x8|2x7|3x7|LxH] [--premiere N]\n"
+    "        LxH : une étiquette par page, en rouleau, de L x H mm (par exemple 62x29).\n"
     "        DOSSIER : le dossier des fiches et des paramètres (Config/) ; par défaut la variable\n"
     "        CADRAXIS_DOSSIER, sinon ~/.local/share/cadraxis, comme pour le programme.\n";
 
@@ -150,6 +183,26 @@ Resultat<Options> lireArguments(int argc, char* argv[])
             else if (*v == "en") o.formatCsv = FormatCsv::anglais();
             else return refus("Format CSV inconnu : " + *v + " (fr ou en).");
             o.formatCsvDonne = true;
+        } else if (a == "--etiquettes") {
+            auto v = valeur(a);
+            if (!v) return v.erreur();
+            o.sortieEtiquettes = *v;
+        } else if (a == "--format") {
+            auto v = valeur(a);
+            if (!v) return v.erreur();
+            Resultat<FormatEtiquettes> f = formatEtiquettes(*v);
+            if (!f) return f.erreur();
+            o.formatEtiquettes = std::move(*f);
+            o.miseEnPageDonnee = true;
+        } else if (a == "--premiere") {
+            auto v = valeur(a);
+            if (!v) return v.erreur();
+            int n = 0;
+            const auto [fin, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+            if (v->empty() || ec != std::errc() || fin != v->data() + v->size())
+                return refus("Position non valide : " + *v + " (un nombre à partir de 1).");
+            o.premiereEtiquette = n;
+            o.miseEnPageDonnee = true;
         } else if (a == "--sheet") {
             auto v = valeur(a);
             if (!v) return v.erreur();
@@ -171,12 +224,31 @@ Resultat<Options> lireArguments(int argc, char* argv[])
     if (o.plan && o.feuille && *o.feuille != Feuille::PlanCoupe)
         return refus("Des fiches planifiées ensemble n'ont que leur plan de coupe (--sheet coupe).");
     if (o.fiches.empty() && !o.liste) return refus("Aucune fiche indiquée.");
-    if (!o.sortieJson && !o.sortiePdf && !o.repertoireCsv)
-        return refus("Aucune sortie demandée (--json, --pdf ou --csv).");
+    if (!o.sortieJson && !o.sortiePdf && !o.repertoireCsv && !o.sortieEtiquettes)
+        return refus("Aucune sortie demandée (--json, --pdf, --csv ou --etiquettes).");
+    if (o.miseEnPageDonnee && !o.sortieEtiquettes) return refus("Les options --format et --premiere vont avec --etiquettes.");
+    if (o.sortieEtiquettes && *o.sortieEtiquettes == "-")
+        return refus("Les étiquettes s'écrivent dans un fichier PDF, pas sur la sortie standard.");
     if (o.feuille && !o.sortiePdf && !o.repertoireCsv) return refus("L'option --sheet va avec --pdf ou --csv.");
     if (o.formatCsvDonne && !o.repertoireCsv) return refus("L'option --csv-format va avec --csv.");
     if (o.sortiePdf && *o.sortiePdf == "-") return refus("Le PDF s'écrit dans un fichier, pas sur la sortie standard.");
     return o;
+}
+
+// The labels of the plan `etat` holds (a sheet's, prepared for the plan, or
+// a list's): every label laid out, then the PDF written on their paper. A
+// plan of several sheets goes through here too once its state is made.
+Statut ecrireEtiquettes(const Etat& etat, const Options& o)
+{
+    Resultat<PagesEtiquettes> pages =
+        PagesEtiquettes::preparer(etiquettesEtat(etat), o.formatEtiquettes, o.premiereEtiquette);
+    if (!pages) return pages.erreur();
+    const auto dessiner = [&](SurfaceDessin& surface) -> Statut {
+        pages->dessiner(surface);
+        return {};
+    };
+    return ecrirePdf(*o.sortieEtiquettes, "CADRAXIS Étiquettes " + etat.fiche.FichierEnCours, dessiner,
+                     o.formatEtiquettes.papier);
 }
 
 Statut ecrireSortie(const std::string& sortie, const std::string& texte)
@@ -213,10 +285,10 @@ Statut exporterCsv(Etat& etat, const Options& o)
 }
 
 // A plan drawn from its own state (a free list's, or several sheets'): its
-// JSON document, its CSV table (coupe.csv) and its plan sheet as a PDF, all
-// built before any is written.
+// JSON document, its CSV table (coupe.csv), its plan sheet as a PDF and the
+// labels of its pieces, all built before any is written.
 int exporterPlan(Etat etat, const std::string& json, const std::string& nomPdf, const Options& o,
-                 const std::filesystem::path& dossier, int argc, char* argv[])
+                 const std::filesystem::path& dossier)
 {
     std::optional<std::string> csv;
     if (o.repertoireCsv) {
@@ -242,11 +314,6 @@ int exporterPlan(Etat etat, const std::string& json, const std::string& nomPdf, 
         }
     }
     if (o.sortiePdf) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-        });
-        QGuiApplication app(argc, argv);
         const char separateur = appliquerLocaleUtilisateur();
         // The information block: the day of the plan, and the workshop's
         // name and telephone from its parameters, as the printed plan has
@@ -265,11 +332,18 @@ int exporterPlan(Etat etat, const std::string& json, const std::string& nomPdf, 
             return 1;
         }
     }
+    if (o.sortieEtiquettes) {
+        if (Statut s = ecrireEtiquettes(etat, o); !s) {
+            std::cerr << s.erreur().message << '\n';
+            return 1;
+        }
+    }
+
     return 0;
 }
 
 // A free list and its plan.
-int exporterListe(const Options& o, const std::filesystem::path& dossier, int argc, char* argv[])
+int exporterListe(const Options& o, const std::filesystem::path& dossier)
 {
     Resultat<ListePieces> liste = lireListe(*o.liste);
     if (!liste) {
@@ -282,11 +356,11 @@ int exporterListe(const Options& o, const std::filesystem::path& dossier, int ar
         return 1;
     }
     const std::string json = documentJsonListe(*liste, etat->planCoupe);
-    return exporterPlan(std::move(*etat), json, liste->nom, o, dossier, argc, argv);
+    return exporterPlan(std::move(*etat), json, liste->nom, o, dossier);
 }
 
 // Several sheets planned together.
-int exporterPlanFiches(const Options& o, const std::filesystem::path& dossierUtilisateur, int argc, char* argv[])
+int exporterPlanFiches(const Options& o, const std::filesystem::path& dossierUtilisateur)
 {
     Resultat<Etat> etat = preparerPlanFiches(dossierUtilisateur, o.fiches);
     if (!etat) {
@@ -295,7 +369,7 @@ int exporterPlanFiches(const Options& o, const std::filesystem::path& dossierUti
     }
     const std::string json = documentJsonPlan(etat->planCoupe);
     const std::string nom = etat->fiche.FichierEnCours;
-    return exporterPlan(std::move(*etat), json, nom, o, dossierUtilisateur, argc, argv);
+    return exporterPlan(std::move(*etat), json, nom, o, dossierUtilisateur);
 }
 
 }  // namespace
@@ -318,11 +392,14 @@ int main(int argc, char* argv[])
         std::cerr << p.erreur().message << '\n';
         return 1;
     }
-    if (options->liste) return exporterListe(*options, dossiers.utilisateur, argc, argv);
+    // Made before any PDF is drawn, ended after the last.
+    std::unique_ptr<QGuiApplication> application;
+    if (options->sortiePdf || options->sortieEtiquettes) application = applicationGraphique(argc, argv);
+    if (options->liste) return exporterListe(*options, dossiers.utilisateur);
 
     Etat etat;
     etat.dossierUtilisateur = dossiers.utilisateur;
-    if (options->plan) return exporterPlanFiches(*options, etat.dossierUtilisateur, argc, argv);
+    if (options->plan) return exporterPlanFiches(*options, etat.dossierUtilisateur);
     const std::filesystem::path& fiche = options->fiches.front();
     if (!LitFiche(fiche, etat.fiche)) {
         std::cerr << "Format de fiche non valide !\n";
@@ -351,14 +428,6 @@ int main(int argc, char* argv[])
     }
 
     if (options->sortiePdf) {
-        // The fonts need a GUI application; the tool draws without a screen.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Standard error carries the tool's own messages only, not the
-        // toolkit's notes about its environment.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-        });
-        QGuiApplication app(argc, argv);
         // Numbers as the user reads them; French when no locale is set.
         const char separateur = appliquerLocaleUtilisateur();
         etat.fiche.FichierEnCours = fiche.filename().string();
@@ -379,6 +448,20 @@ int main(int argc, char* argv[])
             return preparerEtDessiner(exportees.feuilles, etat, surface, separateur);
         };
         if (Statut s = ecrirePdf(*options->sortiePdf, "CADRAXIS " + etat.fiche.FichierEnCours, dessiner); !s) {
+            std::cerr << s.erreur().message << '\n';
+            return 1;
+        }
+    }
+    if (options->sortieEtiquettes) {
+        // The labels of the sheet's plan, with the stock bars of the user's
+        // folder; a calculation or a bars file that fails is told.
+        etat.fiche.FichierEnCours = fiche.filename().string();
+        Etat plan = etat;
+        if (Statut s = preparerFeuille(Feuille::PlanCoupe, plan, ','); !s) {
+            std::cerr << s.erreur().message << '\n';
+            return 1;
+        }
+        if (Statut s = ecrireEtiquettes(plan, *options); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
         }

@@ -13,6 +13,7 @@
 #include "model/resultat.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,9 @@ struct Etat {
     ParamBarres paramBarres;  // read for the cutting plan only
     PlanCoupe planCoupe;      // the cutting plan of the stock bars
     std::optional<PiedListe> liste;  // a free list's plan: its own information block
+    // Several sheets planned together: the designation of each of their
+    // lines by its repère « H8.FIC L3 », for the pieces' labels.
+    std::map<std::string, std::string> designationsFiches;
 };
 
 // The first line of a failed calculation's message, and its message box's

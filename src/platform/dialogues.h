@@ -55,10 +55,12 @@ public:
                                                       const std::string& repertoireInitial) = 0;
 
     // Print dialog with one copy proposed; the surface of the chosen printer
-    // (A4, 300 dots per inch), or nullptr when cancelled or when the printer
-    // cannot be opened (then told with TitreErreurImpression).
-    // `nomTravail` names the job in the printer's queue.
-    virtual std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) = 0;
+    // (300 dots per inch, on `papier`: A4 from the printable area for the
+    // sheets), or nullptr when cancelled or when the printer cannot be opened
+    // (then told with TitreErreurImpression). `nomTravail` names the job in
+    // the printer's queue.
+    virtual std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail,
+                                                             const Papier& papier = PapierFeuilles) = 0;
 };
 
 // Told when a printer refuses a page or the document, followed by why.

@@ -227,19 +227,19 @@ std::vector<Dialogues::FichierChoisi> DialoguesQt::ouvrirFichiers(const std::str
     return r;
 }
 
-std::unique_ptr<SurfaceDessin> DialoguesQt::choisirImprimante(const std::string& nomTravail)
+std::unique_ptr<SurfaceDessin> DialoguesQt::choisirImprimante(const std::string& nomTravail, const Papier& papier)
 {
     auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
     imprimante->setDocName(depuisUtf8(nomTravail));
     if (!imprimante_.isEmpty()) imprimante->setPrinterName(imprimante_);
     imprimante->setCopyCount(1);
-    preparerImprimante(*imprimante);
+    preparerImprimante(*imprimante, papier);
     QPrintDialog dialogue(imprimante.get(), fenetreActive());
     dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialogue.exec() != QDialog::Accepted) return nullptr;
     // The printer chosen is proposed first from now on.
     imprimante_ = imprimante->printerName();
-    auto surface = ouvrirImprimante(std::move(imprimante));
+    auto surface = ouvrirImprimante(std::move(imprimante), papier);
     if (!surface)
         message("L'imprimante « " + imprimante_.toStdString() + " » n'a pas pu être ouverte : rien n'a été imprimé.",
                 TitreErreurImpression);

@@ -33,7 +33,8 @@ public:
                                                     bool initialSansQuestion) override;
     std::vector<FichierChoisi> ouvrirFichiers(const std::string& titre, const std::string& filtre,
                                               const std::string& repertoireInitial) override;
-    std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) override;
+    std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail,
+                                                     const Papier& papier = PapierFeuilles) override;
 
     // "description|pattern|description|pattern|..." as Qt name filters,
     // "description (patterns)"; empty items at the end are ignored.

@@ -7,11 +7,20 @@
 
 namespace cadraxis {
 
-void preparerImprimante(QPrinter& imprimante)
+void preparerImprimante(QPrinter& imprimante, const Papier& papier)
 {
     imprimante.setResolution(300);
-    imprimante.setPageSize(QPageSize(QPageSize::A4));
-    imprimante.setFullPage(false);
+    if (papier == PapierFeuilles) {
+        imprimante.setPageSize(QPageSize(QPageSize::A4));
+    } else {
+        imprimante.setPageSize(QPageSize(QSizeF(papier.largeur, papier.hauteur), QPageSize::Millimeter,
+                                         QString(), QPageSize::ExactMatch));
+        imprimante.setPageOrientation(papier.largeur > papier.hauteur ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
+    }
+    // A page with no margin of its own (labels) is drawn from the paper's
+    // corner, so each label sits where the sheet of labels has it.
+    imprimante.setFullPage(papier.marge == 0);
 }
 
 namespace {
@@ -40,6 +49,7 @@ public:
     void setDrawWidth(int l) override { surface_.setDrawWidth(l); }
     void ligne(double a, double b, double c, double d) override { surface_.ligne(a, b, c, d); }
     void boite(double a, double b, double c, double d) override { surface_.boite(a, b, c, d); }
+    void rectanglePlein(double a, double b, double c, double d) override { surface_.rectanglePlein(a, b, c, d); }
     void effacer() override { surface_.effacer(); }
     void nouvellePage() override { surface_.nouvellePage(); }
     void finDocument() override { surface_.finDocument(); }
@@ -51,10 +61,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SurfaceDessin> ouvrirImprimante(std::unique_ptr<QPrinter> imprimante)
+std::unique_ptr<SurfaceDessin> ouvrirImprimante(std::unique_ptr<QPrinter> imprimante, const Papier& papier)
 {
-    // 300 dots per inch and A4 paper, whatever was chosen in the dialog.
-    preparerImprimante(*imprimante);
+    // 300 dots per inch and the paper asked, whatever was chosen in the dialog.
+    preparerImprimante(*imprimante, papier);
     auto surface = std::make_unique<SurfaceImprimante>(std::move(imprimante));
     if (!surface->active()) return nullptr;  // the printer could not be opened
     return surface;

@@ -22,7 +22,7 @@ std::string messageEcriture(const std::string& chemin)
 }  // namespace
 
 Statut ecrirePdf(const std::string& chemin, const std::string& titre,
-                 const std::function<Statut(SurfaceDessin&)>& dessiner)
+                 const std::function<Statut(SurfaceDessin&)>& dessiner, const Papier& papier)
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return Erreur{TypeErreur::Impression, "L'export PDF demande une application graphique (polices)."};
@@ -34,10 +34,15 @@ Statut ecrirePdf(const std::string& chemin, const std::string& titre,
     pdf.setCreator(QStringLiteral("CADRAXIS Version ") + QString::fromStdString(numeroVersion()));
     pdf.setTitle(QString::fromStdString(titre));
     pdf.setResolution(300);
-    // A4 with the unprintable margin of a common laser printer (1/4 inch),
-    // so the page sits on the sheet as it does on paper.
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+    // The sheets: A4 with the unprintable margin of a common laser printer
+    // (1/4 inch), so the page sits on the sheet as it does on paper. Labels:
+    // their paper from its corner.
+    const QPageSize taille = papier == PapierFeuilles
+                                 ? QPageSize(QPageSize::A4)
+                                 : QPageSize(QSizeF(papier.largeur, papier.hauteur), QPageSize::Millimeter, QString(),
+                                             QPageSize::ExactMatch);
+    const QMarginsF marges(papier.marge, papier.marge, papier.marge, papier.marge);
+    pdf.setPageLayout(QPageLayout(taille, QPageLayout::Portrait, marges, QPageLayout::Millimeter));
 
     {
         SurfaceQt surface(pdf);

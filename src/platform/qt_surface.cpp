@@ -158,6 +158,13 @@ void SurfaceQt::boite(double x1, double y1, double x2, double y2)
     if (peintre_.isActive()) peintre_.drawRect(QRectF(versAppareil(x1, y1), versAppareil(x2, y2)).normalized());
 }
 
+void SurfaceQt::rectanglePlein(double x1, double y1, double x2, double y2)
+{
+    // Filled without the pen: the edges are those given, not widened by a
+    // stroke, so adjacent modules of a code meet exactly.
+    if (peintre_.isActive()) peintre_.fillRect(QRectF(versAppareil(x1, y1), versAppareil(x2, y2)).normalized(), Qt::black);
+}
+
 void SurfaceQt::effacer()
 {
     if (!fenetre_ || !peintre_.isActive()) return;

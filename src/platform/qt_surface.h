@@ -69,6 +69,7 @@ public:
     void setDrawWidth(int largeur) override;
     void ligne(double x1, double y1, double x2, double y2) override;
     void boite(double x1, double y1, double x2, double y2) override;
+    void rectanglePlein(double x1, double y1, double x2, double y2) override;
     // Window: fills the image white. Page: nothing.
     void effacer() override;
     // Page: the device's next page (printer, PDF). Window: nothing.

@@ -50,6 +50,7 @@ public:
     void setDrawWidth(int) override {}
     void ligne(double, double, double, double) override {}
     void boite(double, double, double, double) override {}
+    void rectanglePlein(double, double, double, double) override {}
     void effacer() override {}
     void nouvellePage() override {}
     void finDocument() override {}
@@ -88,6 +89,10 @@ public:
     void boite(double x1, double y1, double x2, double y2) override
     {
         if (visible()) cible_.boite(x1, y1, x2, y2);
+    }
+    void rectanglePlein(double x1, double y1, double x2, double y2) override
+    {
+        if (visible()) cible_.rectanglePlein(x1, y1, x2, y2);
     }
     void effacer() override { cible_.effacer(); }
     void nouvellePage() override { ++courante_; }

@@ -101,6 +101,10 @@ Resultat<Etat> preparerPlanFiches(const std::filesystem::path& dossierUtilisateu
     }
     r.fiche.NbOuvertures = static_cast<std::int16_t>(std::min(ouvertures, 32767L));
     r.fiche.NbVantaux = static_cast<std::int16_t>(std::min(vantaux, 32767L));
+    for (const Etat& e : etats)
+        for (int i = 1; i <= std::min<int>(e.fiche.NbLignes, MaxLignes); ++i)
+            r.designationsFiches[e.fiche.FichierEnCours + " L" + std::to_string(i)] =
+                e.fiche.Lignes[static_cast<std::size_t>(i)].Desig;
     return r;
 }
 

@@ -17,6 +17,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The paper a printed surface draws on, in millimetres: its size, and the
+// margin of the page's origin from the paper's top-left corner. The sheets
+// go on A4 with the unprintable margin of a common laser printer (1/4
+// inch); label pages go on their own paper from its very corner.
+struct Papier {
+    double largeur = 210;
+    double hauteur = 297;
+    double marge = 6.35;
+
+    friend bool operator==(const Papier&, const Papier&) = default;
+};
+inline constexpr Papier PapierFeuilles{};
+
 class SurfaceDessin {
 public:
     virtual ~SurfaceDessin() = default;
@@ -49,6 +62,9 @@ public:
     virtual void ligne(double x1, double y1, double x2, double y2) = 0;
     // Rectangle outline with opposite corners, in black, never filled.
     virtual void boite(double x1, double y1, double x2, double y2) = 0;
+    // Rectangle with opposite corners filled in black, with no outline: its
+    // edges are exactly those given (the modules of a printed code).
+    virtual void rectanglePlein(double x1, double y1, double x2, double y2) = 0;
 
     // Erases the drawing (window surfaces); nothing on a printer.
     virtual void effacer() = 0;

@@ -8,6 +8,7 @@
 #include "ui/config_barres.h"
 #include "ui/enregistrement.h"
 #include "ui/export_csv_fenetre.h"
+#include "ui/fenetre_etiquettes.h"
 #include "model/version.h"
 
 #include <QAction>
@@ -634,6 +635,11 @@ void FenetreFeuille::construireMenus()
     imprimer->setObjectName(m.itemImpression);
     imprimer->setShortcut(QKeySequence::Print);
     connect(imprimer, &QAction::triggered, this, [this] { this->imprimer(); });
+    if (m.stockChutes) {
+        QAction* etiquettes = impression->addAction(QString::fromUtf8("Étiquettes des pièces"));
+        etiquettes->setObjectName("Mnu_Etiquettes");
+        connect(etiquettes, &QAction::triggered, this, [this] { ouvrirEtiquettes(); });
+    }
 
     // Escape leaves as the return command does: a list's plan goes back to
     // its list, a sheet to the home window.
@@ -781,6 +787,27 @@ void FenetreFeuille::imprimer()
         }
     }
     nav_.fermer(fenetre());
+}
+
+FenetreEtiquettes* FenetreFeuille::ouvrirEtiquettes()
+{
+    std::vector<Etiquette> etiquettes = etiquettesEtat(etat());
+    if (etiquettes.empty()) {
+        nav_.dialogues().message("Ce plan n'a aucune pièce à étiqueter.", "Étiquettes des pièces");
+        return nullptr;
+    }
+    // One window of labels per plan window, brought back when asked again.
+    if (auto* ouverte = findChild<FenetreEtiquettes*>()) {
+        ouverte->raise();
+        ouverte->activateWindow();
+        return ouverte;
+    }
+    auto* fenetre = new FenetreEtiquettes(std::move(etiquettes), etat().fiche.FichierEnCours,
+                                          repertoireFiches(nav_.etat().dossierUtilisateur).string(),
+                                          nav_.dialogues(), this);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->show();
+    return fenetre;
 }
 
 bool FenetreFeuille::mettreAJourStockChutes()

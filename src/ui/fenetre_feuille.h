@@ -28,6 +28,8 @@ class QScrollBar;
 
 namespace cadraxis {
 
+class FenetreEtiquettes;
+
 class FenetreFeuille : public QMainWindow {
     Q_OBJECT
 public:
@@ -70,6 +72,10 @@ public:
     // first says it was already done. True when the stock changed.
     bool mettreAJourStockChutes();
     bool stockMisAJour() const { return stockMisAJour_; }
+
+    // « Étiquettes des pièces » (the plan windows): the window of the plan's
+    // label pages, or nothing when the plan has no piece (said in a message).
+    FenetreEtiquettes* ouvrirEtiquettes();
 
     Feuille feuille() const { return feuille_; }
     Fenetre fenetre() const;

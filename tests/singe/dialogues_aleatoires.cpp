@@ -237,7 +237,7 @@ std::optional<Dialogues::FichierChoisi> DialoguesAleatoires::enregistrerFichier(
     return FichierChoisi{p.string(), p.filename().string()};
 }
 
-std::unique_ptr<SurfaceDessin> DialoguesAleatoires::choisirImprimante(const std::string& nomTravail)
+std::unique_ptr<SurfaceDessin> DialoguesAleatoires::choisirImprimante(const std::string& nomTravail, const Papier&)
 {
     const int t = tirage(10);
     if (t < 3) {

@@ -45,7 +45,8 @@ public:
                                                     bool initialSansQuestion) override;
     std::vector<FichierChoisi> ouvrirFichiers(const std::string& titre, const std::string& filtre,
                                               const std::string& repertoireInitial) override;
-    std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) override;
+    std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail,
+                                                     const Papier& papier = PapierFeuilles) override;
 
 private:
     int tirage(int n);  // uniform in 0..n-1

@@ -23,6 +23,7 @@ public:
     void setDrawWidth(int l) override { s_->setDrawWidth(l); }
     void ligne(double a, double b, double c, double d) override { s_->ligne(a, b, c, d); }
     void boite(double a, double b, double c, double d) override { s_->boite(a, b, c, d); }
+    void rectanglePlein(double a, double b, double c, double d) override { s_->rectanglePlein(a, b, c, d); }
     void effacer() override { s_->effacer(); }
     void nouvellePage() override { s_->nouvellePage(); }
     void finDocument() override
@@ -105,9 +106,10 @@ std::optional<Dialogues::FichierChoisi> DialoguesScriptes::enregistrerFichier(co
     return prendre(reponsesEnregistrer);
 }
 
-std::unique_ptr<SurfaceDessin> DialoguesScriptes::choisirImprimante(const std::string& nomTravail)
+std::unique_ptr<SurfaceDessin> DialoguesScriptes::choisirImprimante(const std::string& nomTravail, const Papier& papier)
 {
     ++demandesImprimer;
+    papiers.push_back(papier);
     travauxImprimes.push_back(nomTravail);
     if (reponsesImprimer.empty() || !reponsesImprimer.front()) {
         if (!reponsesImprimer.empty()) reponsesImprimer.pop_front();

@@ -62,7 +62,10 @@ public:
                                                     bool initialSansQuestion) override;
     std::vector<FichierChoisi> ouvrirFichiers(const std::string& titre, const std::string& filtre,
                                               const std::string& repertoireInitial) override;
-    std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail) override;
+    // Records the paper asked in `papiers`.
+    std::unique_ptr<SurfaceDessin> choisirImprimante(const std::string& nomTravail,
+                                                     const Papier& papier = PapierFeuilles) override;
+    std::vector<Papier> papiers;
 
 private:
     // Printed surfaces outlive the print sequence so tests can inspect them.

@@ -19,10 +19,16 @@ void SurfaceEnregistree::boite(double x1, double y1, double x2, double y2)
     traits.push_back({x1, y1, x2, y2, largeur_, true, pages});
 }
 
+void SurfaceEnregistree::rectanglePlein(double x1, double y1, double x2, double y2)
+{
+    rectangles.push_back({x1, y1, x2, y2, pages});
+}
+
 void SurfaceEnregistree::effacer()
 {
     textes.clear();
     traits.clear();
+    rectangles.clear();
     pages = 1;
     ++effacements;
 }

@@ -30,6 +30,10 @@ public:
         bool boite = false;  // rectangle outline rather than a segment
         int page = 1;
     };
+    struct Rectangle {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        int page = 1;
+    };
 
     // Height of a text line in sheet units for the current size (the move of
     // CurrentY after a text): a point is 20 twips, lines at 1.15 x the size.
@@ -53,6 +57,7 @@ public:
     void setDrawWidth(int largeur) override { largeur_ = largeur; }
     void ligne(double x1, double y1, double x2, double y2) override;
     void boite(double x1, double y1, double x2, double y2) override;
+    void rectanglePlein(double x1, double y1, double x2, double y2) override;
     void effacer() override;
     void nouvellePage() override { ++pages; }
     void finDocument() override { ++documentsTermines; }
@@ -62,6 +67,7 @@ public:
 
     std::vector<Texte> textes;
     std::vector<Trait> traits;
+    std::vector<Rectangle> rectangles;  // filled
     int pages = 1;  // pages begun: 1 + the calls to nouvellePage
     int effacements = 0;
     int documentsTermines = 0;
