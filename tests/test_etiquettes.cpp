@@ -18,7 +18,8 @@ namespace {
 // Three lines: two give montants of 2170 (two each), the third one of 1270
 // and a battant of 1000. The plan cuts the montants from two bars (the
 // first leaves a reusable offcut, the second waste) and the battant from a
-// third bar with a reusable offcut.
+// third bar with a reusable offcut; each piece carries the line it is cut
+// for, equal montants of lines 1 and 2 taking the lines in order.
 Etat etatTroisLignes()
 {
     Etat etat;
@@ -28,28 +29,26 @@ Etat etatTroisLignes()
     etat.fiche.Lignes[1].Desig = "FENETRE 2 VTX";
     etat.fiche.Lignes[2].Desig = "PORTE-FENETRE";
     etat.fiche.Lignes[3].Desig = "OEIL;DE BOEUF";
-    etat.resultats[1].NbMD = 2;
-    etat.resultats[1].DebMD = 217;
-    etat.resultats[2].NbMD = 2;
-    etat.resultats[2].DebMD = 217;
-    etat.resultats[3].NbMD = 1;
-    etat.resultats[3].DebMD = 127;
-    etat.resultats[3].NbBAT = 1;
-    etat.resultats[3].DebBAT = 100;
-    etat.paramFab.sw2 = 58;  // montants dormants
-    etat.paramFab.sw3 = 68;  // battants
-    etat.paramFab.epaisw = 45;
 
     PlanCoupe& plan = etat.planCoupe;
     plan.TraitScie = 4;
     plan.Affranchissement = 20;
     plan.ChuteMini = 300;
-    for (int k = 0; k < NbCategoriesBarres; ++k) {
-        plan.categories[k].code = CategoriesBarres[k].code;
-        plan.categories[k].titre = CategoriesBarres[k].titre;
-    }
-    plan.categories[0].barres = {{6000, false, {2170, 2170, 1270}, 342}, {4500, false, {2170, 2170}, 116}};
-    plan.categories[1].barres = {{3000, true, {1000}, 1960}};
+    auto bloc = [](int k, std::int16_t largeur) {
+        PlanCategorie c;
+        c.code = CategoriesBarres[static_cast<std::size_t>(k)].code;
+        c.titre = CategoriesBarres[static_cast<std::size_t>(k)].titre;
+        c.section = SectionBarres{largeur, 45};
+        c.essence = "CHÊNE";
+        return c;
+    };
+    PlanCategorie montants = bloc(0, 58);
+    montants.barres = {{6000, false, {2170, 2170, 1270}, 342}, {4500, false, {2170, 2170}, 116}};
+    montants.reperes = {{"L1", "L1", "L3"}, {"L2", "L2"}};
+    PlanCategorie battants = bloc(1, 68);
+    battants.barres = {{3000, true, {1000}, 1960}};
+    battants.reperes = {{"L3"}};
+    plan.categories = {montants, battants};
     return etat;
 }
 
@@ -58,7 +57,6 @@ Etat etatTroisLignes()
 TEST(Etiquettes, UneParPieceDansLOrdreDeCoupeeSuivieDesChutesGardees)
 {
     const std::vector<Etiquette> e = etiquettesEtat(etatTroisLignes());
-    // Equal montants of lines 1 and 2 take the lines in order.
     const std::vector<std::string> attendus = {
         "CADRAXIS;H8.FIC;L1;MD;58x45;2170;1/2", "CADRAXIS;H8.FIC;L1;MD;58x45;2170;1/2",
         "CADRAXIS;H8.FIC;L3;MD;58x45;1270;1/2", "CADRAXIS;H8.FIC;L2;MD;58x45;2170;2/2",
@@ -76,6 +74,26 @@ TEST(Etiquettes, UneParPieceDansLOrdreDeCoupeeSuivieDesChutesGardees)
     EXPECT_TRUE(e[7].chute);
     EXPECT_EQ(e[7].textes.piece, "CHUTE réutilisable");
     EXPECT_EQ(e[7].longueur, 1960);
+}
+
+// Several sheets planned together: each piece's label names its own sheet,
+// the start of its repère, and that sheet's line; an offcut names the plan.
+TEST(Etiquettes, PlusieursFichesChaquePieceNommeSaFiche)
+{
+    Etat etat = etatTroisLignes();
+    etat.fiche.NbLignes = 0;
+    etat.fiche.FichierEnCours = "2 fiches";
+    etat.planCoupe.fiches = {"H8.FIC", "B2.FIC"};
+    etat.planCoupe.categories.resize(1);
+    etat.planCoupe.categories[0].reperes = {{"H8.FIC L1", "B2.FIC L2", "H8.FIC L3"}, {"B2.FIC L2", "B2.FIC L2"}};
+    etat.designationsFiches = {{"H8.FIC L1", "FENETRE 2 VTX"}, {"B2.FIC L2", "PORTE;FENETRE"}};
+    const std::vector<Etiquette> e = etiquettesEtat(etat);
+    ASSERT_EQ(e.size(), 6u);
+    EXPECT_EQ(e[1].code, "CADRAXIS;B2.FIC;B2.FIC L2;MD;58x45;2170;1/2");
+    EXPECT_EQ(e[1].textes.reference, "B2.FIC");
+    EXPECT_EQ(e[1].textes.piece, "B2.FIC L2 · PORTE;FENETRE");
+    EXPECT_EQ(e[2].textes.piece, "H8.FIC L3");  // a line without designation
+    EXPECT_EQ(e[5].code, "CADRAXIS;2 fiches;CHUTE;MD;58x45;342;1/2");
 }
 
 TEST(Etiquettes, ListeSansSectionEtSeparateursRemplaces)

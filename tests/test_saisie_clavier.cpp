@@ -189,7 +189,7 @@ TEST_F(Clavier, EachTypeIsChosenByItsKey)
         QTest::keyClick(focus(), combinaison.key(), combinaison.keyboardModifiers());
         ASSERT_EQ(w->lignes().nombre(), ++n);
         EXPECT_EQ(boite(n, Colonne::Desig)->text().toStdString(), t.designation);
-        EXPECT_EQ(banc.etat.fiche.Lignes[n].TypeOuv, t.code);
+        EXPECT_EQ(w->lignes().rangee(n).typeOuv, t.code);
         EXPECT_EQ(focus(), boite(n, Colonne::Qu));
     }
     EXPECT_EQ(n, 18);

@@ -351,7 +351,7 @@ TEST(Clavier, EscapeFaitCeQueFaitLeRetour)
     QWidget* saisie = b.application->afficher(Fenetre::CreerFiche);
     saisie->findChild<QPushButton*>("Cmd_PF1Vdr")->click();
     appuyerEchap(saisie);
-    EXPECT_EQ(b.etat.fiche.NbLignes, 1);
+    EXPECT_EQ(b.application->document().nombre(), 1);
     EXPECT_EQ(b.ouverte(Fenetre::CreerFiche), saisie);
 }
 

@@ -26,6 +26,7 @@ TEST(FenetreEtiquettes, PlanDeLaFicheImprimeEtEnregistreSesEtiquettes)
     NavigationEssai& nav = *banc.essai;
     remplirFicheLongue(banc.etat.fiche, 10);
     banc.etat.fiche.FichierEnCours = "LONGUE.FIC";
+    nav.document().charger(banc.etat.fiche);
     std::unique_ptr<FenetreFeuille> plan = FenetreFeuille::ouvrir(nav, Feuille::PlanCoupe);
     ASSERT_NE(plan, nullptr);
     declencher(plan.get(), "Mnu_Etiquettes");
