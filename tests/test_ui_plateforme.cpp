@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -124,8 +125,9 @@ TEST(DialoguesQt, OpenDialogListsSheetFilesWhateverTheCase)
 }
 
 // Runs `action` on the modal dialog on top once `convient` accepts it, from
-// a timer of its own: the test goes on inside the dialog's event loop.
-void quandModal(std::function<bool(QWidget*)> convient, std::function<void(QWidget*)> action)
+// a timer of its own: the test goes on inside the dialog's event loop. The
+// timer is returned, for a caller whose dialog may never come to delete it.
+QPointer<QTimer> quandModal(std::function<bool(QWidget*)> convient, std::function<void(QWidget*)> action)
 {
     auto* minuterie = new QTimer;
     minuterie->setInterval(10);
@@ -137,6 +139,7 @@ void quandModal(std::function<bool(QWidget*)> convient, std::function<void(QWidg
         action(m);
     });
     minuterie->start();
+    return minuterie;
 }
 
 bool estBoiteMessage(QWidget* m) { return qobject_cast<QMessageBox*>(m) != nullptr; }
@@ -267,11 +270,12 @@ TEST(DialoguesQt, SaveDialogProposesTheSheetsFileAndReplacesItWithoutAQuestion)
         SCOPED_TRACE(c.tape ? c.tape : "proposé");
         QString propose;
         bool question = false;
+        QPointer<QTimer> attenteQuestion;  // still waiting when no question comes
         quandModal(estDialogueFichier, [&](QWidget* dialogue) {
             auto* edit = dialogue->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(edit, nullptr);
             propose = edit->text();
-            quandModal(estBoiteMessage, [&](QWidget* m) {
+            attenteQuestion = quandModal(estBoiteMessage, [&](QWidget* m) {
                 question = true;
                 QAbstractButton* oui = boutonNomme(*static_cast<QMessageBox*>(m), "Oui");
                 if (oui) QTest::mouseClick(oui, Qt::LeftButton);
@@ -285,6 +289,7 @@ TEST(DialoguesQt, SaveDialogProposesTheSheetsFileAndReplacesItWithoutAQuestion)
         });
         const auto choisi = DialoguesQt().enregistrerFichier("Enregistrer une fiche de débit", filtre,
                                                              rep.path().toStdString(), "CHANTIER.FIC", true);
+        delete attenteQuestion.data();
         EXPECT_EQ(propose, "CHANTIER.FIC");
         ASSERT_TRUE(choisi.has_value());
         EXPECT_EQ(question, c.question);

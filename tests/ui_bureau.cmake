@@ -11,9 +11,20 @@ target_compile_definitions(test_ui_bureau PRIVATE
   CADRAXIS_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
   CADRAXIS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
   CADRAXIS_BIN_DIR="${CADRAXIS_BIN_DIR}")
+set(environnement "LANG=fr_FR.UTF-8")
+if(CADRAXIS_SANITIZE)
+  # The X keyboard library copies atom names with strndup from replies that
+  # hold no final zero, which strict string checks take for an overflow in
+  # that library, and the message bus library keeps a buffer to the end
+  # (bureau_lsan.supp); every other check stays as the sanitizer run sets
+  # them.
+  list(APPEND environnement
+       "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=0:detect_stack_use_after_return=1:check_initialization_order=1"
+       "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/bureau_lsan.supp")
+endif()
 foreach(ecran 800x600 1280x1024)
   add_test(NAME Bureau.${ecran}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/bureau_xvfb.sh ${ecran} $<TARGET_FILE:test_ui_bureau>)
   set_tests_properties(Bureau.${ecran} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180
-                       ENVIRONMENT "LANG=fr_FR.UTF-8")
+                       ENVIRONMENT "${environnement}")
 endforeach()

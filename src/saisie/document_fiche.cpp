@@ -111,7 +111,7 @@ Statut DocumentFiche::versFiche(Fiche& fiche, char separateur) const
 void DocumentFiche::changement()
 {
     ++version_;
-    if (observateur_) observateur_();
+    if (const auto o = observateur_.lock()) (*o)();
 }
 
 Statut DocumentFiche::completer(const Operation& operation)

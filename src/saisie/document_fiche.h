@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -179,19 +180,11 @@ public:
     std::uint64_t version() const { return version_; }
 
     // Called after every change, whoever made it, so that a window showing
-    // the document follows it. One observer at a time, known by its owner:
-    // an owner going away removes its own, never a newer one's.
-    void setObservateur(const void* proprietaire, std::function<void()> observateur)
-    {
-        proprietaire_ = proprietaire;
-        observateur_ = std::move(observateur);
-    }
-    void retirerObservateur(const void* proprietaire)
-    {
-        if (proprietaire_ != proprietaire) return;
-        proprietaire_ = nullptr;
-        observateur_ = {};
-    }
+    // the document follows it. One observer at a time, held by its owner:
+    // the document keeps only a weak reference, so an owner that goes
+    // away (even after the document) is simply told nothing more.
+    using Observateur = std::function<void()>;
+    void setObservateur(std::weak_ptr<const Observateur> observateur) { observateur_ = std::move(observateur); }
 
     // The rows that show lines 1..NbLignes of a sheet.
     static std::vector<RangeeSaisie> depuisFiche(const Fiche& fiche);
@@ -246,8 +239,7 @@ private:
     bool nonEnregistree_ = false;  // unsaved whatever the history says
     std::optional<int> ligneAModifier_;
     std::uint64_t version_ = 0;
-    std::function<void()> observateur_;
-    const void* proprietaire_ = nullptr;
+    std::weak_ptr<const Observateur> observateur_;
 };
 
 }  // namespace cadraxis

@@ -133,9 +133,10 @@ CreerFiche::CreerFiche(Navigation& navigation, QWidget* parent) : QMainWindow(pa
     construire();
     ouvrir();
     // A change made elsewhere (a save, the parameters' species) shows here.
-    document().setObservateur(this, [this] {
+    observateur_ = std::make_shared<const DocumentFiche::Observateur>([this] {
         if (!changementPropre_) suivreDocument();
     });
+    document().setObservateur(observateur_);
 }
 
 CreerFiche::~CreerFiche()
@@ -143,7 +144,7 @@ CreerFiche::~CreerFiche()
     // The window may outlive the application's state by a moment (it is
     // destroyed once the event loop comes back): only its own path is used.
     minuterieRecuperation_.stop();
-    document().retirerObservateur(this);
+    observateur_.reset();
     if (!fichierRecuperation_.empty()) supprimerRecuperation(fichierRecuperation_);
     // The boxes outlive this body a moment; hiding the window then takes
     // their focus, which must not reach the lines already gone.

@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <vector>
 
@@ -209,6 +210,9 @@ private:
     QAction* annuler_ = nullptr;
     QAction* retablir_ = nullptr;
     QTimer minuterieRecuperation_;
+    // What the document calls after a change made elsewhere; the document
+    // holds it weakly, so this window may go after the document does.
+    std::shared_ptr<const DocumentFiche::Observateur> observateur_;
     std::filesystem::path fichierRecuperation_;  // empty: no user's folder, no file
     Horloge horloge_ = heureLocale;
 
