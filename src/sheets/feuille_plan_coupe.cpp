@@ -36,7 +36,6 @@ constexpr double XChute = 8840;
 constexpr double PointsCases = 8;
 // Room left in a box around its text, in sheet units.
 constexpr double MargeCase = 40;
-constexpr const char* Points = "…";
 // The list of short pieces under a bar breaks before this many characters.
 constexpr std::size_t CaracteresParLigne = 80;
 constexpr std::size_t MaxLignesCourtes = 6;
@@ -212,23 +211,11 @@ private:
             t.repere = repere;
             return t;
         }
-        // The longest start of the label (whole characters, blanks at its
-        // end dropped) that fits with « … ».
-        std::string debut = repere;
-        while (!debut.empty()) {
-            do debut.pop_back();
-            while (!debut.empty() && (static_cast<unsigned char>(debut.back()) & 0xC0) == 0x80);
-            if (!debut.empty() && (static_cast<unsigned char>(debut.back()) & 0xC0) == 0xC0) debut.pop_back();
-            while (!debut.empty() && debut.back() == ' ') debut.pop_back();
-            if (debut.empty()) break;
-            const double l = largeurCase(debut + Points);
-            if (l <= place) {
-                t.repere = debut + Points;
-                t.largeurRepere = l;
-                return t;
-            }
-        }
-        return {};
+        // The longest start of the label that fits with « … ».
+        t.repere = debutAvecPoints(repere, place, [this](const std::string& x) { return largeurCase(x); });
+        if (t.repere.empty()) return {};
+        t.largeurRepere = largeurCase(t.repere);
+        return t;
     }
 
     // The pieces of a bar whose box shows nothing (too narrow for their

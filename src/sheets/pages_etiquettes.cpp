@@ -30,7 +30,6 @@ constexpr double PartCode = 0.45;
 constexpr double UnitesParPoint = 20;
 constexpr double Interligne = 1.2;
 constexpr double EcartMaxiMm = 1.5;
-constexpr const char* Points = "…";
 
 struct Ligne {
     std::string TextesEtiquette::*texte;
@@ -64,16 +63,12 @@ std::optional<double> nombre(std::string t)
     return v;
 }
 
-// `texte` shortened by whole characters, « … » added, until it fits.
+// `texte` shortened by whole characters, « … » added, until it fits; « … »
+// alone when not even one character does.
 void raccourcir(SurfaceDessin& s, std::string& texte, double largeur)
 {
-    while (!texte.empty() && s.largeurTexte(texte + Points) > largeur) {
-        std::size_t fin = texte.size() - 1;
-        while (fin > 0 && (static_cast<unsigned char>(texte[fin]) & 0xC0) == 0x80) --fin;
-        texte.erase(fin);
-        while (!texte.empty() && texte.back() == ' ') texte.pop_back();
-    }
-    texte += Points;
+    texte = debutAvecPoints(std::move(texte), largeur, [&s](const std::string& t) { return s.largeurTexte(t); });
+    if (texte.empty()) texte = "…";
 }
 
 // Writes `texte` at (x, y) in at most `largeur`: the font shrinks from

@@ -88,4 +88,21 @@ inline double largeurTexteEstimee(const std::string& texte, double points)
     return static_cast<double>(caracteres) * points * 10;
 }
 
+// The longest start of `texte` shorter than `texte` (whole characters,
+// blanks at its end dropped) that, followed by « … », is at most `largeur`
+// wide as `mesure` measures it: the text cut to fit its place. Empty when
+// not even one character fits.
+template <class Mesure>
+std::string debutAvecPoints(std::string texte, double largeur, Mesure mesure)
+{
+    while (!texte.empty()) {
+        std::size_t fin = texte.size() - 1;
+        while (fin > 0 && (static_cast<unsigned char>(texte[fin]) & 0xC0) == 0x80) --fin;
+        texte.erase(fin);
+        while (!texte.empty() && texte.back() == ' ') texte.pop_back();
+        if (!texte.empty() && mesure(texte + "…") <= largeur) return texte + "…";
+    }
+    return {};
+}
+
 }  // namespace cadraxis
