@@ -30,3 +30,9 @@ if(NOT CADRAXIS_COEUR_SEUL)
   cadraxis_sonde_couche(PlateformeNeVoitPasLesCalculs cadraxis_platform_qt "\"sheets/preparation.h\"" refuse)
   cadraxis_sonde_couche(FenetresNeVoientPasLesDoublures cadraxis_ui "\"support/surface_enregistree.h\"" refuse)
 endif()
+
+# No two files include each other, even through others, a header and its
+# source counting as one file: the layers within a layer stay in an order.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME Couches.AucunCycleDInclusion
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/cycles-inclusion.py ${CMAKE_SOURCE_DIR})
