@@ -189,12 +189,12 @@ TEST(FeuillesQt, ChaqueFeuilleDessineUnePage)
                                                                 {Feuille::Prix, "prix"}};
     for (const auto& [f, nom] : feuilles) {
         SCOPED_TRACE(nom);
-        ASSERT_TRUE(preparerFeuille(f, e, ','));
+        ASSERT_TRUE(preparerFeuille(f, e));
         // The whole page at about one screen pixel per 15 twips.
         QImage img = image(760, 1100);
         {
             SurfaceQt s(img, VueFeuille{0, 11400, 16500});
-            dessinerFeuille(f, e, Sortie{s, 1, 1, ','});
+            dessinerFeuille(f, e, Sortie{s, Support::Fenetre, 1, ','});
         }
         // The frame spans the page: ink from about x 20 to 727 and y 33 to 1053.
         const QRect r = encre(img);
@@ -248,7 +248,7 @@ TEST(ExportPdf, CinquanteLignesToutesLesPages)
     int attendues = 0;
     for (Feuille f : {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix}) {
         Etat copie = e;
-        ASSERT_TRUE(preparerFeuille(f, copie, ','));
+        ASSERT_TRUE(preparerFeuille(f, copie));
         attendues += nombrePages(f, copie);
     }
     EXPECT_GE(attendues, 9);
@@ -265,7 +265,7 @@ TEST(ExportPdf, CinquanteLignesToutesLesPages)
 
     // One sheet alone: all its pages.
     Etat copie = e;
-    ASSERT_TRUE(preparerFeuille(Feuille::Fabrication, copie, ','));
+    ASSERT_TRUE(preparerFeuille(Feuille::Fabrication, copie));
     const int fabrication = nombrePages(Feuille::Fabrication, copie);
     EXPECT_EQ(fabrication, 3);
     ASSERT_TRUE(exporterPdf(e, chemin, Feuille::Fabrication, ','));
@@ -333,7 +333,7 @@ TEST(Impression, ToutesLesPagesEnUnTravail)
     const int lignes = e.fiche.NbLignes;
     e.fiche.NbLignes = 40;  // the demonstration's lines, over again
     for (int i = lignes + 1; i <= 40; ++i) e.fiche.Lignes[i] = e.fiche.Lignes[1 + (i - 1) % lignes];
-    ASSERT_TRUE(preparerFeuille(Feuille::Prix, e, ','));
+    ASSERT_TRUE(preparerFeuille(Feuille::Prix, e));
     const int pages = nombrePages(Feuille::Prix, e);
     ASSERT_EQ(pages, 2);
 
@@ -341,7 +341,7 @@ TEST(Impression, ToutesLesPagesEnUnTravail)
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(reglages.resolution(), 300);
     EXPECT_EQ(reglages.pageLayout().pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(dessinerFeuille(Feuille::Prix, e, Sortie{*surface, 0, 1, ','}), pages);
+    EXPECT_EQ(dessinerFeuille(Feuille::Prix, e, Sortie{*surface, Support::Papier, 1, ','}), pages);
     surface->finDocument();
     surface.reset();
     QFile f(chemin);

@@ -1,5 +1,5 @@
 // The page frame, title line and information block of every sheet, and the
-// helpers the four sheets draw with.
+// helpers the five sheets draw with.
 #include "sheets/cadre.h"
 
 #include "model/version.h"
@@ -117,20 +117,6 @@ void Crayon::separateurs(std::initializer_list<double> xs, double y1, double y2)
 int lignesDessinables(const Fiche& fiche)
 {
     return std::clamp<int>(fiche.NbLignes, 0, MaxLignes);
-}
-
-std::vector<int> lignesParHauteurDOuvrant(const Etat& etat)
-{
-    const auto& ht = etat.debit.hauteurs.cle;
-    std::vector<int> lignes;
-    for (int i = lignesDessinables(etat.fiche); i >= 1; --i) {
-        const std::int16_t h = ht[i];
-        if (h <= 0) continue;
-        bool dejaVue = false;
-        for (int j = 1; j < i && !dejaVue; ++j) dejaVue = ht[j] == h;
-        if (!dejaVue) lignes.push_back(i);
-    }
-    return lignes;
 }
 
 void dessinerCadre(const Sortie& sortie, const Etat& etat, const std::string& titre, double decalageTitre,
