@@ -11,7 +11,7 @@ import re
 import sys
 from pathlib import Path
 
-racine = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
+racine = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).parent.parent).resolve()
 inclusion = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 
@@ -99,4 +99,4 @@ for c in composantes:
     print("  " + " -> ".join([tete] + retour))
 if composantes:
     sys.exit(1)
-print(f"Aucun cycle d'inclusion entre les {len(graphe)} fichiers de src/ et tools/.")
+print(f"Aucun cycle d'inclusion entre les {len(graphe)} fichiers de src/ et tools/ (un en-tête et sa source comptant pour un).")

@@ -36,3 +36,7 @@ endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME Couches.AucunCycleDInclusion
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/cycles-inclusion.py ${CMAKE_SOURCE_DIR})
+# The check itself finds the circle of a header and its source.
+add_test(NAME Couches.CycleDInclusionTrouve
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/cycles-inclusion.py ${CMAKE_CURRENT_SOURCE_DIR}/data/cycle_inclusion)
+set_tests_properties(Couches.CycleDInclusionTrouve PROPERTIES PASS_REGULAR_EXPRESSION "Cycle d'inclusion entre src/x/a, src/x/b :")
