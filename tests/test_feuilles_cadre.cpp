@@ -167,7 +167,7 @@ TEST(Cadre, ReductionDesPolicesSousEchelle09)
 // reduction applies to the size obtained, read back, not to the size asked.
 class SurfaceTaillesDeTrois : public SurfaceEnregistree {
 public:
-    void setFontSize(double points) override { SurfaceEnregistree::setFontSize(std::ceil(points / 3) * 3); }
+    void choisirTaille(double points) override { SurfaceEnregistree::choisirTaille(std::ceil(points / 3) * 3); }
 };
 
 TEST(Cadre, LaReductionPartDeLaTailleObtenue)
@@ -175,9 +175,9 @@ TEST(Cadre, LaReductionPartDeLaTailleObtenue)
     SurfaceTaillesDeTrois s;
     Crayon c(Sortie{s, Support::Fenetre, 0.8, ','});
     c.taille(8);  // obtains 9, then 9 - 2 = 7 obtains 9
-    EXPECT_EQ(s.FontSize(), 9);
+    EXPECT_EQ(s.taillePolice(), 9);
     c.taille(13, 4);  // obtains 15, then 11 obtains 12
-    EXPECT_EQ(s.FontSize(), 12);
+    EXPECT_EQ(s.taillePolice(), 12);
 }
 
 TEST(Nombres, FormeNumeriqueAvecBlancDeSigneEtBlancFinal)

@@ -58,10 +58,10 @@ public:
     // Sets a size; reduced by `reduction` points (read back after setting)
     // when the output scale is below SeuilReductionPolices.
     void taille(double points, double reduction = 2);
-    void gras(bool oui) { s_.cible.setFontBold(oui); }
-    void italique(bool oui) { s_.cible.setFontItalic(oui); }
-    void traitFin() { s_.cible.setDrawWidth(TraitFin); }
-    void traitEpais() { s_.cible.setDrawWidth(TraitEpais); }
+    void gras(bool oui) { s_.cible.choisirGras(oui); }
+    void italique(bool oui) { s_.cible.choisirItalique(oui); }
+    void traitFin() { s_.cible.choisirEpaisseur(TraitFin); }
+    void traitEpais() { s_.cible.choisirEpaisseur(TraitEpais); }
 
     // Texts at body offsets; an empty text writes nothing.
     void texte(double x, double y, const std::string& t);

@@ -180,10 +180,10 @@ private:
     double largeurCase(const std::string& texte) const
     {
         SurfaceDessin& s = c_.sortie().cible;
-        s.setFont(PoliceTexte);
-        s.setFontSize(PointsCases);
-        s.setFontBold(false);
-        s.setFontItalic(false);
+        s.choisirPolice(PoliceTexte);
+        s.choisirTaille(PointsCases);
+        s.choisirGras(false);
+        s.choisirItalique(false);
         return s.largeurTexte(texte);
     }
 

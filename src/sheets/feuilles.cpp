@@ -22,21 +22,21 @@ class SurfaceUnePage : public SurfaceDessin {
 public:
     SurfaceUnePage(SurfaceDessin& cible, int page) : cible_(cible), choisie_(page) {}
 
-    double CurrentX() const override { return cible_.CurrentX(); }
-    double CurrentY() const override { return cible_.CurrentY(); }
-    void setCurrentX(double x) override { cible_.setCurrentX(x); }
-    void setCurrentY(double y) override { cible_.setCurrentY(y); }
+    double positionX() const override { return cible_.positionX(); }
+    double positionY() const override { return cible_.positionY(); }
+    void placerX(double x) override { cible_.placerX(x); }
+    void placerY(double y) override { cible_.placerY(y); }
     void ecrire(const std::string& t) override
     {
         if (visible()) cible_.ecrire(t);
     }
-    void setFont(const std::string& nom) override { cible_.setFont(nom); }
-    void setFontSize(double points) override { cible_.setFontSize(points); }
-    double FontSize() const override { return cible_.FontSize(); }
-    void setFontBold(bool gras) override { cible_.setFontBold(gras); }
-    void setFontItalic(bool italique) override { cible_.setFontItalic(italique); }
+    void choisirPolice(const std::string& nom) override { cible_.choisirPolice(nom); }
+    void choisirTaille(double points) override { cible_.choisirTaille(points); }
+    double taillePolice() const override { return cible_.taillePolice(); }
+    void choisirGras(bool gras) override { cible_.choisirGras(gras); }
+    void choisirItalique(bool italique) override { cible_.choisirItalique(italique); }
     double largeurTexte(const std::string& texte) const override { return cible_.largeurTexte(texte); }
-    void setDrawWidth(int largeur) override { cible_.setDrawWidth(largeur); }
+    void choisirEpaisseur(int largeur) override { cible_.choisirEpaisseur(largeur); }
     void ligne(double x1, double y1, double x2, double y2) override
     {
         if (visible()) cible_.ligne(x1, y1, x2, y2);

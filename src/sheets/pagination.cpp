@@ -17,34 +17,34 @@ class SurfaceMuette : public SurfaceDessin {
 public:
     explicit SurfaceMuette(SurfaceDessin* mesure = nullptr) : mesure_(mesure) {}
 
-    double CurrentX() const override { return x_; }
-    double CurrentY() const override { return y_; }
-    void setCurrentX(double x) override { x_ = x; }
-    void setCurrentY(double y) override { y_ = y; }
+    double positionX() const override { return x_; }
+    double positionY() const override { return y_; }
+    void placerX(double x) override { x_ = x; }
+    void placerY(double y) override { y_ = y; }
     void ecrire(const std::string&) override {}
-    void setFont(const std::string& nom) override
+    void choisirPolice(const std::string& nom) override
     {
-        if (mesure_) mesure_->setFont(nom);
+        if (mesure_) mesure_->choisirPolice(nom);
     }
-    void setFontSize(double points) override
+    void choisirTaille(double points) override
     {
         taille_ = points;
-        if (mesure_) mesure_->setFontSize(points);
+        if (mesure_) mesure_->choisirTaille(points);
     }
-    double FontSize() const override { return mesure_ ? mesure_->FontSize() : taille_; }
-    void setFontBold(bool gras) override
+    double taillePolice() const override { return mesure_ ? mesure_->taillePolice() : taille_; }
+    void choisirGras(bool gras) override
     {
-        if (mesure_) mesure_->setFontBold(gras);
+        if (mesure_) mesure_->choisirGras(gras);
     }
-    void setFontItalic(bool italique) override
+    void choisirItalique(bool italique) override
     {
-        if (mesure_) mesure_->setFontItalic(italique);
+        if (mesure_) mesure_->choisirItalique(italique);
     }
     double largeurTexte(const std::string& texte) const override
     {
         return mesure_ ? mesure_->largeurTexte(texte) : largeurTexteEstimee(texte, taille_);
     }
-    void setDrawWidth(int) override {}
+    void choisirEpaisseur(int) override {}
     void ligne(double, double, double, double) override {}
     void boite(double, double, double, double) override {}
     void rectanglePlein(double, double, double, double) override {}
