@@ -21,7 +21,7 @@ void csv(benchmark::State& state)
     std::vector<Etat> prepares;
     for (Feuille f : feuilles) {
         prepares.push_back(contexte().cinquante.etat());
-        if (!preparerFeuille(f, prepares.back(), ',')) state.SkipWithError("calcul impossible");
+        if (!preparerFeuille(f, prepares.back())) state.SkipWithError("calcul impossible");
     }
     double octets = 0;
     for (auto _ : state) {

@@ -50,7 +50,7 @@ const char* nomFeuille(Feuille f)
 // The calculations the sheet's window runs at load, then its preparation.
 void calculer(Etat& etat, Feuille f)
 {
-    (void)preparerFeuille(f, etat, ',');
+    (void)preparerFeuille(f, etat);
 }
 
 // A state ready to draw the sheet `f`.
@@ -160,7 +160,7 @@ void feuilleEnregistree(benchmark::State& state, Feuille f)
     Etat etat = etatPret(f);
     for (auto _ : state) {
         SurfaceEnregistree s;
-        dessinerFeuille(f, etat, Sortie{s, 1, 1, ','});
+        dessinerFeuille(f, etat, Sortie{s, Support::Fenetre, 1, ','});
         benchmark::DoNotOptimize(s.textes.data());
     }
 }
@@ -172,7 +172,7 @@ void feuilleImage(benchmark::State& state, Feuille f)
     QImage image = imageA4();
     for (auto _ : state) {
         SurfaceQt s(image);
-        dessinerPage(f, etat, Sortie{s, 1, 1, ','}, 1);
+        dessinerPage(f, etat, Sortie{s, Support::Fenetre, 1, ','}, 1);
     }
 }
 
@@ -180,7 +180,7 @@ void feuilleImagePlancher(benchmark::State& state, Feuille f)
 {
     Etat etat = etatPret(f);
     SurfaceEnregistree enregistree;
-    dessinerFeuille(f, etat, Sortie{enregistree, 1, 1, ','});
+    dessinerFeuille(f, etat, Sortie{enregistree, Support::Fenetre, 1, ','});
     QImage image = imageA4();
     const PageNue page = preparerPage(enregistree, image);
     for (auto _ : state) {
@@ -218,7 +218,7 @@ void pdfPlancher(benchmark::State& state)
         for (Feuille f : Feuilles) {
             calculer(etat, f);
             SurfaceEnregistree s;
-            dessinerFeuille(f, etat, Sortie{s, 0, 1, ','});
+            dessinerFeuille(f, etat, Sortie{s, Support::Papier, 1, ','});
             enregistrees.push_back(std::move(s));
         }
     }

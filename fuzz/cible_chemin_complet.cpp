@@ -9,6 +9,7 @@
 #include "support/surface_enregistree.h"
 #include "sheets/feuilles.h"
 #include "sheets/fichier_liste.h"
+#include "sheets/pagination.h"
 #include "sheets/preparation.h"
 #include "sheets/tableaux_csv.h"
 
@@ -185,7 +186,7 @@ std::string verifierListe(std::string_view octets)
     if (coupe != demande) return "pièces ou repères du plan différents de la liste";
 
     SurfaceEnregistree surface;
-    const int pages = dessinerFeuille(Feuille::PlanCoupe, *etat, Sortie{surface, 1, 1.0, ','});
+    const int pages = dessinerFeuille(Feuille::PlanCoupe, *etat, Sortie{surface, Support::Fenetre, 1.0, ','});
     if (pages != surface.pages) return "nombre de pages faux sur le plan de la liste";
     if (auto faute = verifierPage(surface, "du plan de la liste"); !faute.empty()) return faute;
     return verifierCsv(Feuille::PlanCoupe, *etat, "du plan de la liste");
@@ -224,9 +225,9 @@ std::string verifierCheminComplet(std::string_view octets)
     // Each sheet window prepares its sheet at load and draws it only when
     // the preparation succeeded; a failure is told to the user instead.
     SurfaceEnregistree surface;
-    Sortie sortie{surface, 1, 1.0, ','};
+    Sortie sortie{surface, Support::Fenetre, 1.0, ','};
     auto dessiner = [&](Feuille f, const char* nom) -> std::string {
-        const Statut s = preparerFeuille(f, etat, ',');
+        const Statut s = preparerFeuille(f, etat);
         if (!s) return s.erreur().message.empty() ? std::string("échec sans message, feuille ") + nom : "";
         surface.effacer();
         const int pages = dessinerFeuille(f, etat, sortie);
@@ -243,7 +244,7 @@ std::string verifierCheminComplet(std::string_view octets)
     // The cutting plan, made from the sheet's pieces with the bars read from
     // their file; a file refused is told to the user and nothing is drawn.
     ParamBarres barres;
-    if (preparerFeuille(Feuille::Debit, etat, ',') &&
+    if (preparerFeuille(Feuille::Debit, etat) &&
         LitParamBarres(cheminParamBarres(app), barres)) {
         const std::vector<DemandeBloc> blocs = blocsDesFiches({{&etat, {}}});
         const PlanCoupe plan = CalculPlanCoupe(blocs, barres, etat.paramFab);
@@ -251,13 +252,15 @@ std::string verifierCheminComplet(std::string_view octets)
         if (!(CalculPlanCoupe(blocs, barres, etat.paramFab) == plan))
             return "deux plans de coupe différents sur les mêmes pièces";
         surface.effacer();
-        const int total = nombrePagesPlanCoupe(etat, plan);
-        if (dessinerFichePlanCoupe(etat, plan, sortie, total) != total || surface.pages != total)
+        const ContenuPlanCoupe contenu = contenuPlanCoupe(plan);
+        const int total =
+            compterPages([&](const Sortie& muette) { return dessinerFichePlanCoupe(etat, contenu, muette, 0); });
+        if (dessinerFichePlanCoupe(etat, contenu, sortie, total) != total || surface.pages != total)
             return "nombre de pages faux sur le plan de coupe";
         if (auto faute = verifierPage(surface, "du plan de coupe"); !faute.empty()) return faute;
         // The plan's window prepares the same plan through the shared
         // preparation and draws the same pages.
-        if (!preparerFeuille(Feuille::PlanCoupe, etat, ',') || !(etat.planCoupe == plan))
+        if (!preparerFeuille(Feuille::PlanCoupe, etat) || !(etat.planCoupe == plan))
             return "plan de coupe de la fenêtre différent du plan calculé";
         if (nombrePages(Feuille::PlanCoupe, etat) != total) return "nombre de pages faux sur le plan de coupe";
         if (auto faute = verifierCsv(Feuille::PlanCoupe, etat, "du plan de coupe"); !faute.empty()) return faute;

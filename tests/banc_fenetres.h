@@ -9,6 +9,7 @@
 #include "support/dialogues_scriptes.h"
 #include "ui/accueil.h"
 #include "ui/application.h"
+#include "ui/creer_fiche.h"
 #include "ui/fenetre_feuille.h"
 #include "ui/fenetres.h"
 #include "ui/navigation.h"
@@ -127,6 +128,10 @@ public:
         document().reinitialiser();
     }
     void fin() override { journal.push_back("fin"); }
+    void montrerCaseIllisible() override
+    {
+        if (auto* saisie = qobject_cast<CreerFiche*>(fenetre(Fenetre::CreerFiche))) saisie->montrerCaseIllisible();
+    }
 
 private:
     std::map<Fenetre, std::unique_ptr<QWidget>> ouvertes_;

@@ -30,3 +30,13 @@ if(NOT CADRAXIS_COEUR_SEUL)
   cadraxis_sonde_couche(PlateformeNeVoitPasLesCalculs cadraxis_platform_qt "\"sheets/preparation.h\"" refuse)
   cadraxis_sonde_couche(FenetresNeVoientPasLesDoublures cadraxis_ui "\"support/surface_enregistree.h\"" refuse)
 endif()
+
+# No two files include each other, even through others, a header and its
+# source counting as one file: the layers within a layer stay in an order.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME Couches.AucunCycleDInclusion
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/cycles-inclusion.py ${CMAKE_SOURCE_DIR})
+# The check itself finds the circle of a header and its source.
+add_test(NAME Couches.CycleDInclusionTrouve
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/cycles-inclusion.py ${CMAKE_CURRENT_SOURCE_DIR}/data/cycle_inclusion)
+set_tests_properties(Couches.CycleDInclusionTrouve PROPERTIES PASS_REGULAR_EXPRESSION "Cycle d'inclusion entre src/x/a, src/x/b :")

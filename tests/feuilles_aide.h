@@ -27,7 +27,7 @@ inline SurfaceEnregistree dessiner(Feuille feuille, Etat& etat, double echelle =
                                    char sep = ',')
 {
     SurfaceEnregistree s;
-    dessinerFeuille(feuille, etat, Sortie{s, imprimante ? 0 : 1, echelle, sep});
+    dessinerFeuille(feuille, etat, Sortie{s, imprimante ? Support::Papier : Support::Fenetre, echelle, sep});
     return s;
 }
 

@@ -75,13 +75,13 @@ TEST(Erreurs, ChaqueEchecDitSonType)
         {"dossier sans paramètres",
          [&] {
              Etat e = etatDeuxLignes(d.chemin / "vide");
-             return preparerFeuille(Feuille::Debit, e, ',');
+             return preparerFeuille(Feuille::Debit, e);
          },
          TypeErreur::ParametresInvalides},
         {"plan sans fichier des barres",
          [&] {
              Etat e = etatDeuxLignes(d.chemin);
-             return preparerFeuille(Feuille::PlanCoupe, e, ',');
+             return preparerFeuille(Feuille::PlanCoupe, e);
          },
          TypeErreur::BarresInvalides},
         {"fiche de 51 lignes",

@@ -205,8 +205,8 @@ TEST(PagesEtiquettes, TextesTenusDansLEtiquetteEtModulesDuCode)
         for (const auto& t : s.textes) {
             if (!premiere(t.x, t.y)) continue;
             SurfaceEnregistree mesure;
-            mesure.setFontSize(t.police.taille);
-            mesure.setFontBold(t.police.gras);
+            mesure.choisirTaille(t.police.taille);
+            mesure.choisirGras(t.police.gras);
             EXPECT_LE(t.x + mesure.largeurTexte(t.texte), droite + 1e-6) << nom << " " << t.texte;
             EXPECT_GE(t.police.taille, TaillePoliceMiniEtiquette) << nom << " " << t.texte;
             EXPECT_LE(t.y + t.police.taille * 20, y1) << nom << " " << t.texte;

@@ -141,7 +141,7 @@ TEST(EtiquettesImprimees, FicheSurPlanche3x7EtRouleau)
     etat.fiche.FichierEnCours = "Demo01.fic";
     // Three lines of the demonstration sheet: a small plan.
     etat.fiche.NbLignes = 3;
-    ASSERT_TRUE(preparerFeuille(Feuille::PlanCoupe, etat, ','));
+    ASSERT_TRUE(preparerFeuille(Feuille::PlanCoupe, etat));
     const std::vector<Etiquette> e = etiquettesEtat(etat);
     ASSERT_GT(e.size(), 21u);
 
@@ -180,7 +180,7 @@ TEST(EtiquettesImprimees, OutilDExportSurLaFicheDeDemonstration)
     Etat etat;
     etat.dossierUtilisateur = CADRAXIS_DATA_DIR;
     ASSERT_TRUE(LitFiche(fs::path(CADRAXIS_DATA_DIR) / "Fiches" / "Demo01.fic", etat.fiche).ok());
-    ASSERT_TRUE(preparerFeuille(Feuille::PlanCoupe, etat, ','));
+    ASSERT_TRUE(preparerFeuille(Feuille::PlanCoupe, etat));
     // Pieces (category code and length) and kept offcuts of the plan.
     std::map<std::pair<std::string, int>, int> pieces, lues;
     int chutes = 0, chutesLues = 0, total = 0;

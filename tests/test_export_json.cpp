@@ -165,12 +165,10 @@ TEST(FeuillesExportees, LePlanSeulementAvecUnFichierDesBarresLisible)
 
     const FeuillesExportees toutes = feuillesExportees(demonstration(avec.chemin), std::nullopt);
     EXPECT_EQ(toutes.feuilles, cinq);
-    EXPECT_TRUE(toutes.barres);
     EXPECT_FALSE(toutes.planOmis);
 
     const FeuillesExportees sansPlan = feuillesExportees(demonstration(sans.chemin), std::nullopt);
     EXPECT_EQ(sansPlan.feuilles, quatre);
-    EXPECT_FALSE(sansPlan.barres);
     ASSERT_TRUE(sansPlan.planOmis);
     EXPECT_EQ(sansPlan.planOmis->type, TypeErreur::BarresInvalides);
 

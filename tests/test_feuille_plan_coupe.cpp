@@ -46,10 +46,17 @@ PlanCoupe planMontants()
     return plan;
 }
 
+// The number of pages the plan's sheet takes.
+int pagesPlan(const Etat& etat, const PlanCoupe& plan)
+{
+    const ContenuPlanCoupe contenu = contenuPlanCoupe(plan);
+    return compterPages([&](const Sortie& muette) { return dessinerFichePlanCoupe(etat, contenu, muette, 0); });
+}
+
 SurfaceEnregistree dessinerPlan(const Etat& etat, const PlanCoupe& plan)
 {
     SurfaceEnregistree s;
-    dessinerFichePlanCoupe(etat, plan, Sortie{s, 0, 1, ','}, nombrePagesPlanCoupe(etat, plan));
+    dessinerFichePlanCoupe(etat, contenuPlanCoupe(plan), Sortie{s, Support::Papier, 1, ','}, pagesPlan(etat, plan));
     return s;
 }
 
@@ -98,7 +105,7 @@ TEST(FeuillePlanCoupe, PagesSuivantesEtPlanVide)
         plan.categories[0].barres.push_back({6000, false, {3000 + 10 * i}, 2956 - 10 * i});
     const SurfaceEnregistree s = dessinerPlan(etat, plan);
     EXPECT_GT(s.pages, 1);
-    EXPECT_EQ(s.pages, nombrePagesPlanCoupe(etat, plan));
+    EXPECT_EQ(s.pages, pagesPlan(etat, plan));
     EXPECT_EQ(tous(s, "MONTANTS DORM").size(), static_cast<std::size_t>(s.pages));
     EXPECT_NE(s.trouver("Page 2 / " + std::to_string(s.pages)), nullptr);
     // Every box of the body ends above the information block.
@@ -121,7 +128,7 @@ TEST(FeuillePlanCoupe, CinquanteLignesChaquePieceMontreSaLongueur)
     Etat etat;
     etat.dossierUtilisateur = CADRAXIS_DATA_DIR;  // read only: the shipped parameter and bars files
     remplirFicheLongue(etat.fiche, 50);
-    ASSERT_TRUE(preparerFeuille(Feuille::PlanCoupe, etat, ','));
+    ASSERT_TRUE(preparerFeuille(Feuille::PlanCoupe, etat));
     // A few short pieces among them, which no box can hold.
     PlanCategorie& md = etat.planCoupe.categories[0];
     ASSERT_FALSE(md.barres.empty());

@@ -126,7 +126,7 @@ TEST(Cadre, LeCorpsCommenceEnTimes8GrasTraitFin)
 {
     Etat e = etatCadre();
     SurfaceEnregistree s;
-    dessinerCadre(Sortie{s, 1, 1, ','}, e, "TITRE", 1000);
+    dessinerCadre(Sortie{s, Support::Fenetre, 1, ','}, e, "TITRE", 1000);
     EXPECT_EQ(s.police().nom, "Times New Roman");
     EXPECT_EQ(s.police().taille, 8);
     EXPECT_TRUE(s.police().gras);
@@ -167,17 +167,17 @@ TEST(Cadre, ReductionDesPolicesSousEchelle09)
 // reduction applies to the size obtained, read back, not to the size asked.
 class SurfaceTaillesDeTrois : public SurfaceEnregistree {
 public:
-    void setFontSize(double points) override { SurfaceEnregistree::setFontSize(std::ceil(points / 3) * 3); }
+    void choisirTaille(double points) override { SurfaceEnregistree::choisirTaille(std::ceil(points / 3) * 3); }
 };
 
 TEST(Cadre, LaReductionPartDeLaTailleObtenue)
 {
     SurfaceTaillesDeTrois s;
-    Crayon c(Sortie{s, 1, 0.8, ','});
+    Crayon c(Sortie{s, Support::Fenetre, 0.8, ','});
     c.taille(8);  // obtains 9, then 9 - 2 = 7 obtains 9
-    EXPECT_EQ(s.FontSize(), 9);
+    EXPECT_EQ(s.taillePolice(), 9);
     c.taille(13, 4);  // obtains 15, then 11 obtains 12
-    EXPECT_EQ(s.FontSize(), 12);
+    EXPECT_EQ(s.taillePolice(), 12);
 }
 
 TEST(Nombres, FormeNumeriqueAvecBlancDeSigneEtBlancFinal)

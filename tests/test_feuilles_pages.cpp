@@ -50,10 +50,10 @@ Etat ficheDe(int n)
 
 SurfaceEnregistree dessinerPrepare(Feuille f, Etat& e)
 {
-    const Statut s = preparerFeuille(f, e, ',');
+    const Statut s = preparerFeuille(f, e);
     EXPECT_TRUE(s) << (s ? "" : s.erreur().message);
     SurfaceEnregistree surface;
-    const int pages = dessinerFeuille(f, e, Sortie{surface, 0, 1, ','});
+    const int pages = dessinerFeuille(f, e, Sortie{surface, Support::Papier, 1, ','});
     EXPECT_EQ(pages, surface.pages);
     EXPECT_EQ(pages, nombrePages(f, e));
     return surface;
@@ -289,7 +289,7 @@ TEST(FeuillesLongues, UnePageSeule)
     ASSERT_EQ(toutes.pages, 3);
     for (int k = 1; k <= 3; ++k) {
         SurfaceEnregistree une;
-        EXPECT_EQ(dessinerPage(Feuille::Fabrication, e, Sortie{une, 1, 1, ','}, k), 3);
+        EXPECT_EQ(dessinerPage(Feuille::Fabrication, e, Sortie{une, Support::Fenetre, 1, ','}, k), 3);
         EXPECT_EQ(une.pages, 1);
         std::vector<std::string> attendus, obtenus;
         for (const auto& t : toutes.textes)
@@ -298,7 +298,7 @@ TEST(FeuillesLongues, UnePageSeule)
         EXPECT_EQ(obtenus, attendus) << "page " << k;
     }
     SurfaceEnregistree au_dela;
-    dessinerPage(Feuille::Fabrication, e, Sortie{au_dela, 1, 1, ','}, 4);
+    dessinerPage(Feuille::Fabrication, e, Sortie{au_dela, Support::Fenetre, 1, ','}, 4);
     EXPECT_TRUE(au_dela.textes.empty());
 }
 
@@ -308,10 +308,10 @@ TEST(FeuillesLongues, PreparationLitLesParametresQuandIlYADesLignes)
 {
     Etat vide;
     vide.dossierUtilisateur = "/nulle/part";
-    EXPECT_TRUE(preparerFeuille(Feuille::Fabrication, vide, ','));
+    EXPECT_TRUE(preparerFeuille(Feuille::Fabrication, vide));
     Etat e = ficheDe(2);
     e.dossierUtilisateur = "/nulle/part";
-    const Statut s = preparerFeuille(Feuille::Debit, e, ',');
+    const Statut s = preparerFeuille(Feuille::Debit, e);
     ASSERT_FALSE(s);
     EXPECT_EQ(s.erreur().message, "Fichiers paramètres configuration non valide !\nParamQVM.cfg : Impossible "
                                   "d'ouvrir le fichier « /nulle/part/Config/ParamQVM.cfg ».");
@@ -322,7 +322,7 @@ TEST(FeuillesLongues, PreparationDuPrixFixeLaMonnaie)
 {
     Etat e = ficheDe(3);
     e.paramPrix.Monnaie = "FRANCS";
-    ASSERT_TRUE(preparerFeuille(Feuille::Prix, e, ','));
+    ASSERT_TRUE(preparerFeuille(Feuille::Prix, e));
     EXPECT_EQ(e.paramPrix.Monnaie, "EUROS  H-T.");
 }
 

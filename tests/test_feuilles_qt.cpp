@@ -90,18 +90,18 @@ TEST(SurfaceQt, TaillesEnPointsVraiesQuelleQueSoitLaVue)
     QImage fenetre = image(800, 600);
     for (double hauteurVue : {12000.0, 6000.0}) {
         SurfaceQt s(fenetre, VueFeuille{0, 10000, hauteurVue});
-        s.setFontSize(10);
+        s.choisirTaille(10);
         EXPECT_EQ(s.policeAppareil().pixelSize(), 13) << hauteurVue;
-        EXPECT_DOUBLE_EQ(s.FontSize(), 9.75);  // the size obtained, read back
-        s.setFontSize(8);
+        EXPECT_DOUBLE_EQ(s.taillePolice(), 9.75);  // the size obtained, read back
+        s.choisirTaille(8);
         EXPECT_EQ(s.policeAppareil().pixelSize(), 11);
     }
     // A 300-dpi page.
     QImage page = image(100, 100, PointsParMetre300);
     SurfaceQt s(page);
-    s.setFontSize(10);
+    s.choisirTaille(10);
     EXPECT_EQ(s.policeAppareil().pixelSize(), 42);
-    s.setFontSize(14);
+    s.choisirTaille(14);
     EXPECT_EQ(s.policeAppareil().pixelSize(), 58);
 }
 
@@ -109,10 +109,10 @@ TEST(SurfaceQt, PolicesDeRemplacementInstallees)
 {
     QImage img = image(100, 100);
     SurfaceQt s(img);
-    s.setFont("Times New Roman");
+    s.choisirPolice("Times New Roman");
     EXPECT_EQ(QFontInfo(s.policeAppareil()).family(), "Liberation Serif");
-    s.setFont("Swis721 BlkOul BT");
-    s.setFontBold(true);
+    s.choisirPolice("Swis721 BlkOul BT");
+    s.choisirGras(true);
     EXPECT_EQ(QFontInfo(s.policeAppareil()).family(), "Liberation Sans");
     EXPECT_TRUE(QFontInfo(s.policeAppareil()).bold());
 }
@@ -121,17 +121,17 @@ TEST(SurfaceQt, TraitsFinEtEpais)
 {
     QImage fenetre = image(100, 100);
     SurfaceQt ecran(fenetre, VueFeuille{});
-    ecran.setDrawWidth(1);
+    ecran.choisirEpaisseur(1);
     EXPECT_EQ(ecran.largeurTraitPixels(), 1);
-    ecran.setDrawWidth(3);
+    ecran.choisirEpaisseur(3);
     EXPECT_EQ(ecran.largeurTraitPixels(), 3);
 
     // At 300 dpi the pens keep the width they have on a 96-dpi screen.
     QImage page = image(100, 100, PointsParMetre300);
     SurfaceQt papier(page);
-    papier.setDrawWidth(1);
+    papier.choisirEpaisseur(1);
     EXPECT_DOUBLE_EQ(papier.largeurTraitPixels(), 300.0 / 96);
-    papier.setDrawWidth(3);
+    papier.choisirEpaisseur(3);
     EXPECT_DOUBLE_EQ(papier.largeurTraitPixels(), 900.0 / 96);
 }
 
@@ -140,13 +140,13 @@ TEST(SurfaceQt, TexteParLeHautDeSaCelluleEtLigneSuivante)
     // One inch is 96 pixels on this page: (1440, 1440) is pixel (96, 96).
     QImage img = image(400, 300);
     SurfaceQt s(img);
-    s.setFont("Times New Roman");
-    s.setFontSize(20);
-    s.setCurrentX(1440);
-    s.setCurrentY(1440);
+    s.choisirPolice("Times New Roman");
+    s.choisirTaille(20);
+    s.placerX(1440);
+    s.placerY(1440);
     s.ecrire("H");
-    EXPECT_EQ(s.CurrentX(), 0);
-    EXPECT_GT(s.CurrentY(), 1440 + 20 * 20);  // a line is more than the size
+    EXPECT_EQ(s.positionX(), 0);
+    EXPECT_GT(s.positionY(), 1440 + 20 * 20);  // a line is more than the size
     s.finDocument();
     const QRect r = encre(img);
     ASSERT_FALSE(r.isNull());
@@ -189,12 +189,12 @@ TEST(FeuillesQt, ChaqueFeuilleDessineUnePage)
                                                                 {Feuille::Prix, "prix"}};
     for (const auto& [f, nom] : feuilles) {
         SCOPED_TRACE(nom);
-        ASSERT_TRUE(preparerFeuille(f, e, ','));
+        ASSERT_TRUE(preparerFeuille(f, e));
         // The whole page at about one screen pixel per 15 twips.
         QImage img = image(760, 1100);
         {
             SurfaceQt s(img, VueFeuille{0, 11400, 16500});
-            dessinerFeuille(f, e, Sortie{s, 1, 1, ','});
+            dessinerFeuille(f, e, Sortie{s, Support::Fenetre, 1, ','});
         }
         // The frame spans the page: ink from about x 20 to 727 and y 33 to 1053.
         const QRect r = encre(img);
@@ -248,7 +248,7 @@ TEST(ExportPdf, CinquanteLignesToutesLesPages)
     int attendues = 0;
     for (Feuille f : {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix}) {
         Etat copie = e;
-        ASSERT_TRUE(preparerFeuille(f, copie, ','));
+        ASSERT_TRUE(preparerFeuille(f, copie));
         attendues += nombrePages(f, copie);
     }
     EXPECT_GE(attendues, 9);
@@ -265,7 +265,7 @@ TEST(ExportPdf, CinquanteLignesToutesLesPages)
 
     // One sheet alone: all its pages.
     Etat copie = e;
-    ASSERT_TRUE(preparerFeuille(Feuille::Fabrication, copie, ','));
+    ASSERT_TRUE(preparerFeuille(Feuille::Fabrication, copie));
     const int fabrication = nombrePages(Feuille::Fabrication, copie);
     EXPECT_EQ(fabrication, 3);
     ASSERT_TRUE(exporterPdf(e, chemin, Feuille::Fabrication, ','));
@@ -333,7 +333,7 @@ TEST(Impression, ToutesLesPagesEnUnTravail)
     const int lignes = e.fiche.NbLignes;
     e.fiche.NbLignes = 40;  // the demonstration's lines, over again
     for (int i = lignes + 1; i <= 40; ++i) e.fiche.Lignes[i] = e.fiche.Lignes[1 + (i - 1) % lignes];
-    ASSERT_TRUE(preparerFeuille(Feuille::Prix, e, ','));
+    ASSERT_TRUE(preparerFeuille(Feuille::Prix, e));
     const int pages = nombrePages(Feuille::Prix, e);
     ASSERT_EQ(pages, 2);
 
@@ -341,7 +341,7 @@ TEST(Impression, ToutesLesPagesEnUnTravail)
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(reglages.resolution(), 300);
     EXPECT_EQ(reglages.pageLayout().pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(dessinerFeuille(Feuille::Prix, e, Sortie{*surface, 0, 1, ','}), pages);
+    EXPECT_EQ(dessinerFeuille(Feuille::Prix, e, Sortie{*surface, Support::Papier, 1, ','}), pages);
     surface->finDocument();
     surface.reset();
     QFile f(chemin);

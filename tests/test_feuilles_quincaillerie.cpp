@@ -2,6 +2,7 @@
 // cuts and glazing beads per line, and the grouped cremones and extension
 // rods.
 #include "feuilles_aide.h"
+#include "sheets/contenu_quincaillerie.h"
 
 namespace cadraxis {
 namespace {

@@ -62,7 +62,7 @@ Statut calcul(const char* quoi, const std::function<Statut()>& f, const char* ca
 SurfaceEnregistree dessiner(Feuille feuille, Etat& etat, const char* cas)
 {
     SurfaceEnregistree s;
-    Sortie sortie{s, 1, 1.0, ','};
+    Sortie sortie{s, Support::Fenetre, 1.0, ','};
     EXPECT_NO_THROW(dessinerFeuille(feuille, etat, sortie)) << cas;
     EXPECT_FALSE(s.textes.empty()) << cas;
     for (const auto& t : s.textes)
@@ -79,7 +79,7 @@ std::vector<SurfaceEnregistree> quatreFeuilles(Etat& etat, const char* cas)
 {
     std::vector<SurfaceEnregistree> pages;
     for (Feuille f : {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix}) {
-        const Statut s = calcul("preparerFeuille", [&] { return preparerFeuille(f, etat, ','); }, cas);
+        const Statut s = calcul("preparerFeuille", [&] { return preparerFeuille(f, etat); }, cas);
         pages.push_back(s ? dessiner(f, etat, cas) : SurfaceEnregistree{});
     }
     return pages;

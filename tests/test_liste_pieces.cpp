@@ -211,7 +211,7 @@ TEST(PlanListe, FeuilleCsvEtJson)
     const Resultat<Etat> etat = preparerPlanListe(l);
     ASSERT_TRUE(etat);
     SurfaceEnregistree s;
-    dessinerFeuille(Feuille::PlanCoupe, *etat, Sortie{s, 1, 1, ','});
+    dessinerFeuille(Feuille::PlanCoupe, *etat, Sortie{s, Support::Fenetre, 1, ','});
     EXPECT_NE(s.trouver("CHASSIS ATELIER"), nullptr);
     EXPECT_NE(s.trouver("BARRE ET PIECES (mm, repère)"), nullptr);
     EXPECT_EQ(tous(s, "M1").size(), 2u);  // each label in its box
@@ -264,7 +264,7 @@ TEST(PlanListe, CasesEtPiedDeLaListe)
     etat.valeur().paramFab.Entreprisew = "MENUISERIE DURAND";
     etat.valeur().paramFab.Telw = "03 85 00 00 00";
     SurfaceEnregistree s;
-    dessinerFeuille(Feuille::PlanCoupe, *etat, Sortie{s, 0, 1, ','});
+    dessinerFeuille(Feuille::PlanCoupe, *etat, Sortie{s, Support::Papier, 1, ','});
 
     // Every text at 8 points lies inside the piece box it starts in.
     std::vector<Trait> cases;

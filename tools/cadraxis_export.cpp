@@ -324,7 +324,7 @@ int exporterPlan(Etat etat, const std::string& json, const std::string& nomPdf, 
                 std::cerr << cheminParamFab(dossier).filename().string() << " : " << lu.erreur().message << '\n';
         }
         const auto dessiner = [&](SurfaceDessin& surface) -> Statut {
-            dessinerFeuille(Feuille::PlanCoupe, etat, Sortie{surface, 0, 1, separateur});
+            dessinerFeuille(Feuille::PlanCoupe, etat, Sortie{surface, Support::Papier, 1, separateur});
             return {};
         };
         if (Statut s = ecrirePdf(*o.sortiePdf, "CADRAXIS " + nomPdf, dessiner); !s) {
@@ -438,7 +438,7 @@ int main(int argc, char* argv[])
             // A calculation that fails is reported first, as the sheets come
             // before the plan.
             Etat essai = etat;
-            if (const Statut calcul = preparerFeuille(Feuille::Fabrication, essai, separateur); !calcul) {
+            if (const Statut calcul = preparerFeuille(Feuille::Fabrication, essai); !calcul) {
                 std::cerr << calcul.erreur().message << '\n';
                 return 1;
             }
@@ -457,7 +457,7 @@ int main(int argc, char* argv[])
         // folder; a calculation or a bars file that fails is told.
         etat.fiche.FichierEnCours = fiche.filename().string();
         Etat plan = etat;
-        if (Statut s = preparerFeuille(Feuille::PlanCoupe, plan, ','); !s) {
+        if (Statut s = preparerFeuille(Feuille::PlanCoupe, plan); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
         }

@@ -11,6 +11,7 @@
 // optimal.
 #pragma once
 
+#include "calc/donnees_plan_coupe.h"
 #include "etat/etat.h"
 #include "model/liste_pieces.h"
 #include "model/plan_coupe.h"
@@ -23,21 +24,6 @@
 #include <vector>
 
 namespace cadraxis {
-
-// Pieces of one length (mm) to cut.
-struct LotPieces {
-    int longueur = 0;
-    int nombre = 0;
-};
-
-// What the engine is given for one block: its pieces, the stock lengths
-// they are bought in and the offcuts in stock that may hold them (mm). It
-// knows nothing else of the block.
-struct DonneesCategorie {
-    std::vector<LotPieces> pieces;
-    std::vector<int> longueursStock;
-    std::vector<LotPieces> chutes;
-};
 
 // The engine: the plan of one block's pieces (bars, pieces left out,
 // length bought, bound). Code, title, section, species, labels and

@@ -7,7 +7,7 @@
 // (BarreCoupe::chute); waste is the part of a bar's capacity no piece uses.
 #pragma once
 
-#include "calc/calcul_plan_coupe.h"
+#include "calc/donnees_plan_coupe.h"
 #include "model/plan_coupe.h"
 
 #include <algorithm>

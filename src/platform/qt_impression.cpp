@@ -35,18 +35,18 @@ public:
     }
     bool active() const { return surface_.actif(); }
 
-    double CurrentX() const override { return surface_.CurrentX(); }
-    double CurrentY() const override { return surface_.CurrentY(); }
-    void setCurrentX(double x) override { surface_.setCurrentX(x); }
-    void setCurrentY(double y) override { surface_.setCurrentY(y); }
+    double positionX() const override { return surface_.positionX(); }
+    double positionY() const override { return surface_.positionY(); }
+    void placerX(double x) override { surface_.placerX(x); }
+    void placerY(double y) override { surface_.placerY(y); }
     void ecrire(const std::string& t) override { surface_.ecrire(t); }
-    void setFont(const std::string& n) override { surface_.setFont(n); }
-    void setFontSize(double p) override { surface_.setFontSize(p); }
-    double FontSize() const override { return surface_.FontSize(); }
-    void setFontBold(bool g) override { surface_.setFontBold(g); }
-    void setFontItalic(bool i) override { surface_.setFontItalic(i); }
+    void choisirPolice(const std::string& n) override { surface_.choisirPolice(n); }
+    void choisirTaille(double p) override { surface_.choisirTaille(p); }
+    double taillePolice() const override { return surface_.taillePolice(); }
+    void choisirGras(bool g) override { surface_.choisirGras(g); }
+    void choisirItalique(bool i) override { surface_.choisirItalique(i); }
     double largeurTexte(const std::string& t) const override { return surface_.largeurTexte(t); }
-    void setDrawWidth(int l) override { surface_.setDrawWidth(l); }
+    void choisirEpaisseur(int l) override { surface_.choisirEpaisseur(l); }
     void ligne(double a, double b, double c, double d) override { surface_.ligne(a, b, c, d); }
     void boite(double a, double b, double c, double d) override { surface_.boite(a, b, c, d); }
     void rectanglePlein(double a, double b, double c, double d) override { surface_.rectanglePlein(a, b, c, d); }

@@ -102,13 +102,13 @@ void SurfaceQt::ecrire(const std::string& texte)
     y_ += metriques.height() / sy_;
 }
 
-void SurfaceQt::setFont(const std::string& nom)
+void SurfaceQt::choisirPolice(const std::string& nom)
 {
     police_.setFamily(QString::fromStdString(nom));
     appliquerPolice();
 }
 
-void SurfaceQt::setFontSize(double points)
+void SurfaceQt::choisirTaille(double points)
 {
     points_ = points;
     const double pixels = points * appareil_.logicalDpiY() / 72.0;
@@ -116,7 +116,7 @@ void SurfaceQt::setFontSize(double points)
     appliquerPolice();
 }
 
-double SurfaceQt::FontSize() const
+double SurfaceQt::taillePolice() const
 {
     return police_.pixelSize() * 72.0 / appareil_.logicalDpiY();
 }
@@ -130,19 +130,19 @@ double SurfaceQt::largeurTexte(const std::string& texte) const
     return QFontMetricsF(mesure).horizontalAdvance(QString::fromStdString(texte));
 }
 
-void SurfaceQt::setFontBold(bool gras)
+void SurfaceQt::choisirGras(bool gras)
 {
     police_.setBold(gras);
     appliquerPolice();
 }
 
-void SurfaceQt::setFontItalic(bool italique)
+void SurfaceQt::choisirItalique(bool italique)
 {
     police_.setItalic(italique);
     appliquerPolice();
 }
 
-void SurfaceQt::setDrawWidth(int largeur)
+void SurfaceQt::choisirEpaisseur(int largeur)
 {
     largeur_ = std::max(1, largeur);
     appliquerStylo();

@@ -51,22 +51,22 @@ public:
     SurfaceQt(const SurfaceQt&) = delete;
     SurfaceQt& operator=(const SurfaceQt&) = delete;
 
-    double CurrentX() const override { return x_; }
-    double CurrentY() const override { return y_; }
-    void setCurrentX(double x) override { x_ = x; }
-    void setCurrentY(double y) override { y_ = y; }
+    double positionX() const override { return x_; }
+    double positionY() const override { return y_; }
+    void placerX(double x) override { x_ = x; }
+    void placerY(double y) override { y_ = y; }
     void ecrire(const std::string& texte) override;
-    void setFont(const std::string& nom) override;
-    // Sizes are obtained in whole device pixels; FontSize() gives the size
+    void choisirPolice(const std::string& nom) override;
+    // Sizes are obtained in whole device pixels; taillePolice() gives the size
     // obtained, in points (10 points on a 96-dpi device read back 9.75).
-    void setFontSize(double points) override;
-    double FontSize() const override;
-    void setFontBold(bool gras) override;
-    void setFontItalic(bool italique) override;
+    void choisirTaille(double points) override;
+    double taillePolice() const override;
+    void choisirGras(bool gras) override;
+    void choisirItalique(bool italique) override;
     // Measured at the size asked, in points, not the size obtained in device
     // pixels: the same on the window, the printer and the PDF.
     double largeurTexte(const std::string& texte) const override;
-    void setDrawWidth(int largeur) override;
+    void choisirEpaisseur(int largeur) override;
     void ligne(double x1, double y1, double x2, double y2) override;
     void boite(double x1, double y1, double x2, double y2) override;
     void rectanglePlein(double x1, double y1, double x2, double y2) override;

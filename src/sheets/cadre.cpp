@@ -1,5 +1,5 @@
 // The page frame, title line and information block of every sheet, and the
-// helpers the four sheets draw with.
+// helpers the five sheets draw with.
 #include "sheets/cadre.h"
 
 #include "model/version.h"
@@ -79,23 +79,23 @@ std::string formaterMontant(Montant m, char separateur)
 
 void Crayon::police(double points, bool gras, bool italique)
 {
-    s_.cible.setFont(PoliceTexte);
+    s_.cible.choisirPolice(PoliceTexte);
     taille(points);
-    s_.cible.setFontBold(gras);
-    s_.cible.setFontItalic(italique);
+    s_.cible.choisirGras(gras);
+    s_.cible.choisirItalique(italique);
 }
 
 void Crayon::taille(double points, double reduction)
 {
-    s_.cible.setFontSize(points);
-    if (s_.EchelleSortie < SeuilReductionPolices) s_.cible.setFontSize(s_.cible.FontSize() - reduction);
+    s_.cible.choisirTaille(points);
+    if (s_.EchelleSortie < SeuilReductionPolices) s_.cible.choisirTaille(s_.cible.taillePolice() - reduction);
 }
 
 void Crayon::texte(double x, double y, const std::string& t)
 {
     if (t.empty()) return;
-    s_.cible.setCurrentX(OrigineCorpsX + x);
-    s_.cible.setCurrentY(OrigineCorpsY + y);
+    s_.cible.placerX(OrigineCorpsX + x);
+    s_.cible.placerY(OrigineCorpsY + y);
     s_.cible.ecrire(t);
 }
 
@@ -119,70 +119,56 @@ int lignesDessinables(const Fiche& fiche)
     return std::clamp<int>(fiche.NbLignes, 0, MaxLignes);
 }
 
-std::vector<int> lignesParHauteurDOuvrant(const Etat& etat)
-{
-    const auto& ht = etat.debit.hauteurs.cle;
-    std::vector<int> lignes;
-    for (int i = lignesDessinables(etat.fiche); i >= 1; --i) {
-        const std::int16_t h = ht[i];
-        if (h <= 0) continue;
-        bool dejaVue = false;
-        for (int j = 1; j < i && !dejaVue; ++j) dejaVue = ht[j] == h;
-        if (!dejaVue) lignes.push_back(i);
-    }
-    return lignes;
-}
-
 void dessinerCadre(const Sortie& sortie, const Etat& etat, const std::string& titre, double decalageTitre,
                    NumeroPage numero)
 {
     SurfaceDessin& c = sortie.cible;
     Crayon crayon(sortie);
 
-    c.setCurrentX(OriginePageX);
-    c.setCurrentY(OriginePageY);
-    const double ox = c.CurrentX();
-    const double oy = c.CurrentY();
+    c.placerX(OriginePageX);
+    c.placerY(OriginePageY);
+    const double ox = c.positionX();
+    const double oy = c.positionY();
     c.ecrire("");
 
-    c.setFont(PoliceTexte);
-    c.setFontBold(true);
+    c.choisirPolice(PoliceTexte);
+    c.choisirGras(true);
 
     auto boite = [&](double x1, double y1, double x2, double y2) { c.boite(ox + x1, oy + y1, ox + x2, oy + y2); };
     auto ligne = [&](double x1, double y1, double x2, double y2) { c.ligne(ox + x1, oy + y1, ox + x2, oy + y2); };
     auto texte = [&](double x, double y, const std::string& t) {
-        c.setCurrentX(ox + x);
-        c.setCurrentY(oy + y);
+        c.placerX(ox + x);
+        c.placerY(oy + y);
         c.ecrire(t);
     };
     auto police = [&](double points, bool gras, bool italique) {
-        c.setFont(PoliceTexte);
+        c.choisirPolice(PoliceTexte);
         crayon.taille(points);
-        c.setFontBold(gras);
-        c.setFontItalic(italique);
+        c.choisirGras(gras);
+        c.choisirItalique(italique);
     };
 
-    c.setDrawWidth(TraitEpais);
+    c.choisirEpaisseur(TraitEpais);
     boite(0, 0, 10600, 15300);
-    c.setDrawWidth(TraitFin);
+    c.choisirEpaisseur(TraitFin);
     boite(60, 60, 10540, 15240);
-    c.setDrawWidth(TraitEpais);
+    c.choisirEpaisseur(TraitEpais);
     ligne(60, 840, 10540, 840);
 
-    c.setFont(PoliceTitre);
+    c.choisirPolice(PoliceTitre);
     crayon.taille(14, 4);
-    c.setFontBold(true);
-    c.setFontItalic(false);
+    c.choisirGras(true);
+    c.choisirItalique(false);
     texte(decalageTitre, 290, titre);
 
     // Information block: three rows at the foot of the frame.
-    c.setDrawWidth(TraitFin);
+    c.choisirEpaisseur(TraitFin);
     ligne(60, 14850, 10540, 14850);
     for (double x : {4790, 7250}) ligne(x, 14850, x, 15240);
     ligne(60, 14460, 10540, 14460);
-    c.setDrawWidth(TraitEpais);
+    c.choisirEpaisseur(TraitEpais);
     ligne(60, 14070, 10540, 14070);
-    c.setDrawWidth(TraitFin);
+    c.choisirEpaisseur(TraitFin);
     for (double x : {4790, 7250}) ligne(x, 14460, x, 14850);
     for (double x : {2420, 4790, 7250}) ligne(x, 14070, x, 14460);
 
@@ -215,7 +201,7 @@ void dessinerCadre(const Sortie& sortie, const Etat& etat, const std::string& ti
     }
 
     police(8, true, false);
-    c.setDrawWidth(TraitFin);
+    c.choisirEpaisseur(TraitFin);
 }
 
 }  // namespace cadraxis

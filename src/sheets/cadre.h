@@ -1,4 +1,4 @@
-// What the four sheets share: the page frame with its title line and
+// What the five sheets share: the page frame with its title line and
 // information block, the fonts and their reduction on small screens, the
 // pens, the text forms of numbers and a pen that places texts and rules at
 // body offsets.
@@ -6,13 +6,11 @@
 
 #include "etat/etat.h"
 #include "model/nombres.h"
-#include "sheets/feuilles.h"
+#include "sheets/sortie.h"
 
-#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 namespace cadraxis {
 
@@ -60,10 +58,10 @@ public:
     // Sets a size; reduced by `reduction` points (read back after setting)
     // when the output scale is below SeuilReductionPolices.
     void taille(double points, double reduction = 2);
-    void gras(bool oui) { s_.cible.setFontBold(oui); }
-    void italique(bool oui) { s_.cible.setFontItalic(oui); }
-    void traitFin() { s_.cible.setDrawWidth(TraitFin); }
-    void traitEpais() { s_.cible.setDrawWidth(TraitEpais); }
+    void gras(bool oui) { s_.cible.choisirGras(oui); }
+    void italique(bool oui) { s_.cible.choisirItalique(oui); }
+    void traitFin() { s_.cible.choisirEpaisseur(TraitFin); }
+    void traitEpais() { s_.cible.choisirEpaisseur(TraitEpais); }
 
     // Texts at body offsets; an empty text writes nothing.
     void texte(double x, double y, const std::string& t);
@@ -96,25 +94,7 @@ struct NumeroPage {
 void dessinerCadre(const Sortie& sortie, const Etat& etat, const std::string& titre, double decalageTitre,
                    NumeroPage numero = {});
 
-// The four sheets, frames and bodies, on as many pages as they need; `total`
-// is the sheet's number of pages (0 while counting them). Each returns the
-// number of pages it drew.
-int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total);
-int dessinerFicheDebit(const Etat& etat, const Sortie& sortie, int total);
-int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total);
-int dessinerFichePrix(const Etat& etat, const Sortie& sortie, int total);
-
-// Hinge positions "FICHE 2" to "FICHE 5" of a leaf of height `hauteur`
-// (mm from the reference hinge; 0 beyond the leaf's last hinge).
-std::array<std::int16_t, 4> fichesAnuba(std::int16_t hauteur);
-
 // Lines of the sheet that may be drawn: NbLignes kept within 0..MaxLignes.
 int lignesDessinables(const Fiche& fiche);
-
-// The hinge rows of the hardware sheet and its table: one line for each
-// distinct positive leaf height, the first line that has it, listed from
-// the last line to the first (largest heights first, as the grouping left
-// them ascending).
-std::vector<int> lignesParHauteurDOuvrant(const Etat& etat);
 
 }  // namespace cadraxis

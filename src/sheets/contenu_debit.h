@@ -40,6 +40,7 @@ struct BlocDebit {
 };
 
 struct ContenuDebit {
+    int lignes = 0;  // the sheet's lines: a long sheet sets its blocks closer
     // The first five categories, then the next five.
     std::array<BlocDebit, NbCategoriesBarres / CategoriesParBloc> blocs;
     std::int16_t largeurPanneaux = 0;  // of the French-door panels, mm

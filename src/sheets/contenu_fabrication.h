@@ -4,6 +4,7 @@
 #pragma once
 
 #include "etat/etat.h"
+#include "sheets/colonnes.h"
 
 #include <array>
 #include <cstdint>
@@ -39,6 +40,13 @@ struct VitrageFabrication {
     double hauteur = 0, largeur = 0;
 };
 
+// Where each cell of table 2 is placed: shifted right (sheet units) by the
+// sizes of the calculation's own counts and lengths, before the sheet's
+// copies and corrections.
+struct DecalagesFabrication {
+    double battant = 0, montantDormant = 0, embreve = 0, traverseOuvrant = 0, pil = 0, vitrage = 0;
+};
+
 struct LigneFabrication {
     // Table 1: the line as entered, with the shoulder (arasement) of the
     // rails and the cremone and extension-rod sizes.
@@ -59,7 +67,20 @@ struct LigneFabrication {
     std::optional<CompteReel> traverseOuvrant;  // AR-TO-FP: the shoulder with its two tenons
     std::optional<std::int16_t> pil;
     VitrageFabrication vitrage;
+    DecalagesFabrication decalages;
 };
+
+// The headings of table 1 (the line as entered, then its section widths)
+// and of table 2 (what to make).
+inline constexpr std::array<Colonne, 15> ColonnesTable1{{
+    {"TYPE"}, {"QU"}, {"HAUTEUR"}, {"LARGEUR"}, {"AR TO"}, {"CREM"}, {"PROL"}, {"FOUR"}, {"REMARQUES"},
+    {"BAT"}, {"M-D"}, {"TDH"}, {"TDB"}, {"T-O"}, {"EMB"},
+}};
+inline constexpr std::array<Colonne, 10> ColonnesTable2{{
+    {"QU"}, {"TYPE"}, {"HAUT"}, {"LARG"}, {"BATTANT", {"NOMBRE", "LONGUEUR"}}, {"AR - MD", {"NOMBRE", "LONGUEUR"}},
+    {"EMBREVE", {"NOMBRE", "LONGUEUR"}}, {"AR-TO-FP", {"NOMBRE", "LONGUEUR"}}, {"PIL"},
+    {"VITRAGE", {"NOMBRE", "HAUTEUR", "LARGEUR"}},
+}};
 
 struct ContenuFabrication {
     std::vector<LigneFabrication> lignes;  // the sheet's lines, in order

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "etat/etat.h"
+#include "sheets/colonnes.h"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,12 @@ struct LignePrix {
     // BOIS, VITRE, QUINC, JOINTS, TOT M-P, FABR, VENTE, PV FOUR, PV STAD
     std::array<Montant, 9> montants;
 };
+
+// The headings of the price rows.
+inline constexpr std::array<Colonne, 11> ColonnesPrix{{
+    {"TYPE"}, {"DIM", {"HAUT", "LARG"}}, {"BOIS"}, {"VITRE"}, {"QUINC"}, {"JOINTS"}, {"TOT M-P"}, {"FABR"}, {"VENTE"},
+    {"PV FOUR"}, {"PV STAD"},
+}};
 
 // Everything below the species and its price, shown only when the sheet has
 // lines.

@@ -1,6 +1,5 @@
 #include "sheets/export_json.h"
 
-#include "calc/calcul_plan_coupe.h"
 #include "model/liste_pieces.h"
 #include "sheets/contenu_plan_coupe.h"
 #include "sheets/preparation.h"
@@ -360,19 +359,19 @@ Resultat<std::string> documentJson(Etat& etat, const std::function<void(const Er
     j.debutObjet();
     ecrireFiche(j, etat.fiche);
 
-    if (Statut s = preparerFeuille(Feuille::Fabrication, etat, '.'); !s) return s.erreur();
+    if (Statut s = preparerFeuille(Feuille::Fabrication, etat); !s) return s.erreur();
     ecrireFabrication(j, etat);
 
-    if (Statut s = preparerFeuille(Feuille::Debit, etat, '.'); !s) return s.erreur();
+    if (Statut s = preparerFeuille(Feuille::Debit, etat); !s) return s.erreur();
     ecrireDebit(j, etat);
-    // The plan is made from the pieces of the cutting sheet, line by line; it is
-    // written at the end of the document.
+    // The plan is prepared as its sheet is, from the pieces of the cutting
+    // sheet; a bars file that does not read leaves it out, and is told. It
+    // is written at the end of the document.
     std::optional<PlanCoupe> plan;
-    const FeuillesExportees exportees = feuillesExportees(etat, std::nullopt);
-    if (exportees.barres) plan = CalculPlanCoupe(etat, *exportees.barres);
-    else avertir(*exportees.planOmis);
+    if (Statut s = preparerFeuille(Feuille::PlanCoupe, etat); !s) avertir(s.erreur());
+    else plan = etat.planCoupe;
 
-    if (Statut s = preparerFeuille(Feuille::Prix, etat, '.'); !s) return s.erreur();
+    if (Statut s = preparerFeuille(Feuille::Prix, etat); !s) return s.erreur();
     ecrirePrix(j, etat);
     if (plan) ecrirePlanCoupe(j, *plan);
 

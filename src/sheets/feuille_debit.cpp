@@ -1,8 +1,9 @@
 // The cutting sheet: for each of ten categories of pieces, the pieces
 // grouped by cutting length (cm), longest first, and the category's total;
 // then the French-door panels (mm).
+#include "sheets/feuille_debit.h"
+
 #include "sheets/cadre.h"
-#include "sheets/contenu_debit.h"
 #include "sheets/pagination.h"
 
 #include <array>
@@ -95,6 +96,7 @@ ContenuDebit contenuDebit(const Etat& etat)
     const int n = lignesDessinables(etat.fiche);
     const ResultatsDebit& d = etat.debit;
     ContenuDebit c;
+    c.lignes = n;
     for (std::size_t b = 0; b < c.blocs.size(); ++b) {
         BlocDebit& bloc = c.blocs[b];
         for (int k = 0; k < CategoriesParBloc; ++k) {
@@ -126,13 +128,11 @@ ContenuDebit contenuDebit(const Etat& etat)
     return c;
 }
 
-int dessinerFicheDebit(const Etat& etat, const Sortie& sortie, int total)
+int dessinerFicheDebit(const Etat& etat, const ContenuDebit& contenu, const Sortie& sortie, int total)
 {
     Pagination pages(sortie, etat, "FICHE DE DEBIT DES FENETRES ISOLANTES", 1920, total);
 
     Crayon c(sortie);
-    const ContenuDebit contenu = contenuDebit(etat);
-    const int n = lignesDessinables(etat.fiche);
 
     // The first five categories make block 1, the next five block 2; each
     // heading is placed to sit centred over its column.
@@ -147,9 +147,9 @@ int dessinerFicheDebit(const Etat& etat, const Sortie& sortie, int total)
     // Block 2 below a separating line, or at the top of a new page (without
     // the line) when its heading and first row do not fit.
     const BlocDebit& bloc2 = contenu.blocs[1];
-    double h2 = n <= 16 ? total1 + 1500 : total1 + 820;
+    double h2 = total1 + ecartEntreTables(contenu.lignes, 1500, 820);
     if (tientSurLaPage(h2, bloc2.rangees.empty() ? DebutSansLigne : DebutAvecLigne)) {
-        const double yLigne = n <= 16 ? h2 - 600 : h2 - 260;
+        const double yLigne = h2 - ecartEntreTables(contenu.lignes, 600, 260);
         c.traitEpais();
         c.ligne(0, yLigne, 10480, yLigne);
         c.traitFin();

@@ -1,8 +1,9 @@
 // The fabrication sheet: table 1 repeats each line as entered, with its six
 // section widths on the left (bold when they differ from the workshop's
 // defaults); table 2 says what to make for each line.
+#include "sheets/feuille_fabrication.h"
+
 #include "sheets/cadre.h"
-#include "sheets/contenu_fabrication.h"
 #include "sheets/pagination.h"
 
 namespace cadraxis {
@@ -53,18 +54,21 @@ ContenuFabrication contenuFabrication(const Etat& etat)
         if (r.ArasTO != 0) f.traverseOuvrant = CompteReel{r.NbTOFab, r.ArasTO + 2.0 * pf.rw7};
         if (r.NbPIL != 0) f.pil = r.NbPILFab;
         f.vitrage = {r.NbVitrages, r.HtVitrage + pf.CorrectVitrw, r.LgVitrage + pf.CorrectVitrLgw};
+        f.decalages = {decale(r.NbBAT <= 9) + decale(r.LongBAT <= 999), decale(r.NbMD <= 9) + decale(r.ArasMD <= 999),
+                       decale(l.Qu <= 9) + decale(r.LongEMB <= 999), decale(r.NbTO <= 9) + decale(r.ArasTO < 1000),
+                       decale(r.NbPIL <= 9),
+                       decale(r.NbVitrages <= 9) + decale(r.HtVitrage < 1000) + decale(r.LgVitrage < 1000)};
         c.lignes.push_back(std::move(f));
     }
     return c;
 }
 
-int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
+int dessinerFicheFabrication(const Etat& etat, const ContenuFabrication& contenu, const Sortie& sortie, int total)
 {
     Pagination pages(sortie, etat, "FICHE DE FABRICATION DES FENETRES ISOLANTES", 1160, total);
 
     Crayon c(sortie);
     const char sep = c.separateur();
-    const ContenuFabrication contenu = contenuFabrication(etat);
     const int n = static_cast<int>(contenu.lignes.size());
     // Top of the first table of every page.
     constexpr double Haut = 1270;
@@ -79,22 +83,9 @@ int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
     auto enteteTable1 = [&](double h) {
         c.police(8, true, false);
         grilleTable1(h, h + 340);
-        const double yh = h + 60;
-        c.texte(2975, yh, "TYPE");
-        c.texte(3860, yh, "QU");
-        c.texte(4275, yh, "HAUTEUR");
-        c.texte(5175, yh, "LARGEUR");
-        c.texte(6085, yh, "AR TO");
-        c.texte(6710, yh, "CREM");
-        c.texte(7330, yh, "PROL");
-        c.texte(7875, yh, "FOUR");
-        c.texte(8840, yh, "REMARQUES");
-        c.texte(115, yh, "BAT");
-        c.texte(515, yh, "M-D");
-        c.texte(915, yh, "TDH");
-        c.texte(1315, yh, "TDB");
-        c.texte(1715, yh, "T-O");
-        c.texte(2115, yh, "EMB");
+        constexpr std::array<double, ColonnesTable1.size()> X{2975, 3860, 4275, 5175, 6085, 6710, 7330, 7875,
+                                                              8840, 115,  515,  915,  1315, 1715, 2115};
+        for (std::size_t k = 0; k < X.size(); ++k) c.texte(X[k], h + 60, ColonnesTable1[k].texte());
         c.police(10, false, false);
     };
 
@@ -137,9 +128,9 @@ int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
     // Separating line, closer spacing when the sheet is long; table 2 goes
     // to a new page, without the line, when its heading and first row do
     // not fit below table 1.
-    double t = n <= 16 ? y + 1000 : y + 320;
+    double t = y + ecartEntreTables(n, 1000, 320);
     if (tientSurLaPage(t, n > 0 ? 720 : 340)) {
-        const double yLigne = n <= 16 ? t - 500 : t - 160;
+        const double yLigne = t - ecartEntreTables(n, 500, 160);
         c.traitEpais();
         c.ligne(0, yLigne, 10480, yLigne);
         c.traitFin();
@@ -156,17 +147,8 @@ int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
     auto enteteTable2 = [&](double h) {
         c.police(8, true, false);
         grilleTable2(h, h + 340);
-        const double yh = h + 70;
-        c.texte(217, yh, "QU");
-        c.texte(925, yh, "TYPE");
-        c.texte(1860, yh, "HAUT");
-        c.texte(2660, yh, "LARG");
-        c.texte(3500, yh, "BATTANT");
-        c.texte(4770, yh, "AR - MD");
-        c.texte(5890, yh, "EMBREVE");
-        c.texte(7100, yh, "AR-TO-FP");
-        c.texte(8200, yh, "PIL");
-        c.texte(9100, yh, "VITRAGE");
+        constexpr std::array<double, ColonnesTable2.size()> X{217, 925, 1860, 2660, 3500, 4770, 5890, 7100, 8200, 9100};
+        for (std::size_t k = 0; k < X.size(); ++k) c.texte(X[k], h + 70, ColonnesTable2[k].texte());
         c.police(10, false, false);
     };
 
@@ -180,9 +162,7 @@ int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
             y = Haut + 420;
         }
         const LigneFabrication& l = contenu.lignes[i - 1];
-        // Placed by the counts and lengths of the calculation, before the
-        // sheet's copies and corrections.
-        const ResultatLigne& r = etat.resultats[i];
+        const DecalagesFabrication& d = l.decalages;
         const double yt = y + 50;
         grilleTable2(y, y + 300);
 
@@ -194,17 +174,16 @@ int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
         c.entier(2690 + decale(l.larg <= 999), yt, l.larg);
 
         c.gras(l.bat.horsDefaut);
-        if (l.battant) c.texte(3390 + decale(r.NbBAT <= 9) + decale(r.LongBAT <= 999), yt, compteDe(*l.battant));
+        if (l.battant) c.texte(3390 + d.battant, yt, compteDe(*l.battant));
         c.gras(l.md.horsDefaut);
-        c.texte(4590 + decale(r.NbMD <= 9) + decale(r.ArasMD <= 999), yt, compteDe(l.montantDormant));
+        c.texte(4590 + d.montantDormant, yt, compteDe(l.montantDormant));
         c.gras(l.emb.horsDefaut);
-        if (l.embreve) c.texte(5790 + decale(l.qu <= 9) + decale(r.LongEMB <= 999), yt, compteDe(*l.embreve));
+        if (l.embreve) c.texte(5790 + d.embreve, yt, compteDe(*l.embreve));
         c.gras(l.to.horsDefaut);
-        if (l.traverseOuvrant)
-            c.texte(7035 + decale(r.NbTO <= 9) + decale(r.ArasTO < 1000), yt, compteDe(*l.traverseOuvrant, sep));
+        if (l.traverseOuvrant) c.texte(7035 + d.traverseOuvrant, yt, compteDe(*l.traverseOuvrant, sep));
         c.gras(false);
-        if (l.pil) c.texte(8240 + decale(r.NbPIL <= 9), yt, formaterEntier(*l.pil) + " ");
-        c.texte(8610 + decale(r.NbVitrages <= 9) + decale(r.HtVitrage < 1000) + decale(r.LgVitrage < 1000), yt,
+        if (l.pil) c.texte(8240 + d.pil, yt, formaterEntier(*l.pil) + " ");
+        c.texte(8610 + d.vitrage, yt,
                 formaterEntier(l.vitrage.nombre) + " DE " + formaterReel(l.vitrage.hauteur, sep) + " X " +
                     formaterReel(l.vitrage.largeur, sep) + " ");
         y += 300;

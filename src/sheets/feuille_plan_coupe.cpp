@@ -180,10 +180,10 @@ private:
     double largeurCase(const std::string& texte) const
     {
         SurfaceDessin& s = c_.sortie().cible;
-        s.setFont(PoliceTexte);
-        s.setFontSize(PointsCases);
-        s.setFontBold(false);
-        s.setFontItalic(false);
+        s.choisirPolice(PoliceTexte);
+        s.choisirTaille(PointsCases);
+        s.choisirGras(false);
+        s.choisirItalique(false);
         return s.largeurTexte(texte);
     }
 
@@ -335,9 +335,8 @@ std::string texteMetres(std::int64_t millimetres, char separateur)
     return formaterFixe(static_cast<double>(millimetres) / 1000.0, 2, separateur) + " m";
 }
 
-int dessinerFichePlanCoupe(const Etat& etat, const PlanCoupe& plan, const Sortie& sortie, int total)
+int dessinerFichePlanCoupe(const Etat& etat, const ContenuPlanCoupe& contenu, const Sortie& sortie, int total)
 {
-    const ContenuPlanCoupe contenu = contenuPlanCoupe(plan);
     return Dessin(etat, contenu, sortie, total).dessiner();
 }
 

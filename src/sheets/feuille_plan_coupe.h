@@ -4,10 +4,9 @@
 // totals. It draws what contenuPlanCoupe gives of the plan.
 #pragma once
 
-#include "calc/calcul_plan_coupe.h"
-#include "sheets/contenu_plan_coupe.h"
 #include "etat/etat.h"
-#include "sheets/feuilles.h"
+#include "sheets/contenu_plan_coupe.h"
+#include "sheets/sortie.h"
 
 #include <cstdint>
 #include <string>
@@ -16,13 +15,11 @@ namespace cadraxis {
 
 inline constexpr const char* TitrePlanCoupe = "PLAN DE COUPE DES BARRES";
 
-// Draws every page of the plan (frame, information block and body) with the
-// frame and pages of the other sheets; `total` is the number of pages (0
-// while counting them). Returns the number of pages drawn.
-int dessinerFichePlanCoupe(const Etat& etat, const PlanCoupe& plan, const Sortie& sortie, int total);
-
-// The number of pages the plan takes (at least 1).
-int nombrePagesPlanCoupe(const Etat& etat, const PlanCoupe& plan);
+// Draws every page of the sheet (frame, information block and body) from
+// `contenu`; `etat` gives the information block of the frame only.
+// `total` is the number of pages (0 while counting them). Returns the
+// number of pages drawn.
+int dessinerFichePlanCoupe(const Etat& etat, const ContenuPlanCoupe& contenu, const Sortie& sortie, int total);
 
 // Metres with two decimals and the locale's separator ("27,60 m").
 std::string texteMetres(std::int64_t millimetres, char separateur);

@@ -1,8 +1,9 @@
 // The cost sheet: the wood parameters, the wood volumes per category and,
 // per line, the cost of one opening (wood, glass, hardware, seals, raw
 // materials, labour, sale price and the two extras).
+#include "sheets/feuille_prix.h"
+
 #include "sheets/cadre.h"
-#include "sheets/contenu_prix.h"
 #include "sheets/pagination.h"
 
 #include <array>
@@ -71,13 +72,12 @@ ContenuPrix contenuPrix(const Etat& etat)
     return c;
 }
 
-int dessinerFichePrix(const Etat& etat, const Sortie& sortie, int total)
+int dessinerFichePrix(const Etat& etat, const ContenuPrix& contenu, const Sortie& sortie, int total)
 {
     Pagination pages(sortie, etat, "FICHE DE CALCUL DES PRIX POUR FENETRES ISOLANTES", 765, total);
 
     Crayon c(sortie);
     const char sep = c.separateur();
-    const ContenuPrix contenu = contenuPrix(etat);
 
     // Parameter box.
     c.boite(Gauche, 1040, Droite, 1380);
@@ -119,18 +119,9 @@ int dessinerFichePrix(const Etat& etat, const Sortie& sortie, int total)
     auto entetePrix = [&](double h) {
         c.police(8, true, false);
         grillePrix(c, h, 340);
-        const double yh = h + 70;
-        c.texte(570, yh, "TYPE");
-        c.texte(1835, yh, "DIM");
-        c.texte(2905, yh, "BOIS");
-        c.texte(3665, yh, "VITRE");
-        c.texte(4495, yh, "QUINC");
-        c.texte(5270, yh, "JOINTS");
-        c.texte(6065, yh, "TOT M-P");
-        c.texte(7015, yh, "FABR");
-        c.texte(7785, yh, "VENTE");
-        c.texte(8555, yh, "PV FOUR");
-        c.texte(9385, yh, "PV STAD");
+        constexpr std::array<double, ColonnesPrix.size()> X{570, 1835, 2905, 3665, 4495, 5270,
+                                                            6065, 7015, 7785, 8555, 9385};
+        for (std::size_t k = 0; k < X.size(); ++k) c.texte(X[k], h + 70, ColonnesPrix[k].texte());
         c.police(8, false, false);
     };
     entetePrix(2720);

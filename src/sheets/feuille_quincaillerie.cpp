@@ -1,8 +1,9 @@
 // The hardware sheet: the setting and number of the Anuba hinges (fiches)
 // per leaf height, the water-drip (jet d'eau) cuts and glazing beads
 // (parcloses) of each line, and the grouped cremones and extension rods.
+#include "sheets/feuille_quincaillerie.h"
+
 #include "sheets/cadre.h"
-#include "sheets/contenu_quincaillerie.h"
 #include "sheets/pagination.h"
 
 #include <algorithm>
@@ -25,6 +26,20 @@ std::array<std::int16_t, 4> fichesAnuba(std::int16_t hauteur)
             fiches[k - 2] = ecart;
     }
     return fiches;
+}
+
+std::vector<int> lignesParHauteurDOuvrant(const Etat& etat)
+{
+    const auto& ht = etat.debit.hauteurs.cle;
+    std::vector<int> lignes;
+    for (int i = lignesDessinables(etat.fiche); i >= 1; --i) {
+        const std::int16_t h = ht[i];
+        if (h <= 0) continue;
+        bool dejaVue = false;
+        for (int j = 1; j < i && !dejaVue; ++j) dejaVue = ht[j] == h;
+        if (!dejaVue) lignes.push_back(i);
+    }
+    return lignes;
 }
 
 ContenuQuincaillerie contenuQuincaillerie(const Etat& etat)
@@ -56,7 +71,9 @@ ContenuQuincaillerie contenuQuincaillerie(const Etat& etat)
                 q.coupeScie = d + 147 - pf.sw5 + l.LgEMB;
             }
         }
-        q.arasTO = r.ArasTO;
+        q.decaleCremone = decale(r.ArasTO + pf.jw1 < 1000);
+        q.decaleEmbreve = decale(r.ArasTO + pf.jw2 < 1000);
+        q.decaleScie = decale(r.ArasTO + 147 < 1000);
         q.nbMontParc = 2 * static_cast<std::int64_t>(r.NbVitrages);
         q.montParc = r.HtVitrage + 110;
         q.nbTravParc = r.NbTravParc;
@@ -84,13 +101,11 @@ constexpr double Haut = 1270;
 
 }  // namespace
 
-int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total)
+int dessinerFicheQuincaillerie(const Etat& etat, const ContenuQuincaillerie& contenu, const Sortie& sortie, int total)
 {
     Pagination pages(sortie, etat, "FICHE DE QUINCAILLERIES DES FENETRES ISOLANTES", 1075, total);
 
     Crayon c(sortie);
-    const ParamFab& pf = etat.paramFab;
-    const ContenuQuincaillerie contenu = contenuQuincaillerie(etat);
     const int n = static_cast<int>(contenu.lignes.size());
 
     // Hinge block: its title and headings, then the font of its rows.
@@ -100,13 +115,8 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
         c.boite(740, Haut + 340, 9740, Haut + 680);
         c.separateurs({2240, 3740, 5240, 6740, 8240}, Haut + 340, Haut + 680);
         c.texte(4840, Haut + 70, "REGLAGE ET NOMBRE DE FICHES ANUBA 13 mm");
-        const double yh = Haut + 410;
-        c.texte(1095, yh, "HAUTEUR");
-        c.texte(2610, yh, "BATTANT");
-        c.texte(4180, yh, "FICHE 2");
-        c.texte(5680, yh, "FICHE 3");
-        c.texte(7180, yh, "FICHE 4");
-        c.texte(8680, yh, "FICHE 5");
+        constexpr std::array<double, ColonnesFiches.size()> X{1095, 2610, 4180, 5680, 7180, 8680};
+        for (std::size_t k = 0; k < X.size(); ++k) c.texte(X[k], Haut + 410, ColonnesFiches[k].texte());
         c.police(10, false, false);
     };
 
@@ -136,9 +146,9 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
     // row k of a page holds line k and entry k of the list. They go below a
     // separating line, or to a new page (without the line) when their
     // headings and first row do not fit.
-    double t = n <= 16 ? y + 1000 : y + 320;
+    double t = y + ecartEntreTables(n, 1000, 320);
     if (tientSurLaPage(t, n > 0 ? 1060 : 680)) {
-        const double f = n <= 16 ? 500 : 160;
+        const double f = ecartEntreTables(n, 500, 160);
         c.traitEpais();
         c.ligne(0, t - f, 10480, t - f);
         c.traitFin();
@@ -160,16 +170,8 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
         c.texte(3510, haut + 70, "COUPES JET D'EAU");
         c.texte(5870, haut + 70, "PARCLOSES");
         c.texte(8330, haut + 70, "QUINCAILLERIES");
-        const double yh = haut + 410;
-        c.texte(580, yh, "TYPE");
-        c.texte(1475, yh, "HAUT");
-        c.texte(2160, yh, "LARG");
-        c.texte(2925, yh, "QU");
-        c.texte(3400, yh, "CREM");
-        c.texte(4000, yh, "EMBE");
-        c.texte(4640, yh, "SCIE");
-        c.texte(5250, yh, "MONT PARC");
-        c.texte(6480, yh, "TRAV PARC");
+        constexpr std::array<double, ColonnesJetsDEau.size()> X{580, 1475, 2160, 2925, 3400, 4000, 4640, 5250, 6480};
+        for (std::size_t k = 0; k < X.size(); ++k) c.texte(X[k], haut + 410, ColonnesJetsDEau[k].texte());
     };
     auto ligne = [&](const LigneQuincaillerie& l, double rh) {
         const double yt = rh + 50;
@@ -183,9 +185,9 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
         c.entier(2940 + decale(l.qu <= 9), yt, l.qu);
 
         // Water-drip cuts, placed by the size of the shoulder.
-        if (l.coupeCremone) c.reel(3360 + decale(l.arasTO + pf.jw1 < 1000), yt, *l.coupeCremone);
-        if (l.coupeEmbreve) c.reel(3960 + decale(l.arasTO + pf.jw2 < 1000), yt, *l.coupeEmbreve);
-        if (l.coupeScie) c.reel(4560 + decale(l.arasTO + 147 < 1000), yt, *l.coupeScie);
+        if (l.coupeCremone) c.reel(3360 + l.decaleCremone, yt, *l.coupeCremone);
+        if (l.coupeEmbreve) c.reel(3960 + l.decaleEmbreve, yt, *l.coupeEmbreve);
+        if (l.coupeScie) c.reel(4560 + l.decaleScie, yt, *l.coupeScie);
 
         // Glazing beads.
         c.texte(5250 + decale(l.nbMontParc <= 8) + decale(l.montParc < 1000), yt,
@@ -201,8 +203,8 @@ int dessinerFicheQuincaillerie(const Etat& etat, const Sortie& sortie, int total
         c.boite(7840, haut + 340, 10240, haut + 680);
         c.ligne(9040, haut + 340, 9040, haut + 680);
         c.police(8, true, false);
-        c.texte(7990, haut + 410, "CREMONES");
-        c.texte(9190, haut + 410, "PROLONGS");
+        c.texte(7990, haut + 410, ColonnesGroupes[0].texte());
+        c.texte(9190, haut + 410, ColonnesGroupes[1].texte());
         c.police(10, false, false);
     };
     auto texteGroupe = [](const GroupeQuincaillerie& g) {

@@ -5,20 +5,9 @@
 #pragma once
 
 #include "etat/etat.h"
-#include "sheets/surface_dessin.h"
+#include "sheets/sortie.h"
 
 namespace cadraxis {
-
-// PlanCoupe: the cutting plan of the stock bars, drawn from Etat::planCoupe.
-enum class Feuille { Fabrication, Debit, Quincaillerie, Prix, PlanCoupe };
-
-// Where and how a page is drawn.
-struct Sortie {
-    SurfaceDessin& cible;          // Cible
-    int SortieEcran = 1;           // 1: window; anything else: printer or PDF
-    double EchelleSortie = 1;      // EchelleY on the screen, 1 on paper: decides font reduction
-    char separateurDecimal = ',';  // the user's locale's
-};
 
 // Draws every page of `feuille` from the values already prepared (see
 // preparerFeuille), asking the surface for a new page between two pages.

@@ -76,14 +76,14 @@ void raccourcir(SurfaceDessin& s, std::string& texte, double largeur)
 void ecrireAjuste(SurfaceDessin& s, std::string texte, double x, double y, double taille, double largeur)
 {
     double t = taille;
-    s.setFontSize(t);
+    s.choisirTaille(t);
     while (s.largeurTexte(texte) > largeur && t > TaillePoliceMiniEtiquette) {
         t = std::max(TaillePoliceMiniEtiquette, t - 0.5);
-        s.setFontSize(t);
+        s.choisirTaille(t);
     }
     if (s.largeurTexte(texte) > largeur) raccourcir(s, texte, largeur);
-    s.setCurrentX(x);
-    s.setCurrentY(y);
+    s.placerX(x);
+    s.placerY(y);
     s.ecrire(texte);
 }
 
@@ -225,17 +225,17 @@ void PagesEtiquettes::dessinerEtiquette(SurfaceDessin& s, std::size_t i, double 
     const double ecart =
         nombre > 1 ? std::clamp((haut - total) / (nombre - 1), 0.0, EcartMaxiMm * UnitesParMm) : 0.0;
     double ty = y + bord + std::max(0.0, (haut - total - ecart * (nombre - 1)) / 2);
-    s.setFont(PoliceEtiquette);
-    s.setFontItalic(false);
+    s.choisirPolice(PoliceEtiquette);
+    s.choisirItalique(false);
     for (const Ligne& ligne : Lignes) {
         const std::string& texte = t.*ligne.texte;
         if (texte.empty()) continue;
         const double taille = std::max(TaillePoliceMiniEtiquette, ligne.taille * facteur);
-        s.setFontBold(ligne.gras);
+        s.choisirGras(ligne.gras);
         ecrireAjuste(s, texte, tx, ty, taille, largeurTextes);
         ty += taille * UnitesParPoint * Interligne + ecart;
     }
-    s.setFontBold(false);
+    s.choisirGras(false);
 }
 
 }  // namespace cadraxis

@@ -12,7 +12,7 @@
 
 namespace cadraxis {
 
-Statut preparerFeuille(Feuille feuille, Etat& etat, char /*separateurDecimal*/)
+Statut preparerFeuille(Feuille feuille, Etat& etat)
 {
     // The parameter files are read afresh for every sheet that has lines; an
     // empty sheet computes nothing and needs none.
@@ -77,7 +77,7 @@ Resultat<Etat> preparerPlanFiches(const std::filesystem::path& dossierUtilisateu
         if (!LitFiche(f, e.fiche))
             return Erreur{TypeErreur::FicheInvalide, nom + " : Format de fiche non valide !"};
         e.fiche.FichierEnCours = nom;
-        if (Statut s = preparerFeuille(Feuille::Debit, e, '.'); !s)
+        if (Statut s = preparerFeuille(Feuille::Debit, e); !s)
             return Erreur{s.erreur().type, nom + " : " + s.erreur().message};
     }
     Etat r;
@@ -116,13 +116,8 @@ FeuillesExportees feuillesExportees(const Etat& etat, std::optional<Feuille> seu
         return r;
     }
     r.feuilles = {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix};
-    Resultat<ParamBarres> barres = lireBarres(etat);
-    if (barres) {
-        r.feuilles.push_back(Feuille::PlanCoupe);
-        r.barres = std::move(*barres);
-    } else {
-        r.planOmis = barres.erreur();
-    }
+    if (Resultat<ParamBarres> barres = lireBarres(etat)) r.feuilles.push_back(Feuille::PlanCoupe);
+    else r.planOmis = barres.erreur();
     return r;
 }
 
@@ -131,10 +126,10 @@ Statut preparerEtDessiner(const std::vector<Feuille>& feuilles, Etat& etat, Surf
 {
     bool premiere = true;
     for (Feuille f : feuilles) {
-        if (Statut s = preparerFeuille(f, etat, separateurDecimal); !s) return s;
+        if (Statut s = preparerFeuille(f, etat); !s) return s;
         if (!premiere) surface.nouvellePage();
         premiere = false;
-        dessinerFeuille(f, etat, Sortie{surface, 0, 1, separateurDecimal});
+        dessinerFeuille(f, etat, Sortie{surface, Support::Papier, 1, separateurDecimal});
     }
     return {};
 }

@@ -22,9 +22,9 @@ namespace cadraxis {
 // and CalculPlanCoupe for the cutting plan), then the sheet's own
 // preparation (the currency label of the cost sheet). The first failure ends
 // it and is returned; the results then hold whatever the failed calculation
-// left and must not be drawn. `separateurDecimal` is not read: each sheet
-// writes its numbers as it is drawn, with its output's separator.
-Statut preparerFeuille(Feuille feuille, Etat& etat, char separateurDecimal);
+// left and must not be drawn. Each sheet writes its numbers as it is drawn,
+// with its output's decimal separator.
+Statut preparerFeuille(Feuille feuille, Etat& etat);
 
 // The stock bars of the user's folder (Config/Barres.cfg), or the error
 // that names that file (MessageBarresInvalide, TypeErreur::BarresInvalides).
@@ -58,7 +58,6 @@ Resultat<Etat> preparerPlanFiches(const std::filesystem::path& dossierUtilisateu
 // fails at its preparation instead.
 struct FeuillesExportees {
     std::vector<Feuille> feuilles;
-    std::optional<ParamBarres> barres;  // read when every sheet is asked and the file reads
     std::optional<Erreur> planOmis;
 };
 FeuillesExportees feuillesExportees(const Etat& etat, std::optional<Feuille> seule);

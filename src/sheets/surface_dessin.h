@@ -37,26 +37,26 @@ public:
     // Current position: a text is written with the top-left corner of its
     // first character cell there; afterwards the position moves to the start
     // of the next text line.
-    virtual double CurrentX() const = 0;
-    virtual double CurrentY() const = 0;
-    virtual void setCurrentX(double x) = 0;
-    virtual void setCurrentY(double y) = 0;
+    virtual double positionX() const = 0;
+    virtual double positionY() const = 0;
+    virtual void placerX(double x) = 0;
+    virtual void placerY(double y) = 0;
 
     // Writes a text (UTF-8) at the current position in the current font.
     virtual void ecrire(const std::string& texte) = 0;
 
-    virtual void setFont(const std::string& nom) = 0;
-    // Size in points; FontSize() gives the size actually obtained.
-    virtual void setFontSize(double points) = 0;
-    virtual double FontSize() const = 0;
-    virtual void setFontBold(bool gras) = 0;
-    virtual void setFontItalic(bool italique) = 0;
+    virtual void choisirPolice(const std::string& nom) = 0;
+    // Size in points; taillePolice() gives the size actually obtained.
+    virtual void choisirTaille(double points) = 0;
+    virtual double taillePolice() const = 0;
+    virtual void choisirGras(bool gras) = 0;
+    virtual void choisirItalique(bool italique) = 0;
     // Width in sheet units of `texte` in the current font at its size as
     // printed, whatever the device or the view: what fits in a box on the
     // page fits in it on the screen too.
     virtual double largeurTexte(const std::string& texte) const = 0;
     // Pen width in device pixels: 1 thin, 3 thick.
-    virtual void setDrawWidth(int largeur) = 0;
+    virtual void choisirEpaisseur(int largeur) = 0;
 
     // Segment with both ends drawn, in black.
     virtual void ligne(double x1, double y1, double x2, double y2) = 0;

@@ -81,9 +81,7 @@ void fabrication(EcrivainCsv& e, const Etat& etat)
     const ContenuFabrication contenu = contenuFabrication(etat);
 
     // Table 1: the line as entered, with its six section widths.
-    Tableau t1(e, "TABLEAU 1",
-               {"TYPE", "QU", "HAUTEUR", "LARGEUR", "AR TO", "CREM", "PROL", "FOUR", "REMARQUES", "BAT", "M-D", "TDH",
-                "TDB", "T-O", "EMB"});
+    Tableau t1(e, "TABLEAU 1", champsCsv(ColonnesTable1));
     for (const LigneFabrication& l : contenu.lignes) {
         t1.ligne();
         e.texte(l.type);
@@ -104,10 +102,7 @@ void fabrication(EcrivainCsv& e, const Etat& etat)
 
     // Table 2: what to make. A cell the sheet empties stays empty, count
     // and length alike.
-    Tableau t2(e, "TABLEAU 2",
-               {"QU", "TYPE", "HAUT", "LARG", "BATTANT NOMBRE", "BATTANT LONGUEUR", "AR - MD NOMBRE",
-                "AR - MD LONGUEUR", "EMBREVE NOMBRE", "EMBREVE LONGUEUR", "AR-TO-FP NOMBRE", "AR-TO-FP LONGUEUR",
-                "PIL", "VITRAGE NOMBRE", "VITRAGE HAUTEUR", "VITRAGE LARGEUR"});
+    Tableau t2(e, "TABLEAU 2", champsCsv(ColonnesTable2));
     for (const LigneFabrication& l : contenu.lignes) {
         t2.ligne();
         e.entier(l.qu);
@@ -184,7 +179,7 @@ void quincaillerie(EcrivainCsv& e, const Etat& etat)
     const ContenuQuincaillerie contenu = contenuQuincaillerie(etat);
 
     // One record per distinct positive leaf height, largest first.
-    Tableau fiches(e, "FICHES ANUBA", {"HAUTEUR", "BATTANT", "FICHE 2", "FICHE 3", "FICHE 4", "FICHE 5"});
+    Tableau fiches(e, "FICHES ANUBA", champsCsv(ColonnesFiches));
     for (const RangeeFiches& f : contenu.fiches) {
         fiches.ligne();
         e.entier(f.hauteur);
@@ -193,9 +188,7 @@ void quincaillerie(EcrivainCsv& e, const Etat& etat)
         e.finLigne();
     }
 
-    Tableau lignes(e, "JETS D'EAU ET PARCLOSES",
-                   {"TYPE", "HAUT", "LARG", "QU", "CREM", "EMBE", "SCIE", "MONT PARC NOMBRE", "MONT PARC LONGUEUR",
-                    "TRAV PARC NOMBRE", "TRAV PARC LONGUEUR"});
+    Tableau lignes(e, "JETS D'EAU ET PARCLOSES", champsCsv(ColonnesJetsDEau));
     auto coupe = [&](const std::optional<double>& v) {
         if (v) e.reel(*v);
         else e.vide();
@@ -218,8 +211,7 @@ void quincaillerie(EcrivainCsv& e, const Etat& etat)
 
     // Grouped cremones and extension rods, largest size first; a row the
     // sheet leaves blank gives no record.
-    Tableau groupes(e, "CREMONES ET PROLONGS",
-                    {"CREMONES NOMBRE", "CREMONES TAILLE", "PROLONGS NOMBRE", "PROLONGS TAILLE"});
+    Tableau groupes(e, "CREMONES ET PROLONGS", champsCsv(ColonnesGroupes));
     auto groupe = [&](const std::optional<GroupeQuincaillerie>& g) {
         if (g) {
             e.entier(g->nombre);
@@ -276,9 +268,7 @@ void prix(EcrivainCsv& e, const Etat& etat)
     }
 
     // The cost of one opening of each line.
-    Tableau lignes(e, "PRIX",
-                   {"TYPE", "DIM HAUT", "DIM LARG", "BOIS", "VITRE", "QUINC", "JOINTS", "TOT M-P", "FABR", "VENTE",
-                    "PV FOUR", "PV STAD"});
+    Tableau lignes(e, "PRIX", champsCsv(ColonnesPrix));
     if (!d) return;
     for (const LignePrix& l : d->lignes) {
         lignes.ligne();
@@ -450,7 +440,7 @@ Resultat<std::string> tableauxCsv(Feuille feuille, const Etat& etat, FormatCsv f
 
 Resultat<std::string> calculerTableauxCsv(Feuille feuille, Etat& etat, FormatCsv format)
 {
-    if (Statut s = preparerFeuille(feuille, etat, format.decimal); !s) return s.erreur();
+    if (Statut s = preparerFeuille(feuille, etat); !s) return s.erreur();
     return tableauxCsv(feuille, etat, format);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/accueil.h"
 #include "ui/apparence.h"
 #include "ui/apropos.h"
+#include "ui/creer_fiche.h"
 #include "ui/enregistrement.h"
 #include "ui/fenetre_feuille.h"
 #include "ui/fenetre_parametres.h"
@@ -183,6 +184,11 @@ void Application::fin()
         if (auto* p = qobject_cast<FenetreParametres*>(fenetre(f)); p && !p->confirmerAbandon()) return;
     if (!confirmerAbandonFiche(*this)) return;
     terminer();
+}
+
+void Application::montrerCaseIllisible()
+{
+    if (auto* saisie = qobject_cast<CreerFiche*>(fenetre(Fenetre::CreerFiche))) saisie->montrerCaseIllisible();
 }
 
 void Application::terminer()

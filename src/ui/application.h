@@ -29,6 +29,7 @@ public:
     void Menuaccueil() override;
     void Nouveau() override;
     void fin() override;
+    void montrerCaseIllisible() override;
 
     // A later start of the program asked to be shown, with a sheet to open
     // (a readable file) or none (empty). The program comes to the front at

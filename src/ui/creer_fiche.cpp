@@ -11,7 +11,6 @@
 #include "ui/enregistrement.h"
 #include "ui/fenetres.h"
 #include "ui/navigation.h"
-#include "ui/ouverture.h"
 #include "ui/pictogrammes_saisie.h"
 
 #include <QAction>

@@ -3,10 +3,6 @@
 #include "calc/calcul_fabrication.h"
 #include "model/fichier_fiche.h"
 #include "saisie/recuperation.h"
-#include "ui/creer_fiche.h"
-#include "ui/ouverture.h"
-
-#include <QWidget>
 
 #include <filesystem>
 
@@ -22,7 +18,7 @@ bool lireFicheSaisieOuSignaler(Navigation& nav, Fiche& fiche, const std::string&
     const Statut st = lireFicheSaisie(nav, fiche);
     if (st) return true;
     nav.dialogues().message(st.erreur().message + "\n\n" + consequence, TitreDonneeNonValide);
-    if (auto* saisie = qobject_cast<CreerFiche*>(nav.fenetre(Fenetre::CreerFiche))) saisie->montrerCaseIllisible();
+    nav.montrerCaseIllisible();
     return false;
 }
 

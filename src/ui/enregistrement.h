@@ -11,6 +11,8 @@
 
 namespace cadraxis {
 
+// The sheet files offered by the open and save dialogs.
+inline constexpr const char* FiltreFiches = "Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|";
 inline constexpr const char* TitreEnregistrerFiche = "Enregistrer une fiche de débit";
 inline constexpr const char* QuestionFicheModifiee = "La fiche a été modifiée. Voulez-vous l'enregistrer ?";
 inline constexpr const char* TitreQuestionFiche = "CADRAXIS";

@@ -308,7 +308,7 @@ namespace {
 bool preparer(Navigation& navigation, Feuille feuille, Etat& prepare)
 {
     if (!lireFicheSaisieOuSignaler(navigation, prepare.fiche, "La fiche n'a pas été calculée.")) return false;
-    if (Statut s = preparerFeuille(feuille, prepare, navigation.separateurDecimal()); !s) {
+    if (Statut s = preparerFeuille(feuille, prepare); !s) {
         // The message names the cause; its kind chooses the title.
         navigation.dialogues().message(s.erreur().message, titreErreurCalcul(s.erreur().type));
         return false;
@@ -700,7 +700,7 @@ void FenetreFeuille::dessinerEcran()
         surface.effacer();
         ++dessinsEcran_;
         try {
-            dessinerPage(feuille_, etat(), Sortie{surface, 1, nav_.metriques().EchelleY, nav_.separateurDecimal()},
+            dessinerPage(feuille_, etat(), Sortie{surface, Support::Fenetre, nav_.metriques().EchelleY, nav_.separateurDecimal()},
                          page_);
         } catch (const std::exception&) {
             // A value beyond what the page can hold: the window keeps what was drawn.
@@ -776,7 +776,7 @@ void FenetreFeuille::imprimer()
         // A printer that fails is told; the window closes all the same, and
         // a document left unended is not sent.
         try {
-            const Sortie sortie{*imprimante, 0, 1, nav_.separateurDecimal()};
+            const Sortie sortie{*imprimante, Support::Papier, 1, nav_.separateurDecimal()};
             dessinerFeuille(feuille_, etat(), sortie);
             imprimante->finDocument();
         } catch (const ErreurImpression& e) {
@@ -846,14 +846,13 @@ bool FenetreFeuille::mettreAJourStockChutes()
         fait = appliquerChutes_(changements);
     } else {
         // The sheet's plan: the bars file read afresh, changed, written back.
-        const std::filesystem::path chemin = cheminParamBarres(nav_.etat().dossierUtilisateur);
-        ParamBarres barres;
-        if (Statut lu = LitParamBarres(chemin, barres); !lu) {
-            fait = Erreur{TypeErreur::BarresInvalides, MessageBarresInvalide};
+        Resultat<ParamBarres> barres = lireBarres(nav_.etat());
+        if (!barres) {
+            fait = barres.erreur();
         } else {
-            Resultat<ParamBarres> nouveau = appliquerChutes(barres, changements, etat().paramFab);
+            Resultat<ParamBarres> nouveau = appliquerChutes(*barres, changements, etat().paramFab);
             if (!nouveau) fait = nouveau.erreur();
-            else fait = EcritParamBarres(chemin, *nouveau);
+            else fait = EcritParamBarres(cheminParamBarres(nav_.etat().dossierUtilisateur), *nouveau);
         }
     }
     if (!fait) {

@@ -52,6 +52,10 @@ public:
     // asks whether to save them first; "Annuler" leaves everything as it
     // was. Then every window closes and the program ends.
     virtual void fin() = 0;
+
+    // The entry window, when it is open, gives the focus to the first box
+    // that cannot be read (CreerFiche::montrerCaseIllisible).
+    virtual void montrerCaseIllisible() = 0;
 };
 
 // The two together, as the windows take them, with the sheet being typed:

@@ -10,7 +10,6 @@
 
 namespace cadraxis {
 
-inline constexpr const char* FiltreFiches = "Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|";
 inline constexpr const char* TitreOuvrirFiche = "Ouvrir une fiche de débit";
 inline constexpr const char* TitreOuvrirModification = "Ouvrir fichier";
 inline constexpr const char* MessageFicheInvalide = "Format de fiche non valide !";

@@ -4,10 +4,10 @@
 // updates the stock of offcuts as one sheet's plan window does.
 #include "etat/etat.h"
 #include "sheets/preparation.h"
+#include "ui/enregistrement.h"
 #include "ui/fenetre_feuille.h"
 #include "ui/fenetres.h"
 #include "ui/navigation.h"
-#include "ui/ouverture.h"
 
 #include <filesystem>
 #include <vector>

@@ -9,18 +9,18 @@ public:
         : s_(std::move(s)), panne_(std::move(panne))
     {
     }
-    double CurrentX() const override { return s_->CurrentX(); }
-    double CurrentY() const override { return s_->CurrentY(); }
-    void setCurrentX(double x) override { s_->setCurrentX(x); }
-    void setCurrentY(double y) override { s_->setCurrentY(y); }
+    double positionX() const override { return s_->positionX(); }
+    double positionY() const override { return s_->positionY(); }
+    void placerX(double x) override { s_->placerX(x); }
+    void placerY(double y) override { s_->placerY(y); }
     void ecrire(const std::string& t) override { s_->ecrire(t); }
-    void setFont(const std::string& n) override { s_->setFont(n); }
-    void setFontSize(double p) override { s_->setFontSize(p); }
-    double FontSize() const override { return s_->FontSize(); }
-    void setFontBold(bool g) override { s_->setFontBold(g); }
-    void setFontItalic(bool i) override { s_->setFontItalic(i); }
+    void choisirPolice(const std::string& n) override { s_->choisirPolice(n); }
+    void choisirTaille(double p) override { s_->choisirTaille(p); }
+    double taillePolice() const override { return s_->taillePolice(); }
+    void choisirGras(bool g) override { s_->choisirGras(g); }
+    void choisirItalique(bool i) override { s_->choisirItalique(i); }
     double largeurTexte(const std::string& t) const override { return s_->largeurTexte(t); }
-    void setDrawWidth(int l) override { s_->setDrawWidth(l); }
+    void choisirEpaisseur(int l) override { s_->choisirEpaisseur(l); }
     void ligne(double a, double b, double c, double d) override { s_->ligne(a, b, c, d); }
     void boite(double a, double b, double c, double d) override { s_->boite(a, b, c, d); }
     void rectanglePlein(double a, double b, double c, double d) override { s_->rectanglePlein(a, b, c, d); }

@@ -190,11 +190,11 @@ void enregistrerPlan(const Etat& etat, const std::string& json, const fs::path& 
 {
     ecrire(sortie / "document.json", json);
     SurfaceJournal papier;
-    const int pages = dessinerFeuille(Feuille::PlanCoupe, etat, Sortie{papier, 0, 1, ','});
+    const int pages = dessinerFeuille(Feuille::PlanCoupe, etat, Sortie{papier, Support::Papier, 1, ','});
     ecrire(sortie / "coupe" / "papier.txt", papier.journal);
     for (int p = 1; p <= pages; ++p) {
         SurfaceJournal ecran;
-        dessinerPage(Feuille::PlanCoupe, etat, Sortie{ecran, 1, 0.6, ','}, p);
+        dessinerPage(Feuille::PlanCoupe, etat, Sortie{ecran, Support::Fenetre, 0.6, ','}, p);
         ecrire(sortie / "coupe" / ("page-" + std::to_string(p) + ".txt"), ecran.journal);
     }
     ecrire(sortie / "coupe" / "fr.csv", texteCsv(tableauxCsv(Feuille::PlanCoupe, etat, FormatCsv::francais())));
@@ -223,16 +223,16 @@ void enregistrerFiche(const Dossier& dossier, const fs::path& fiche, const fs::p
     for (const auto& [feuille, nom] : Feuilles) {
         const fs::path dir = sortie / nom;
         Etat etat = lu;
-        if (Statut s = preparerFeuille(feuille, etat, ','); !s) {
+        if (Statut s = preparerFeuille(feuille, etat); !s) {
             ecrire(dir / "preparation.txt", "ERREUR " + s.erreur().message + "\n");
             continue;
         }
         SurfaceJournal papier;
-        const int pages = dessinerFeuille(feuille, etat, Sortie{papier, 0, 1, ','});
+        const int pages = dessinerFeuille(feuille, etat, Sortie{papier, Support::Papier, 1, ','});
         ecrire(dir / "papier.txt", "PAGES " + std::to_string(pages) + "\n" + papier.journal);
         for (int p = 1; p <= pages; ++p) {
             SurfaceJournal ecran;
-            dessinerPage(feuille, etat, Sortie{ecran, 1, 0.6, ','}, p);
+            dessinerPage(feuille, etat, Sortie{ecran, Support::Fenetre, 0.6, ','}, p);
             ecrire(dir / ("page-" + std::to_string(p) + ".txt"), ecran.journal);
         }
         ecrire(dir / "fr.csv", texteCsv(tableauxCsv(feuille, etat, FormatCsv::francais())));

@@ -36,25 +36,25 @@ public:
     };
 
     // Height of a text line in sheet units for the current size (the move of
-    // CurrentY after a text): a point is 20 twips, lines at 1.15 x the size.
+    // positionY after a text): a point is 20 twips, lines at 1.15 x the size.
     double hauteurLigne() const { return police_.taille * 20 * 1.15; }
 
-    double CurrentX() const override { return x_; }
-    double CurrentY() const override { return y_; }
-    void setCurrentX(double x) override { x_ = x; }
-    void setCurrentY(double y) override { y_ = y; }
+    double positionX() const override { return x_; }
+    double positionY() const override { return y_; }
+    void placerX(double x) override { x_ = x; }
+    void placerY(double y) override { y_ = y; }
     void ecrire(const std::string& texte) override;
-    void setFont(const std::string& nom) override { police_.nom = nom; }
-    void setFontSize(double points) override { police_.taille = points; }
-    double FontSize() const override { return police_.taille; }
-    void setFontBold(bool gras) override { police_.gras = gras; }
-    void setFontItalic(bool italique) override { police_.italique = italique; }
+    void choisirPolice(const std::string& nom) override { police_.nom = nom; }
+    void choisirTaille(double points) override { police_.taille = points; }
+    double taillePolice() const override { return police_.taille; }
+    void choisirGras(bool gras) override { police_.gras = gras; }
+    void choisirItalique(bool italique) override { police_.italique = italique; }
     // The estimated width: half an em per character (largeurTexteEstimee).
     double largeurTexte(const std::string& texte) const override
     {
         return largeurTexteEstimee(texte, police_.taille);
     }
-    void setDrawWidth(int largeur) override { largeur_ = largeur; }
+    void choisirEpaisseur(int largeur) override { largeur_ = largeur; }
     void ligne(double x1, double y1, double x2, double y2) override;
     void boite(double x1, double y1, double x2, double y2) override;
     void rectanglePlein(double x1, double y1, double x2, double y2) override;

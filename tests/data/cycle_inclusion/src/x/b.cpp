@@ -1,0 +1,3 @@
+#include "x/b.h"
+
+#include "x/a.h"
