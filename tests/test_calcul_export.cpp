@@ -590,7 +590,7 @@ std::map<std::string, TableCsv> tablesFichier(const std::filesystem::path& chemi
 // codes, per-line counts before the grouping, glass areas, wood volume and
 // hardware detail of one opening, position 0 of the grouped lists); the CSV
 // holds the sheets' tables only.
-TEST(Export, CsvHoldsEveryFigureTheJsonExportShowsOnTheSheets)
+TEST(Export, LeCsvPorteChaqueChiffreQueLExportJsonMontreSurLesFeuilles)
 {
     RepertoireApp temp;
     const Execution j = executer(Demo + " --json -", temp);
@@ -853,7 +853,7 @@ TEST(Export, CsvHoldsEveryFigureTheJsonExportShowsOnTheSheets)
     EXPECT_EQ(totauxPlanLus, totauxPlan);
 }
 
-TEST(Export, CsvFormatsOneSheetAndFailures)
+TEST(Export, FormatsCsvUneSeuleFeuilleEtEchecs)
 {
     RepertoireApp temp;
     const auto dir = temp.chemin() / "csv";
