@@ -200,14 +200,3 @@ TEST(Debit, CompteFusionneHorsLimitesRefuse)
     EXPECT_EQ(colonne(etat, &ResultatLigne::NbMD), (V{0, 0, 0, 0}));
     EXPECT_EQ(etat.resultats[3].NbMD, 20000);
 }
-
-TEST(Debit, SansFicheRienNeBouge)
-{
-    Etat etat;
-    etat.resultats[1].DebMD = 5;
-    etat.debit.categories[0].cle[0] = 9;
-    etat.debit.categories[0].cle[1] = 7;
-    ASSERT_TRUE(CalculDebit(etat));
-    EXPECT_EQ(etat.debit.categories[0].cle[0], 9);
-    EXPECT_EQ(etat.debit.categories[0].cle[1], 7);
-}

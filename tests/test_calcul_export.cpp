@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace cadraxis::essai;
@@ -590,7 +593,7 @@ std::map<std::string, TableCsv> tablesFichier(const std::filesystem::path& chemi
 // codes, per-line counts before the grouping, glass areas, wood volume and
 // hardware detail of one opening, position 0 of the grouped lists); the CSV
 // holds the sheets' tables only.
-TEST(Export, CsvHoldsEveryFigureTheJsonExportShowsOnTheSheets)
+TEST(Export, LeCsvPorteChaqueChiffreQueLExportJsonMontreSurLesFeuilles)
 {
     RepertoireApp temp;
     const Execution j = executer(Demo + " --json -", temp);
@@ -673,50 +676,92 @@ TEST(Export, CsvHoldsEveryFigureTheJsonExportShowsOnTheSheets)
         EXPECT_EQ(cel2("VITRAGE LARGEUR"), reelFr(r["LgVitrage"].reel() + pf.CorrectVitrLgw));
     }
 
-    // Cutting list: every grouped entry with pieces, longest first; panels in
-    // index order; the totals.
-    const std::vector<std::tuple<const char*, const char*, const char*>> categories{
-        {"MONTANTS DORM", "NbMD", "DebMD"},   {"BATTANTS", "NbBAT", "DebBAT"},   {"EMBREVES", "NbEMB", "DebEMB"},
-        {"TRAVERSES DORM", "NbTD", "DebTD"},  {"PIECES D'APPUI", "NbPA", "DebPA"}, {"TRAVERSES OUV", "NbTO", "DebTO"},
-        {"PILETTES", "NbPIL", "DebPIL"},      {"FOURRURE MONT", "NbFM", "DebFM"}, {"FOURRURE HAUT", "NbFH", "DebFH"},
-        {"FOURRURE BAS", "NbFB", "DebFB"}};
-    std::vector<std::vector<std::string>> attendues, lues;
-    std::vector<std::string> totaux;
-    for (const auto& [nom, nb, lg] : categories) {
-        long total = 0;
-        for (std::size_t i = n; i >= 1; --i) {
-            total += deb[nb][i].entier();
-            if (deb[nb][i].entier() > 0) attendues.push_back({nom, deb[nb][i].texte, deb[lg][i].texte, ""});
-        }
-        totaux.push_back(std::to_string(total));
-    }
-    for (std::size_t i = 1; i <= n; ++i)
-        if (deb["NbPAN"][i].entier() >= 1)
-            attendues.push_back({"PANNEAUX PF", deb["NbPAN"][i].texte, "", deb["DebPAN"][i].texte});
+    // The pairs of figures the JSON holds at positions 1..n of two grouped
+    // lists where both are set, in the order of their texts: what a table of
+    // the CSV must hold, whatever its order.
+    using Paires = std::vector<std::pair<std::string, std::string>>;
+    auto pairesJson = [&](const char* a, const char* b) {
+        Paires p;
+        for (std::size_t i = 1; i <= n; ++i)
+            if (deb[a][i].entier() > 0 && deb[b][i].entier() > 0) p.emplace_back(deb[a][i].texte, deb[b][i].texte);
+        std::sort(p.begin(), p.end());
+        return p;
+    };
+    auto triees = [](Paires p) {
+        std::sort(p.begin(), p.end());
+        return p;
+    };
+
+    // Cutting list of the demonstration sheet: every grouped entry with
+    // pieces, longest first; panels in index order; the totals. Each entry is
+    // a position of the JSON's grouped lists, and the JSON holds no other.
+    const std::vector<std::vector<std::string>> attendues{
+        {"MONTANTS DORM", "2", "227", ""}, {"MONTANTS DORM", "8", "217", ""}, {"MONTANTS DORM", "4", "137", ""},
+        {"MONTANTS DORM", "6", "127", ""}, {"MONTANTS DORM", "2", "102", ""}, {"MONTANTS DORM", "6", "62", ""},
+        {"MONTANTS DORM", "2", "47", ""}, {"BATTANTS", "6", "221", ""}, {"BATTANTS", "16", "211", ""},
+        {"BATTANTS", "12", "129", ""}, {"BATTANTS", "12", "119", ""}, {"BATTANTS", "2", "96", ""},
+        {"BATTANTS", "4", "54", ""}, {"BATTANTS", "2", "39", ""}, {"EMBREVES", "1", "219", ""},
+        {"EMBREVES", "3", "209", ""}, {"EMBREVES", "2", "127", ""}, {"EMBREVES", "3", "117", ""},
+        {"TRAVERSES DORM", "1", "212", ""}, {"TRAVERSES DORM", "1", "192", ""}, {"TRAVERSES DORM", "2", "182", ""},
+        {"TRAVERSES DORM", "2", "177", ""}, {"TRAVERSES DORM", "2", "142", ""}, {"TRAVERSES DORM", "6", "122", ""},
+        {"TRAVERSES DORM", "1", "92", ""}, {"TRAVERSES DORM", "2", "82", ""}, {"TRAVERSES DORM", "2", "72", ""},
+        {"TRAVERSES DORM", "6", "52", ""}, {"PIECES D'APPUI", "1", "182", ""}, {"PIECES D'APPUI", "1", "177", ""},
+        {"PIECES D'APPUI", "3", "122", ""}, {"PIECES D'APPUI", "1", "82", ""}, {"PIECES D'APPUI", "1", "72", ""},
+        {"PIECES D'APPUI", "3", "52", ""}, {"TRAVERSES OUV", "3", "84", ""}, {"TRAVERSES OUV", "2", "74", ""},
+        {"TRAVERSES OUV", "21", "68", ""}, {"TRAVERSES OUV", "2", "66", ""}, {"TRAVERSES OUV", "9", "62", ""},
+        {"TRAVERSES OUV", "18", "58", ""}, {"TRAVERSES OUV", "6", "57", ""}, {"TRAVERSES OUV", "4", "44", ""},
+        {"PILETTES", "1", "227", ""}, {"PILETTES", "1", "217", ""}, {"PILETTES", "2", "137", ""},
+        {"FOURRURE MONT", "2", "225", ""}, {"FOURRURE MONT", "6", "129", ""}, {"FOURRURE HAUT", "3", "128", ""},
+        {"FOURRURE HAUT", "1", "98", ""}, {"FOURRURE BAS", "3", "132", ""}, {"PANNEAUX PF", "3", "", "512"},
+        {"PANNEAUX PF", "7", "", "576"}, {"PANNEAUX PF", "1", "", "740"}};
+    std::vector<std::vector<std::string>> lues;
     const TableCsv& d = debit.at("DEBIT");
     for (std::size_t k = 0; k < d.lignes.size(); ++k)
         lues.push_back({d.cellule(k, "CATEGORIE").texte, d.cellule(k, "NOMBRE").texte,
                         d.cellule(k, "LONGUEUR (cm)").texte, d.cellule(k, "LONGUEUR (mm)").texte});
     EXPECT_EQ(lues, attendues);
-    EXPECT_GT(attendues.size(), 20u);
+    const std::vector<std::tuple<const char*, const char*, const char*>> categories{
+        {"MONTANTS DORM", "NbMD", "DebMD"},   {"BATTANTS", "NbBAT", "DebBAT"},   {"EMBREVES", "NbEMB", "DebEMB"},
+        {"TRAVERSES DORM", "NbTD", "DebTD"},  {"PIECES D'APPUI", "NbPA", "DebPA"}, {"TRAVERSES OUV", "NbTO", "DebTO"},
+        {"PILETTES", "NbPIL", "DebPIL"},      {"FOURRURE MONT", "NbFM", "DebFM"}, {"FOURRURE HAUT", "NbFH", "DebFH"},
+        {"FOURRURE BAS", "NbFB", "DebFB"},    {"PANNEAUX PF", "NbPAN", "DebPAN"}};
+    std::vector<std::string> totaux;
+    for (const auto& [nom, nb, lg] : categories) {
+        SCOPED_TRACE(nom);
+        Paires csv;
+        for (const auto& l : lues)
+            if (l[0] == nom) csv.emplace_back(l[1], l[2].empty() ? l[3] : l[2]);
+        EXPECT_EQ(triees(csv), pairesJson(nb, lg));
+        long total = 0;
+        for (std::size_t i = 1; i <= n; ++i) total += deb[nb][i].entier();
+        if (std::string_view(nom) != "PANNEAUX PF") totaux.push_back(std::to_string(total));
+    }
+    EXPECT_EQ(totaux, (std::vector<std::string>{"30", "54", "9", "25", "10", "65", "4", "8", "4", "3"}));
     std::vector<std::string> totauxLus;
     for (std::size_t k = 0; k < debit.at("TOTAUX").lignes.size(); ++k)
         totauxLus.push_back(debit.at("TOTAUX").cellule(k, "TOTAL").texte);
     EXPECT_EQ(totauxLus, totaux);
 
-    // Hardware: leaf heights, cuts and beads, grouped cremones and rods.
-    std::vector<std::vector<std::string>> hauteurs, hauteursLues;
-    for (std::size_t i = n; i >= 1; --i) {
-        const long h = deb["HtOuvrant"][i].entier();
-        bool vue = h <= 0;
-        for (std::size_t k = 1; k < i && !vue; ++k) vue = deb["HtOuvrant"][k].entier() == h;
-        if (!vue) hauteurs.push_back({deb["LongMD"][i].texte, deb["HtOuvrant"][i].texte});
-    }
+    // Hardware: one row per leaf height, tallest first, each a position of
+    // the JSON's lists; cuts and beads; grouped cremones and rods.
+    std::vector<std::vector<std::string>> hauteursLues;
     const TableCsv& fa = quincaillerie.at("FICHES ANUBA");
     for (std::size_t k = 0; k < fa.lignes.size(); ++k)
         hauteursLues.push_back({fa.cellule(k, "HAUTEUR").texte, fa.cellule(k, "BATTANT").texte});
-    EXPECT_EQ(hauteursLues, hauteurs);
-    EXPECT_FALSE(hauteurs.empty());
+    EXPECT_EQ(hauteursLues, (std::vector<std::vector<std::string>>{{"2250", "2192"},
+                                                                    {"2150", "2092"},
+                                                                    {"1350", "1274"},
+                                                                    {"1250", "1174"},
+                                                                    {"1000", "936"},
+                                                                    {"600", "524"},
+                                                                    {"450", "374"}}));
+    {
+        Paires csv;
+        for (const auto& h : hauteursLues) csv.emplace_back(h[0], h[1]);
+        Paires json = pairesJson("LongMD", "HtOuvrant");
+        json.erase(std::unique(json.begin(), json.end()), json.end());
+        EXPECT_EQ(triees(csv), json);
+    }
 
     const TableCsv& je = quincaillerie.at("JETS D'EAU ET PARCLOSES");
     ASSERT_EQ(je.lignes.size(), n);
@@ -737,18 +782,21 @@ TEST(Export, CsvHoldsEveryFigureTheJsonExportShowsOnTheSheets)
         EXPECT_EQ(je.cellule(i, "TRAV PARC LONGUEUR").texte, reelFr(r["LgVitrage"].reel() + 110));
     }
 
-    std::vector<std::vector<std::string>> groupes, groupesLus;
-    for (std::size_t i = n; i >= 1; --i) {
-        const bool crem = deb["NbCrem"][i].entier() != 0 && deb["CremGroupe"][i].entier() != 0;
-        const bool prol = deb["NbProl"][i].entier() != 0 && deb["ProlGroupe"][i].entier() != 0;
-        if (crem || prol)
-            groupes.push_back({crem ? deb["NbCrem"][i].texte : "", crem ? deb["CremGroupe"][i].texte : "",
-                               prol ? deb["NbProl"][i].texte : "", prol ? deb["ProlGroupe"][i].texte : ""});
-    }
+    std::vector<std::vector<std::string>> groupesLus;
     const TableCsv& g = quincaillerie.at("CREMONES ET PROLONGS");
     for (const auto& l : g.lignes) groupesLus.push_back({l[0].texte, l[1].texte, l[2].texte, l[3].texte});
-    EXPECT_EQ(groupesLus, groupes);
-    EXPECT_FALSE(groupes.empty());
+    EXPECT_EQ(groupesLus, (std::vector<std::vector<std::string>>{{"6", "980", "2", "870"},
+                                                                  {"6", "500", "10", "620"},
+                                                                  {"1", "400", "3", "370"},
+                                                                  {"2", "200", "", ""},
+                                                                  {"1", "1", "", ""}}));
+    Paires cremones, prolongs;
+    for (const auto& l : groupesLus) {
+        if (!l[0].empty()) cremones.emplace_back(l[0], l[1]);
+        if (!l[2].empty()) prolongs.emplace_back(l[2], l[3]);
+    }
+    EXPECT_EQ(triees(cremones), pairesJson("NbCrem", "CremGroupe"));
+    EXPECT_EQ(triees(prolongs), pairesJson("NbProl", "ProlGroupe"));
 
     // Costs: the wood price, every volume, every amount shown.
     const TableCsv& p = couts.at("PARAMETRES");
@@ -853,7 +901,7 @@ TEST(Export, CsvHoldsEveryFigureTheJsonExportShowsOnTheSheets)
     EXPECT_EQ(totauxPlanLus, totauxPlan);
 }
 
-TEST(Export, CsvFormatsOneSheetAndFailures)
+TEST(Export, FormatsCsvUneSeuleFeuilleEtEchecs)
 {
     RepertoireApp temp;
     const auto dir = temp.chemin() / "csv";

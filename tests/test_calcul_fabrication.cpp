@@ -2,6 +2,9 @@
 // the sheet totals, and what a failure leaves behind.
 #include "calc/calcul_fabrication.h"
 
+#include "calc/calcul_debit.h"
+#include "calc/calcul_prix.h"
+
 #include "calcul_commun.h"
 
 #include <gtest/gtest.h>
@@ -367,20 +370,40 @@ TEST_F(Fabrication, ChaqueCalculRepartDeZero)
     EXPECT_EQ(r.PxBois, cur(12.5));
 }
 
-TEST(FabricationSansFiche, NeLitAucunFichier)
+// A sheet of no line: each calculation succeeds, reads no parameter file
+// (Config is empty: both files are missing) and leaves every value of the
+// state as it was, whatever an earlier sheet left there.
+TEST(SansFiche, AucunCalculNeChangeRien)
 {
-    RepertoireApp app;  // Config is empty: both files are missing
-    Etat etat;
-    etat.dossierUtilisateur = app.chemin();
-    etat.paramFab.sw5 = 41;
-    etat.resultats[1].ArasTO = 123;
-    etat.fiche.NbOuvertures = 7;
-    etat.fiche.Lignes[1] = ligne("CR2V", 1, 1250, 1200);
+    const struct {
+        const char* nom;
+        Statut (*calcul)(Etat&);
+    } cas[] = {{"CalculFabrication", CalculFabrication}, {"CalculDebit", CalculDebit}, {"CalculPrix", CalculPrix}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        RepertoireApp app;
+        Etat etat;
+        etat.dossierUtilisateur = app.chemin();
+        etat.paramFab.sw5 = 41;
+        etat.resultats[1].ArasTO = 123;
+        etat.resultats[1].DebMD = 5;
+        etat.fiche.NbOuvertures = 7;
+        etat.fiche.Lignes[1] = ligne("CR2V", 1, 1250, 1200);
+        etat.debit.categories[0].cle[0] = 9;
+        etat.debit.categories[0].cle[1] = 7;
+        etat.totaux.CubeMD = 0.5;
+        etat.totaux.PrixBois = 3;
 
-    EXPECT_TRUE(CalculFabrication(etat));
-    EXPECT_EQ(etat.paramFab.sw5, 41);
-    EXPECT_EQ(etat.resultats[1].ArasTO, 123);
-    EXPECT_EQ(etat.fiche.NbOuvertures, 7);
+        EXPECT_TRUE(c.calcul(etat));
+        EXPECT_EQ(etat.paramFab.sw5, 41);
+        EXPECT_EQ(etat.resultats[1].ArasTO, 123);
+        EXPECT_EQ(etat.resultats[1].DebMD, 5);
+        EXPECT_EQ(etat.fiche.NbOuvertures, 7);
+        EXPECT_EQ(etat.debit.categories[0].cle[0], 9);
+        EXPECT_EQ(etat.debit.categories[0].cle[1], 7);
+        EXPECT_EQ(etat.totaux.CubeMD, 0.5);
+        EXPECT_EQ(etat.totaux.PrixBois, 3);
+    }
 }
 
 TEST(FabricationParametres, FichierAbsentOuIncompletLaisseLesLignes)

@@ -277,13 +277,3 @@ TEST(PrixLimites, PrixHorsLimitesRefuse)
     EXPECT_EQ(s.erreur().message, "Prix hors limites à la ligne 1 : vérifiez les paramètres de prix.");
     EXPECT_EQ(etat.totaux.PrixBois, 1);
 }
-
-TEST(PrixSansFiche, RienNeBouge)
-{
-    Etat etat;
-    etat.totaux.CubeMD = 0.5;
-    etat.totaux.PrixBois = 3;
-    ASSERT_TRUE(CalculPrix(etat));
-    EXPECT_EQ(etat.totaux.CubeMD, 0.5);
-    EXPECT_EQ(etat.totaux.PrixBois, 3);
-}

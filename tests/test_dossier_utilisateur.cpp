@@ -48,7 +48,7 @@ struct DossierUtilisateur : ::testing::Test {
 
 }  // namespace
 
-TEST_F(DossierUtilisateur, TheFirstStartMakesTheFoldersAndCopiesTheShippedParameters)
+TEST_F(DossierUtilisateur, LePremierDemarrageCreeLesDossiersEtCopieLesParametresLivres)
 {
     const auto faite = preparerDossierUtilisateur(dossier, defauts, ancienne);
     ASSERT_TRUE(faite.ok()) << faite.erreur().message;
@@ -62,7 +62,7 @@ TEST_F(DossierUtilisateur, TheFirstStartMakesTheFoldersAndCopiesTheShippedParame
     EXPECT_EQ(cheminDemo(defauts), defauts / "Fiches" / "Demo01.fic");
 }
 
-TEST_F(DossierUtilisateur, AFileAlreadyThereIsNeverReplacedAndAMissingOneComesBack)
+TEST_F(DossierUtilisateur, UnFichierPresentNEstJamaisRemplaceEtUnFichierManquantRevient)
 {
     ASSERT_TRUE(preparerDossierUtilisateur(dossier, defauts, ancienne).ok());
     const std::string prix = "\"PXtraverse\",12.5\r\n";
@@ -78,7 +78,7 @@ TEST_F(DossierUtilisateur, AFileAlreadyThereIsNeverReplacedAndAMissingOneComesBa
     EXPECT_EQ(octets(dossier / "Fiches" / "Client.FIC"), "fiche");
 }
 
-TEST_F(DossierUtilisateur, AFileNamedInAnotherCaseCountsAsThere)
+TEST_F(DossierUtilisateur, UnFichierNommeDansUneAutreCasseCompteCommePresent)
 {
     ecrire(dossier / "config" / "PARAMQVM.CFG", "mien");
     ASSERT_TRUE(preparerDossierUtilisateur(dossier, defauts, ancienne).ok());
@@ -87,7 +87,7 @@ TEST_F(DossierUtilisateur, AFileNamedInAnotherCaseCountsAsThere)
     EXPECT_FALSE(fs::exists(dossier / "Config"));
 }
 
-TEST_F(DossierUtilisateur, TheOlderLayoutIsCopiedOnceIntoAnEmptyFolderAndLeftInPlace)
+TEST_F(DossierUtilisateur, LAncienneDispositionEstCopieeUneFoisDansUnDossierVideEtLaisseeEnPlace)
 {
     ecrire(ancienne / "Config" / "PrixQVM.cfg", "prix de l'atelier");
     ecrire(ancienne / "Fiches" / "Dupont.FIC", "fiche Dupont");
@@ -112,7 +112,7 @@ TEST_F(DossierUtilisateur, TheOlderLayoutIsCopiedOnceIntoAnEmptyFolderAndLeftInP
     EXPECT_FALSE(fs::exists(dossier / "Fiches" / "Martin.FIC"));
 }
 
-TEST_F(DossierUtilisateur, TheOlderLayoutIsLeftAloneWhenTheFolderHoldsAnything)
+TEST_F(DossierUtilisateur, LAncienneDispositionEstIgnoreeQuandLeDossierContientQuoiQueCeSoit)
 {
     ecrire(ancienne / "Fiches" / "Dupont.FIC", "fiche Dupont");
     ecrire(dossier / "notes.txt", "à moi");
@@ -122,7 +122,7 @@ TEST_F(DossierUtilisateur, TheOlderLayoutIsLeftAloneWhenTheFolderHoldsAnything)
     EXPECT_FALSE(fs::exists(dossier / "Fiches" / "Dupont.FIC"));
 }
 
-TEST_F(DossierUtilisateur, AFolderThatCannotBeMadeIsReportedInFrench)
+TEST_F(DossierUtilisateur, UnDossierImpossibleACreerEstSignaleEnFrancais)
 {
     ecrire(racine / "fichier", "pas un dossier");
     const auto faite = preparerDossierUtilisateur(racine / "fichier" / "cadraxis", defauts, ancienne);
@@ -130,7 +130,7 @@ TEST_F(DossierUtilisateur, AFolderThatCannotBeMadeIsReportedInFrench)
     EXPECT_NE(faite.erreur().message.find("ne peut pas être préparé"), std::string::npos) << faite.erreur().message;
 }
 
-TEST(ChoixDossierUtilisateur, TheOptionWinsOverTheVariableWhichWinsOverTheDefault)
+TEST(ChoixDossierUtilisateur, LOptionPasseAvantLaVariableQuiPasseAvantLeDefaut)
 {
     struct Cas {
         const char* nom;

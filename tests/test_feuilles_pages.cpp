@@ -280,26 +280,67 @@ TEST(FeuillesLongues, PrixRepeteSesTitresDeColonnes)
     EXPECT_EQ(l37[0].y, py(1040 + 420 + 50));
 }
 
-// A window shows one page: the page drawn alone is the page of the whole
-// sheet, without the others.
+// What a page shows, in the order it was drawn: every text with its place
+// and font, every rule and every filled rectangle.
+struct PageDessinee {
+    std::vector<std::tuple<std::string, double, double, std::string, double, bool, bool>> textes;
+    std::vector<std::tuple<double, double, double, double, int, bool>> traits;
+    std::vector<std::tuple<double, double, double, double>> rectangles;
+};
+
+PageDessinee pageDe(const SurfaceEnregistree& s, int page)
+{
+    PageDessinee p;
+    for (const auto& t : s.textes)
+        if (t.page == page)
+            p.textes.emplace_back(t.texte, t.x, t.y, t.police.nom, t.police.taille, t.police.gras, t.police.italique);
+    for (const auto& t : s.traits)
+        if (t.page == page) p.traits.emplace_back(t.x1, t.y1, t.x2, t.y2, t.largeur, t.boite);
+    for (const auto& r : s.rectangles)
+        if (r.page == page) p.rectangles.emplace_back(r.x1, r.y1, r.x2, r.y2);
+    return p;
+}
+
+// A window shows one page: on every sheet of several pages, each page drawn
+// alone is that page of the whole sheet, texts, fonts, rules and filled
+// rectangles at the same places, without the others; a page beyond the last
+// draws nothing.
 TEST(FeuillesLongues, UnePageSeule)
 {
-    Etat e = ficheDe(50);
-    const SurfaceEnregistree toutes = dessinerPrepare(Feuille::Fabrication, e);
-    ASSERT_EQ(toutes.pages, 3);
-    for (int k = 1; k <= 3; ++k) {
-        SurfaceEnregistree une;
-        EXPECT_EQ(dessinerPage(Feuille::Fabrication, e, Sortie{une, Support::Fenetre, 1, ','}, k), 3);
-        EXPECT_EQ(une.pages, 1);
-        std::vector<std::string> attendus, obtenus;
-        for (const auto& t : toutes.textes)
-            if (t.page == k) attendus.push_back(t.texte);
-        for (const auto& t : une.textes) obtenus.push_back(t.texte);
-        EXPECT_EQ(obtenus, attendus) << "page " << k;
+    const struct {
+        Feuille feuille;
+        const char* nom;
+    } cas[] = {{Feuille::Fabrication, "fabrication"},
+               {Feuille::Debit, "débit"},
+               {Feuille::Quincaillerie, "quincaillerie"},
+               {Feuille::Prix, "prix"},
+               {Feuille::PlanCoupe, "plan de coupe"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Etat e = ficheDe(50);  // the shipped parameter and bars files
+        const Statut prepare = preparerFeuille(c.feuille, e);
+        ASSERT_TRUE(prepare) << prepare.erreur().message;
+        SurfaceEnregistree toutes;
+        const int pages = dessinerFeuille(c.feuille, e, Sortie{toutes, Support::Fenetre, 1, ','});
+        ASSERT_EQ(toutes.pages, pages);
+        ASSERT_GE(pages, 2);
+        for (int k = 1; k <= pages; ++k) {
+            SCOPED_TRACE("page " + std::to_string(k));
+            SurfaceEnregistree une;
+            EXPECT_EQ(dessinerPage(c.feuille, e, Sortie{une, Support::Fenetre, 1, ','}, k), pages);
+            EXPECT_EQ(une.pages, 1);
+            const PageDessinee attendue = pageDe(toutes, k), obtenue = pageDe(une, 1);
+            EXPECT_FALSE(attendue.textes.empty());
+            EXPECT_EQ(obtenue.textes, attendue.textes);
+            EXPECT_EQ(obtenue.traits, attendue.traits);
+            EXPECT_EQ(obtenue.rectangles, attendue.rectangles);
+        }
+        SurfaceEnregistree au_dela;
+        dessinerPage(c.feuille, e, Sortie{au_dela, Support::Fenetre, 1, ','}, pages + 1);
+        EXPECT_TRUE(au_dela.textes.empty());
+        EXPECT_TRUE(au_dela.traits.empty());
+        EXPECT_TRUE(au_dela.rectangles.empty());
     }
-    SurfaceEnregistree au_dela;
-    dessinerPage(Feuille::Fabrication, e, Sortie{au_dela, Support::Fenetre, 1, ','}, 4);
-    EXPECT_TRUE(au_dela.textes.empty());
 }
 
 // An empty sheet prepares without reading the parameter files, which a

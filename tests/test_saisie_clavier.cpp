@@ -61,7 +61,7 @@ struct Clavier : testing::Test {
 
 // Ten lines, the header and the species, by key events only, then saved:
 // the file is the one expected byte for byte.
-TEST_F(Clavier, TypesAWholeSheetAndSavesIt)
+TEST_F(Clavier, TapeUneFicheEntiereEtLEnregistre)
 {
     struct Ligne {
         const char* bouton;
@@ -126,7 +126,7 @@ TEST_F(Clavier, TypesAWholeSheetAndSavesIt)
 // Enter moves right and on to the next line's first box, Shift+Enter back,
 // the arrows up and down the same column; the edges keep the focus and
 // never create a line.
-TEST_F(Clavier, EnterAndArrowsMoveThroughTheGridWithinItsLines)
+TEST_F(Clavier, EntreeEtFlechesParcourentLaGrilleDansSesLignes)
 {
     for (const char* b : {"Cmd_CR2V", "Cmd_CH1Vdr"}) w->findChild<QPushButton*>(b)->click();
     struct Cas {
@@ -161,7 +161,7 @@ TEST_F(Clavier, EnterAndArrowsMoveThroughTheGridWithinItsLines)
 }
 
 // What a screen reader says of the buttons and the boxes.
-TEST_F(Clavier, ButtonsAndBoxesHaveAccessibleNames)
+TEST_F(Clavier, BoutonsEtCasesOntDesNomsAccessibles)
 {
     EXPECT_EQ(w->findChild<QPushButton*>("Cmd_PF3VouvD")->accessibleName(), "PF3V 1D");
     EXPECT_EQ(w->findChild<QPushButton*>("Cmd_CH1V_Abattant")->accessibleName(), "ABATTANT");
@@ -173,7 +173,7 @@ TEST_F(Clavier, ButtonsAndBoxesHaveAccessibleNames)
 
 // Every type in at most three keys, from wherever the focus is: its key,
 // shown on its button, adds its line and leaves the focus on the quantity.
-TEST_F(Clavier, EachTypeIsChosenByItsKey)
+TEST_F(Clavier, ChaqueTypeSeChoisitParSaTouche)
 {
     int n = 0;
     for (const BoutonType& t : BoutonsTypes) {
@@ -209,7 +209,7 @@ double contraste(const QColor& a, const QColor& b)
 
 // Tab goes round the whole window: every stop is a control on the window
 // that shows the focus, framed at least 3 : 1 against its own face.
-TEST_F(Clavier, EveryTabStopShowsAMarkedFocus)
+TEST_F(Clavier, ChaqueArretDeTabulationMontreUnFocusMarque)
 {
     QTest::keyClick(focus(), Qt::Key_F6);
     QTest::keyClick(focus(), Qt::Key_F1, Qt::ShiftModifier);

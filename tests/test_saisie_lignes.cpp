@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -243,7 +245,7 @@ TEST(SectionsParDefaut, ChaqueColonnePrendSonParametre)
 // --- Reordering ---
 
 struct L {
-    const char* desig;
+    std::string desig;
     const char* code;
     std::int16_t haut, larg;
 };
@@ -314,109 +316,102 @@ TEST(CleTri, LignesSansTypeOuSansDimensionEtCodesInconnus)
     EXPECT_DOUBLE_EQ(CleTri(ficheDe({{"x", "XX", 1000, 1000}}))[1], 10000);
 }
 
-TEST(ReordonneLignes, CategoriesPuisTailleLaPlusGrandeDAbord)
+// One case of the reorder command: the lines typed, then the order of the
+// designations after each click. With no order given, one click and only the
+// rules every case keeps.
+struct CasReordonne {
+    const char* nom;
+    std::vector<L> lignes;
+    std::vector<std::vector<std::string>> ordres;
+};
+
+std::vector<L> cinquanteLignes()
 {
-    Fiche f = ficheDe({{"CH-FIXE", "FIXE", 1000, 1000},
-                       {"CH 1V D", "CH1V", 1000, 1000},
-                       {"PF-1V D", "PF1V", 2150, 800},
-                       {"CR - 2V", "CR2V", 1250, 1200}});
-    ReordonneLignes(f);
-    EXPECT_EQ(designations(f), (std::vector<std::string>{"PF-1V D", "CR - 2V", "CH 1V D", "CH-FIXE"}));
-    // Every field moves with its line.
-    EXPECT_EQ(f.Lignes[1].TypeOuv, "PF1V");
-    EXPECT_EQ(f.Lignes[1].Qu, 3);
-    EXPECT_EQ(f.Lignes[1].Rem, "rem 3");
-    EXPECT_EQ(f.Lignes[4].Haut, 1000);
-    EXPECT_EQ(f.Lignes[4].TypeOuv, "FIXE");
+    static const char* codes[] = {"FIXE", "CH1V", "CR2V", "PF1V", "PF3V", "CR3F", "PF2V", "CH1B"};
+    std::vector<L> lignes;
+    for (int i = 0; i < 50; ++i)
+        lignes.push_back({"l" + std::to_string(i), codes[i % 8], static_cast<std::int16_t>(500 + (i * 37) % 900),
+                          static_cast<std::int16_t>(400 + (i * 53) % 700)});
+    return lignes;
 }
 
-TEST(ReordonneLignes, UneGrandeCroiseePasseAvantUnePetitePorteFenetre)
-{
-    Fiche f = ficheDe({{"PF-1V D", "PF1V", 1000, 100}, {"CR - 2V", "CR2V", 2100, 1500}});
-    ReordonneLignes(f);
-    EXPECT_EQ(designations(f), (std::vector<std::string>{"CR - 2V", "PF-1V D"}));
-}
-
-TEST(ReordonneLignes, LignesSansCleALaFin)
-{
-    Fiche f = ficheDe({{"vide", "", 2000, 2000},
-                       {"fixe", "FIXE", 100, 100},
-                       {"sans haut", "PF3V", 0, 900},
-                       {"pf", "PF1V", 2000, 900}});
-    ReordonneLignes(f);
-    const auto d = designations(f);
-    EXPECT_EQ(d[0], "pf");
-    EXPECT_EQ(d[1], "fixe");
-    // The two lines of key 0 come last (in the order the sort leaves them).
-    EXPECT_EQ((std::vector<std::string>{d[2], d[3]}), (std::vector<std::string>{"sans haut", "vide"}));
-}
-
-TEST(ReordonneLignes, ClesEgalesInverseesAChaqueClic)
+std::vector<L> septClesEgales()
 {
     std::vector<L> lignes;
     for (const char* d : {"a", "b", "c", "d", "e", "f", "g"}) lignes.push_back({d, "CH1V", 1000, 1000});
-    Fiche f = ficheDe(lignes);
-    ReordonneLignes(f);
-    EXPECT_EQ(designations(f), (std::vector<std::string>{"g", "f", "e", "d", "c", "b", "a"}));
-    ReordonneLignes(f);
-    EXPECT_EQ(designations(f), (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g"}));
+    return lignes;
 }
 
-TEST(ReordonneLignes, ClesDistinctesStablesAuSecondClic)
+// After each click the keys never rise down the sheet, and every field moves
+// with its line (ficheDe numbers the quantity and the remark of each line).
+TEST(ReordonneLignes, ChaqueCasDansLOrdreAttendu)
 {
-    Fiche f = ficheDe({{"a", "FIXE", 500, 500}, {"b", "PF2V", 2000, 1400}, {"c", "CR3V", 1300, 1700}});
-    ReordonneLignes(f);
-    const auto premier = designations(f);
-    EXPECT_EQ(premier, (std::vector<std::string>{"b", "c", "a"}));
-    ReordonneLignes(f);
-    EXPECT_EQ(designations(f), premier);
-}
-
-// The exchanges at gap 2 then 1 move equal keys in a way that neither a
-// stable sort nor its reverse reproduces: keys 5, 5, 1 end as lines 1, 2, 3
-// (a stable sort then reversal would give 2, 1, 3).
-TEST(ReordonneLignes, OrdreDesClesEgalesDuTriParEcarts)
-{
-    Fiche f = ficheDe({{"A", "FIXE", 1000, 500}, {"B", "FIXE", 1000, 500}, {"C", "FIXE", 100, 100}});
-    ReordonneLignes(f);
-    EXPECT_EQ(designations(f), (std::vector<std::string>{"A", "B", "C"}));
-
-    // Five lines, gaps 3 then 1 (n = 5 gives ceil(5/2) = 3): keys 2, 1, 2, 2, 1.
-    Fiche g = ficheDe({{"p", "FIXE", 200, 100},
-                       {"q", "FIXE", 100, 100},
-                       {"r", "FIXE", 200, 100},
-                       {"s", "FIXE", 200, 100},
-                       {"t", "FIXE", 100, 100}});
-    ReordonneLignes(g);
-    // Gap 3: (1,4) equal, (2,5) equal -> no exchange. Gap 1: ascending
-    // insertion gives q t p r s; reversed: s r p t q.
-    EXPECT_EQ(designations(g), (std::vector<std::string>{"s", "r", "p", "t", "q"}));
-}
-
-TEST(ReordonneLignes, CinquanteLignesEnOrdreDecroissant)
-{
-    std::vector<L> lignes;
-    static const char* codes[] = {"FIXE", "CH1V", "CR2V", "PF1V", "PF3V", "CR3F", "PF2V", "CH1B"};
-    static std::vector<std::string> noms;
-    noms.clear();
-    for (int i = 0; i < 50; ++i) noms.push_back("l" + std::to_string(i));
-    for (int i = 0; i < 50; ++i)
-        lignes.push_back({noms[static_cast<std::size_t>(i)].c_str(), codes[i % 8],
-                          static_cast<std::int16_t>(500 + (i * 37) % 900), static_cast<std::int16_t>(400 + (i * 53) % 700)});
-    Fiche f = ficheDe(lignes);
-    ReordonneLignes(f);
-    const auto k = CleTri(f);
-    for (int i = 1; i < 50; ++i) EXPECT_GE(k[i], k[i + 1]) << "line " << i;
-}
-
-TEST(ReordonneLignes, UneLigneOuAucune)
-{
-    Fiche un = ficheDe({{"seule", "PF1V", 2150, 900}});
-    ReordonneLignes(un);
-    EXPECT_EQ(designations(un), std::vector<std::string>{"seule"});
-    Fiche vide;
-    ReordonneLignes(vide);
-    EXPECT_EQ(vide.NbLignes, 0);
+    const std::vector<CasReordonne> cas = {
+        {"CategoriesPuisTailleLaPlusGrandeDAbord",
+         {{"CH-FIXE", "FIXE", 1000, 1000},
+          {"CH 1V D", "CH1V", 1000, 1000},
+          {"PF-1V D", "PF1V", 2150, 800},
+          {"CR - 2V", "CR2V", 1250, 1200}},
+         {{"PF-1V D", "CR - 2V", "CH 1V D", "CH-FIXE"}}},
+        {"UneGrandeCroiseePasseAvantUnePetitePorteFenetre",
+         {{"PF-1V D", "PF1V", 1000, 100}, {"CR - 2V", "CR2V", 2100, 1500}},
+         {{"CR - 2V", "PF-1V D"}}},
+        // The two lines of key 0 come last, in the order the sort leaves them.
+        {"LignesSansCleALaFin",
+         {{"vide", "", 2000, 2000}, {"fixe", "FIXE", 100, 100}, {"sans haut", "PF3V", 0, 900}, {"pf", "PF1V", 2000, 900}},
+         {{"pf", "fixe", "sans haut", "vide"}}},
+        {"ClesEgalesInverseesAChaqueClic", septClesEgales(),
+         {{"g", "f", "e", "d", "c", "b", "a"}, {"a", "b", "c", "d", "e", "f", "g"}}},
+        {"ClesDistinctesStablesAuSecondClic",
+         {{"a", "FIXE", 500, 500}, {"b", "PF2V", 2000, 1400}, {"c", "CR3V", 1300, 1700}},
+         {{"b", "c", "a"}, {"b", "c", "a"}}},
+        // The exchanges at gap 2 then 1 move equal keys in a way that neither
+        // a stable sort nor its reverse reproduces: keys 5, 5, 1 end as lines
+        // 1, 2, 3 (a stable sort then reversal would give 2, 1, 3).
+        {"OrdreDesClesEgalesDuTriParEcarts",
+         {{"A", "FIXE", 1000, 500}, {"B", "FIXE", 1000, 500}, {"C", "FIXE", 100, 100}},
+         {{"A", "B", "C"}}},
+        // Five lines, gaps 3 then 1 (n = 5 gives ceil(5/2) = 3): keys 2, 1, 2,
+        // 2, 1. Gap 3: (1,4) equal, (2,5) equal -> no exchange. Gap 1:
+        // ascending insertion gives q t p r s; reversed: s r p t q.
+        {"OrdreDesClesEgalesDuTriParEcartsSurCinqLignes",
+         {{"p", "FIXE", 200, 100},
+          {"q", "FIXE", 100, 100},
+          {"r", "FIXE", 200, 100},
+          {"s", "FIXE", 200, 100},
+          {"t", "FIXE", 100, 100}},
+         {{"s", "r", "p", "t", "q"}}},
+        {"CinquanteLignesEnOrdreDecroissant", cinquanteLignes(), {}},
+        {"UneLigne", {{"seule", "PF1V", 2150, 900}}, {{"seule"}}},
+        {"AucuneLigne", {}, {{}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Fiche avant = ficheDe(c.lignes);
+        Fiche f = avant;
+        const std::size_t clics = std::max<std::size_t>(1, c.ordres.size());
+        for (std::size_t clic = 0; clic < clics; ++clic) {
+            SCOPED_TRACE("clic " + std::to_string(clic + 1));
+            ReordonneLignes(f);
+            ASSERT_EQ(f.NbLignes, avant.NbLignes);
+            if (clic < c.ordres.size()) {
+                EXPECT_EQ(designations(f), c.ordres[clic]);
+            }
+            const auto k = CleTri(f);
+            for (int i = 1; i < f.NbLignes; ++i) EXPECT_GE(k[i], k[i + 1]) << "ligne " << i;
+            for (int i = 1; i <= f.NbLignes; ++i) {
+                const auto& l = f.Lignes[i];
+                ASSERT_GE(l.Qu, 1);
+                ASSERT_LE(l.Qu, avant.NbLignes);
+                const auto& origine = avant.Lignes[l.Qu];
+                EXPECT_EQ(l.Desig, origine.Desig) << "ligne " << i;
+                EXPECT_EQ(l.TypeOuv, origine.TypeOuv) << "ligne " << i;
+                EXPECT_EQ(l.Haut, origine.Haut) << "ligne " << i;
+                EXPECT_EQ(l.Larg, origine.Larg) << "ligne " << i;
+                EXPECT_EQ(l.Rem, origine.Rem) << "ligne " << i;
+            }
+        }
+    }
 }
 
 }  // namespace

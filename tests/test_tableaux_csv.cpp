@@ -45,7 +45,7 @@ std::vector<std::string> colonne(const TableCsv& t, std::string_view nom)
     return v;
 }
 
-TEST(EcrivainCsv, TextsComeBackAsTypedAndFormulasAsText)
+TEST(EcrivainCsv, TextesRelusTelsQueTapesEtFormulesCommeTexte)
 {
     struct Cas {
         const char* nom;
@@ -158,7 +158,7 @@ Etat etatFabrication()
     return etat;
 }
 
-TEST(TableauxCsv, FabricationBothTablesAndTheInformationBlock)
+TEST(TableauxCsv, FabricationLesDeuxTablesEtLeBlocInformations)
 {
     const Etat etat = etatFabrication();
     const auto t = tables(csv(Feuille::Fabrication, etat));
@@ -213,7 +213,7 @@ TEST(TableauxCsv, FabricationBothTablesAndTheInformationBlock)
     EXPECT_EQ(colonne(en.at("TABLEAU 2"), "VITRAGE HAUTEUR"), (std::vector<std::string>{"1568.25", "-3", "-3"}));
 }
 
-TEST(TableauxCsv, CuttingListOneRecordPerCategoryAndLengthLongestFirst)
+TEST(TableauxCsv, DebitUnEnregistrementParCategorieEtLongueurLaPlusLongueDAbord)
 {
     Etat etat;
     etat.paramFab.sw2 = 58;
@@ -263,7 +263,7 @@ TEST(TableauxCsv, CuttingListOneRecordPerCategoryAndLengthLongestFirst)
     EXPECT_EQ(colonne(totaux, "TOTAL"), (std::vector<std::string>{"12", "0", "0", "0", "0", "0", "0", "0", "0", "1"}));
 }
 
-TEST(TableauxCsv, HardwareHingesCutsBeadsAndGroupedCremones)
+TEST(TableauxCsv, QuincaillerieFichesCoupesParclosesEtCremonesGroupees)
 {
     Etat etat;
     etat.paramFab.sw3 = 58;
@@ -326,7 +326,7 @@ TEST(TableauxCsv, HardwareHingesCutsBeadsAndGroupedCremones)
     EXPECT_EQ(colonne(g, "PROLONGS TAILLE"), (std::vector<std::string>{"620", "370"}));
 }
 
-TEST(TableauxCsv, CostsWithFourDecimalsAndAnEmptySheet)
+TEST(TableauxCsv, CoutsAQuatreDecimalesEtFicheVide)
 {
     Etat etat;
     etat.paramFab.EPBw = 68;
@@ -383,7 +383,7 @@ TEST(TableauxCsv, CostsWithFourDecimalsAndAnEmptySheet)
 // The plan's rows as the sheet draws them: identical bars gathered, pieces
 // in their own columns (as many as the fullest bar), the left-out pieces,
 // the bars to buy per stock length and every category's totals.
-TEST(TableauxCsv, CuttingPlanOneRecordPerRowOfTheSheetAndTheTotalsApart)
+TEST(TableauxCsv, PlanDeCoupeUnEnregistrementParRangeeDeLaFeuilleEtLesTotauxAPart)
 {
     Etat etat;
     PlanCoupe& plan = etat.planCoupe;
@@ -492,7 +492,7 @@ TEST(TableauxCsv, CuttingPlanOneRecordPerRowOfTheSheetAndTheTotalsApart)
     EXPECT_EQ(vide.count("BARRES"), 0u);
 }
 
-TEST(TableauxCsv, EmptySheetsStillReadAndAFailedCalculationGivesItsMessage)
+TEST(TableauxCsv, FeuillesVidesToujoursLisiblesEtUnCalculEchoueDonneSonMessage)
 {
     Etat etat;
     for (Feuille f : {Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix}) {

@@ -74,7 +74,7 @@ struct Banc : BancFenetres {
 const char* const BoutonsFeuilles[] = {"CmdFicheFabrication", "CmdFicheDebit", "CmdFicheQuincail", "CmdFichePrix"};
 const char* const ItemsEdition[] = {"Mnu_TAB1fabrication", "Mnu_TAB2debit", "Mnu_TAB3quincail", "mnu_TAB4prix"};
 
-TEST(Accueil, CaptionMenusAndButtons)
+TEST(Accueil, TitreMenusEtBoutons)
 {
     Banc b;
     Accueil& a = b.accueil();
@@ -120,7 +120,7 @@ TEST(Accueil, CaptionMenusAndButtons)
     }
 }
 
-TEST(Accueil, AtStartTheSheetCommandsAskForASheet)
+TEST(Accueil, AuDemarrageLesCommandesDeFicheDemandentUneFiche)
 {
     Banc b;
     for (const char* item : ItemsEdition) EXPECT_FALSE(b.controle<QAction>(&b.accueil(), item)->isEnabled()) << item;
@@ -139,7 +139,7 @@ TEST(Accueil, AtStartTheSheetCommandsAskForASheet)
         EXPECT_EQ(b.ouverte(f), nullptr);
 }
 
-TEST(Accueil, ResetEmptiesTheSummaryAndClosesTheSheetWindows)
+TEST(Accueil, ReinitialiserVideLeResumeEtFermeLesFenetresDeFeuille)
 {
     Banc b;
     b.ouvrirDemo();
@@ -164,7 +164,7 @@ TEST(Accueil, ResetEmptiesTheSummaryAndClosesTheSheetWindows)
     EXPECT_EQ(b.ouverte(Fenetre::Fabrication), nullptr);
 }
 
-TEST(Accueil, CommandsShowTheirWindowsAndQuitEnds)
+TEST(Accueil, LesCommandesMontrentLeursFenetresEtQuitterTermine)
 {
     struct Cas {
         const char* commande;
@@ -204,7 +204,7 @@ TEST(Accueil, CommandsShowTheirWindowsAndQuitEnds)
     }
 }
 
-TEST(Ouverture, OpenShowsTheFabricationSheetAndTheSummary)
+TEST(Ouverture, OuvrirMontreLaFeuilleDeFabricationEtLeResume)
 {
     Banc b;
     fs::copy_file(cheminDemo(b.etat.dossierUtilisateur), b.fiches() / "Essai.FIC");
@@ -231,7 +231,7 @@ TEST(Ouverture, OpenShowsTheFabricationSheetAndTheSummary)
     for (const char* item : ItemsEdition) EXPECT_TRUE(b.controle<QAction>(&b.accueil(), item)->isEnabled());
 }
 
-TEST(Ouverture, CancelledDialogKeepsTheSheetAndItsWindows)
+TEST(Ouverture, DialogueAnnuleGardeLaFicheEtSesFenetres)
 {
     // Whether the sheet was read from a file or typed in the grid, cancelling
     // the dialog loses nothing: the entry window stays open with its grid.
@@ -300,7 +300,7 @@ void appuyerEchap(QWidget* fenetre)
 // (a list's plan back to its list), the unsaved parameters asked about
 // first; in the entry window it brings the home window forward and the
 // sheet stays as typed.
-TEST(Clavier, EscapeFaitCeQueFaitLeRetour)
+TEST(Clavier, EchapFaitCeQueFaitLeRetour)
 {
     struct Cas {
         const char* nom;
@@ -452,7 +452,7 @@ TEST(Modifications, ReinitialiserDemandeDAbord)
     EXPECT_EQ(b.etat.fiche.NbLignes, 0);
 }
 
-TEST(APropos, OpensCentredOnTheHomeWindow)
+TEST(APropos, SOuvreCentreeSurLAccueil)
 {
     Banc b;
     // Away from the screen's centre, so that centring on the screen shows.
@@ -474,7 +474,7 @@ TEST(APropos, OpensCentredOnTheHomeWindow)
     EXPECT_FALSE(b.application->termine());
 }
 
-TEST(Ouverture, BadFileLeavesTheSheetInMemory)
+TEST(Ouverture, FichierIllisibleLaisseLaFicheEnMemoire)
 {
     // A header announcing 51 lines, an item that is not a number: refused,
     // and the sheet in memory is neither cleared nor partly overwritten.
@@ -506,7 +506,7 @@ TEST(Ouverture, BadFileLeavesTheSheetInMemory)
     }
 }
 
-TEST(Ouverture, BadFileWithNoSheetLeavesNoSheet)
+TEST(Ouverture, FichierIllisibleSansFicheNeLaissePasDeFiche)
 {
     Banc b;
     b.ecrireFichier("Trop.FIC", "51,\"\",\"CHENE\",\"\"\r\n");
@@ -520,7 +520,7 @@ TEST(Ouverture, BadFileWithNoSheetLeavesNoSheet)
     EXPECT_EQ(b.dialogues.messages.back().texte, "Veuillez ouvrir une fiche !");
 }
 
-TEST(Ouverture, DemonstrationSheetIsReadAgainWithoutDialogUntilReset)
+TEST(Ouverture, FicheDeDemonstrationRelueSansDialogueJusquALaReinitialisation)
 {
     Banc b;
     b.ouvrirDemo();
@@ -545,7 +545,7 @@ TEST(Ouverture, DemonstrationSheetIsReadAgainWithoutDialogUntilReset)
     EXPECT_EQ(b.dialogues.demandesOuvrir.size(), 2u);
 }
 
-TEST(Ouverture, ModificationShowsANewEntryWindow)
+TEST(Ouverture, ModificationMontreUneNouvelleFenetreDeSaisie)
 {
     Banc b;
     b.cliquer(&b.accueil(), "Cmdcreerfiche");

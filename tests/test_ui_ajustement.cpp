@@ -24,7 +24,7 @@ MetriquesEcran metriques(double echelleX, double echelleY, double twipsParPixel 
     return m;
 }
 
-TEST(Ajustement, LabelScaledInFullFromDesignValues)
+TEST(Ajustement, EtiquetteMiseALEchelleEntierementDepuisLesValeursDeConception)
 {
     QWidget fenetre;
     auto* label = new QLabel("Essence utilisée :", &fenetre);
@@ -39,7 +39,7 @@ TEST(Ajustement, LabelScaledInFullFromDesignValues)
     EXPECT_EQ(label->geometry(), QRect(13, 192, 84, 13));
 }
 
-TEST(Ajustement, OtherFullyScaledKinds)
+TEST(Ajustement, AutresGenresEntierementMisALEchelle)
 {
     QWidget fenetre;
     auto* texte = new QLineEdit(&fenetre);
@@ -60,7 +60,7 @@ struct CasBouton {
 
 class AjustementBoutons : public testing::TestWithParam<CasBouton> {};
 
-TEST_P(AjustementBoutons, MovedByScalesWithFixedPixelSize)
+TEST_P(AjustementBoutons, DeplacesParLEchelleATailleFixeEnPixels)
 {
     const CasBouton& c = GetParam();
     for (double echelle : {0.7, 1.0, 1.3}) {
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasBouton{"FeuilleAutre", GenreFenetre::Feuille, "", QSize()}),
     [](const testing::TestParamInfo<CasBouton>& i) { return std::string(i.param.nom); });
 
-TEST(Ajustement, WindowStateAndUsableArea)
+TEST(Ajustement, EtatDeLaFenetreEtSurfaceUtile)
 {
     QWidget accueil;
     MetriquesEcran m = metriques(1, 1);

@@ -53,7 +53,7 @@ MetriquesEcran ecranApercu()
     return m;
 }
 
-TEST(Apercu, WindowsRenderTheirColoursAndPages)
+TEST(Apercu, LesFenetresRendentLeursCouleursEtLeursPages)
 {
     BancFenetres banc(ecranApercu());
     Accueil& accueil = banc.accueil();
@@ -78,7 +78,7 @@ TEST(Apercu, WindowsRenderTheirColoursAndPages)
 
 // A long sheet: each window shows one page at a time, and every page turned
 // to renders a page of its own, inked, unlike the page before it.
-TEST(Apercu, EachPageOfALongSheetRendersItsOwnPage)
+TEST(Apercu, ChaquePageDUneFeuilleLongueRendSaProprePage)
 {
     BancFenetres banc(ecranApercu());
     // Heights and widths all different: the cutting lists group nothing.

@@ -140,7 +140,7 @@ std::vector<QRect> zonesImages(Accueil& accueil)
 
 class ApparenceAccueil : public testing::TestWithParam<QSize> {};
 
-TEST_P(ApparenceAccueil, LooksAsItsReference)
+TEST_P(ApparenceAccueil, ConformeASaReference)
 {
     const QSize taille = GetParam();
     Banc banc(ecran(taille.width(), taille.height()));
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Ecrans, ApparenceAccueil, testing::Values(QSize(1024, 7
                          });
 
 // A button's faces: at rest, under the mouse, pressed, with the keyboard focus.
-TEST(ApparenceBouton, FacesLookAsTheirReferences)
+TEST(ApparenceBouton, FacesConformesALeursReferences)
 {
     Banc banc(ecran(1024, 768));
     Accueil& accueil = banc.accueil();
@@ -202,7 +202,7 @@ TEST(ApparenceBouton, FacesLookAsTheirReferences)
 // button's faces pressed and with the keyboard focus. (The offscreen
 // platform brings the mouse into the home window only: the face under the
 // mouse is the home window's test.)
-TEST(ApparenceFeuille, PanelAndButtonsLookAsTheirReferences)
+TEST(ApparenceFeuille, PanneauEtBoutonsConformesALeursReferences)
 {
     Banc banc(ecran(1024, 768));
     // Forty French doors and windows: a fabrication sheet of several pages.

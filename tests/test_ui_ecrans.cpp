@@ -186,7 +186,7 @@ void PrintTo(const CasFenetre& c, std::ostream* os) { *os << c.nom; }
 
 class Ecrans : public testing::TestWithParam<CasFenetre> {};
 
-TEST_P(Ecrans, EveryControlWholeAndApart)
+TEST_P(Ecrans, ChaqueControleEntierEtSansChevauchement)
 {
     const QScreen* ecran = QGuiApplication::primaryScreen();
     ASSERT_NE(ecran, nullptr);

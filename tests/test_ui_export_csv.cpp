@@ -53,7 +53,7 @@ struct Banc : BancFenetres {
     }
 };
 
-TEST(ExportCsvFenetre, EveryWindowWritesItsOwnTablesAsComputedAtLoad)
+TEST(ExportCsvFenetre, ChaqueFenetreEcritSesTablesTellesQueCalculeesAuChargement)
 {
     const std::pair<Fenetre, Feuille> cas[] = {{Fenetre::Fabrication, Feuille::Fabrication},
                                                {Fenetre::Debit, Feuille::Debit},
@@ -93,7 +93,7 @@ TEST(ExportCsvFenetre, EveryWindowWritesItsOwnTablesAsComputedAtLoad)
     }
 }
 
-TEST(ExportCsvFenetre, AnExistingFileChosenInTheDialogIsReplacedWhole)
+TEST(ExportCsvFenetre, UnFichierExistantChoisiDansLeDialogueEstRemplaceEntier)
 {
     // The save dialog itself asks before replacing: once it returns the
     // name, the file is replaced, atomically.
@@ -107,7 +107,7 @@ TEST(ExportCsvFenetre, AnExistingFileChosenInTheDialogIsReplacedWhole)
     EXPECT_EQ(std::distance(fs::directory_iterator(b.app()), fs::directory_iterator()), 3);  // Fiches, Config, the file
 }
 
-TEST(ExportCsvFenetre, CancelWritesNothingAndAWriteFailureIsReported)
+TEST(ExportCsvFenetre, AnnulerNEcritRienEtUnEchecDEcritureEstSignale)
 {
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Prix);
@@ -123,7 +123,7 @@ TEST(ExportCsvFenetre, CancelWritesNothingAndAWriteFailureIsReported)
     EXPECT_FALSE(fs::exists(b.app() / "absent"));
 }
 
-TEST(ExportCsvFenetre, DecimalPointLocaleWritesCommasAndPoints)
+TEST(ExportCsvFenetre, LangueAuPointDecimalEcritVirgulesEtPoints)
 {
     Banc b('.');
     FenetreFeuille* f = b.ouvrir(Fenetre::Prix);
@@ -137,7 +137,7 @@ TEST(ExportCsvFenetre, DecimalPointLocaleWritesCommasAndPoints)
     EXPECT_NE(tables->at("PRIX").cellule(0, "VENTE").texte.find('.'), std::string::npos);
 }
 
-TEST(ExportCsvFenetre, TheRealSaveDialogAddsCsvAndAsksBeforeReplacing)
+TEST(ExportCsvFenetre, LeVraiDialogueAjouteCsvEtDemandeAvantDeRemplacer)
 {
     const auto dialogue = DialoguesQt::preparerDialogueFichier(TitreExportCsv, FiltreCsv, "/tmp", true);
     EXPECT_EQ(dialogue->windowTitle(), QString("Exporter en CSV"));

@@ -60,7 +60,7 @@ struct Banc : BancFenetres {
     }
 };
 
-TEST(VueFenetre, ButtonsChangeTheView)
+TEST(VueFenetre, LesBoutonsChangentLaVue)
 {
     struct Cas {
         const char* nom;
@@ -88,7 +88,7 @@ TEST(VueFenetre, ButtonsChangeTheView)
     }
 }
 
-TEST(VueFenetre, ZoomKeepsAPositiveHeightAndResizeKeepsTheScale)
+TEST(VueFenetre, LeZoomGardeUneHauteurPositiveEtLeRedimensionnementGardeLEchelle)
 {
     VueFenetre v(1, 600);
     for (int i = 0; i < 23; ++i) EXPECT_TRUE(v.appliquer(BoutonVue::Plus));
@@ -105,7 +105,7 @@ TEST(VueFenetre, ZoomKeepsAPositiveHeightAndResizeKeepsTheScale)
     EXPECT_DOUBLE_EQ(w.ScaleHeight(), 18000);
 }
 
-TEST(FenetreFeuille, LoadCaptionLayoutAndMenus)
+TEST(FenetreFeuille, ChargementTitreDispositionEtMenus)
 {
     struct Cas {
         Fenetre fenetre;
@@ -209,7 +209,7 @@ TEST(FenetreFeuille, LoadCaptionLayoutAndMenus)
 
 // On a full-size screen no two controls of the button panel overlap, the
 // cutting plan's button included (page buttons counted, shown or not).
-TEST(FenetreFeuille, PanelControlsDoNotOverlap)
+TEST(FenetreFeuille, LesControlesDuPanneauNeSeChevauchentPas)
 {
     for (Fenetre fenetre : {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix,
                             Fenetre::PlanCoupe}) {
@@ -229,7 +229,7 @@ TEST(FenetreFeuille, PanelControlsDoNotOverlap)
     }
 }
 
-TEST(FenetreFeuille, ViewButtonsRedrawTheWindow)
+TEST(FenetreFeuille, LesBoutonsDeVueRedessinentLaFenetre)
 {
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Debit);
@@ -251,7 +251,7 @@ TEST(FenetreFeuille, ViewButtonsRedrawTheWindow)
     EXPECT_DOUBLE_EQ(f->vue().ScaleHeight(), 500);
 }
 
-TEST(FenetreFeuille, NavigationButtonsShowTheNextWindowAndCloseThisOne)
+TEST(FenetreFeuille, LesBoutonsDeNavigationMontrentLaFenetreSuivanteEtFermentCelleCi)
 {
     struct Cas {
         Fenetre depuis;
@@ -298,7 +298,7 @@ TEST(FenetreFeuille, NavigationButtonsShowTheNextWindowAndCloseThisOne)
     }
 }
 
-TEST(FenetreFeuille, QuitEndsTheProgramFromEverySheet)
+TEST(FenetreFeuille, QuitterTermineLeProgrammeDepuisChaqueFeuille)
 {
     for (Fenetre f : {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix, Fenetre::PlanCoupe}) {
         Banc b;
@@ -309,7 +309,7 @@ TEST(FenetreFeuille, QuitEndsTheProgramFromEverySheet)
     }
 }
 
-TEST(FenetreFeuille, TheCuttingAndHardwareSheetsLeaveThePerLineValues)
+TEST(FenetreFeuille, LesFeuillesDeDebitEtDeQuincaillerieLaissentLesValeursParLigne)
 {
     // The grouping writes its own lists: after either sheet and back home
     // the per-line results are still those of the fabrication calculation.
@@ -346,7 +346,7 @@ TEST(FenetreFeuille, TheCuttingAndHardwareSheetsLeaveThePerLineValues)
 // A failed calculation shows its message and the window does not open: no
 // page is drawn from values an earlier calculation left, and the user stays
 // on the window they came from.
-TEST(FenetreFeuille, CalculationErrorIsShownAndTheWindowDoesNotOpen)
+TEST(FenetreFeuille, UneErreurDeCalculEstMontreeEtLaFenetreNeSOuvrePas)
 {
     Banc b;
     fs::remove(cheminParamFab(b.etat.dossierUtilisateur));
@@ -361,7 +361,7 @@ TEST(FenetreFeuille, CalculationErrorIsShownAndTheWindowDoesNotOpen)
 // A sheet holding a line that cannot be computed is told as such, with the
 // line and the value at fault, never as a bad parameter file; no window
 // opens, so nothing is drawn. A fixed frame without leaf sections opens.
-TEST(FenetreFeuille, ImpossibleLineIsNamedAndTheWindowDoesNotOpen)
+TEST(FenetreFeuille, UneLigneImpossibleEstNommeeEtLaFenetreNeSOuvrePas)
 {
     for (const essai::FicheImpossible& c : essai::fichesImpossibles()) {
         SCOPED_TRACE(c.nom);
@@ -394,7 +394,7 @@ TEST(FenetreFeuille, ImpossibleLineIsNamedAndTheWindowDoesNotOpen)
 // The cutting plan's window needs the bars file too: a file that does not
 // read is named and the window does not open, from a sheet window or from
 // the home window; the sheets themselves still open.
-TEST(FenetreFeuille, PlanWithoutAValidBarsFileDoesNotOpen)
+TEST(FenetreFeuille, LePlanSansFichierDesBarresValideNeSOuvrePas)
 {
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Debit);
@@ -417,7 +417,7 @@ TEST(FenetreFeuille, PlanWithoutAValidBarsFileDoesNotOpen)
 
 // From the home window's Edition menu, the plan opens on the sheet in
 // memory, draws the plan's pages, and prints them all with Ctrl+P.
-TEST(FenetreFeuille, PlanFromTheHomeWindowShowsAndPrintsThePlan)
+TEST(FenetreFeuille, LePlanDepuisLAccueilMontreEtImprimeLePlan)
 {
     Banc b;
     b.ouvrir(Fenetre::Fabrication);
@@ -443,7 +443,7 @@ TEST(FenetreFeuille, PlanFromTheHomeWindowShowsAndPrintsThePlan)
     EXPECT_EQ(b.application->fenetre(Fenetre::PlanCoupe), nullptr);
 }
 
-TEST(FenetreFeuille, FailedNavigationKeepsTheWindowAndItsValues)
+TEST(FenetreFeuille, UneNavigationEchoueeGardeLaFenetreEtSesValeurs)
 {
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Fabrication);
@@ -461,7 +461,7 @@ TEST(FenetreFeuille, FailedNavigationKeepsTheWindowAndItsValues)
     }
 }
 
-TEST(FenetreFeuille, CancelledPrintClosesTheWindowAndPrintsNothing)
+TEST(FenetreFeuille, UneImpressionAnnuleeFermeLaFenetreEtNImprimeRien)
 {
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Quincaillerie);
@@ -476,7 +476,7 @@ TEST(FenetreFeuille, CancelledPrintClosesTheWindowAndPrintsNothing)
 
 // A printer that refuses the document is told, with its reason, and the
 // window closes as after any print; nothing is sent.
-TEST(FenetreFeuille, AFailedPrintIsToldThenTheWindowCloses)
+TEST(FenetreFeuille, UneImpressionEchoueeEstSignaleePuisLaFenetreSeFerme)
 {
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Quincaillerie);
@@ -492,7 +492,7 @@ TEST(FenetreFeuille, AFailedPrintIsToldThenTheWindowCloses)
     EXPECT_EQ(b.application->fenetre(Fenetre::Quincaillerie), nullptr);
 }
 
-TEST(FenetreFeuille, PrintDrawsThePageOnceWithoutFontReductionThenCloses)
+TEST(FenetreFeuille, LImpressionDessineLaPageUneFoisSansReductionDesPolicesPuisFerme)
 {
     // A small screen: the window reduces its fonts, the paper never does.
     Banc b(ecranDeBureau(0.8));
@@ -525,7 +525,7 @@ TEST(FenetreFeuille, PrintDrawsThePageOnceWithoutFontReductionThenCloses)
     EXPECT_EQ(f->dessinsEcran(), 1);
 }
 
-TEST(Application, TitleBarClosesOnlyThatWindow)
+TEST(Application, LaBarreDeTitreNeFermeQueCetteFenetre)
 {
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Prix);
@@ -552,7 +552,7 @@ TEST(Application, TitleBarClosesOnlyThatWindow)
 // A command that closes its own window, the home window having been closed
 // before: the program would be left running with no window to end it, so
 // the home window comes back.
-TEST(Application, ACommandClosingTheLastWindowBringsBackTheHomeWindow)
+TEST(Application, UneCommandeQuiFermeLaDerniereFenetreRameneLAccueil)
 {
     struct Cas {
         const char* nom;
@@ -598,7 +598,7 @@ void chargerFicheLongue(Etat& etat, int n)
     }
 }
 
-TEST(FenetreFeuille, OnePageSheetHasNoPageButtons)
+TEST(FenetreFeuille, UneFeuilleDUnePageNAPasDeBoutonsDePage)
 {
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Fabrication);
@@ -612,7 +612,7 @@ TEST(FenetreFeuille, OnePageSheetHasNoPageButtons)
     EXPECT_TRUE(f->findChild<QLabel*>("LbPage")->isHidden());
 }
 
-TEST(FenetreFeuille, PagesTurnWithButtonsAndKeysAndKeepTheView)
+TEST(FenetreFeuille, LesPagesTournentParBoutonsEtTouchesEtGardentLaVue)
 {
     Banc b;
     auto* f = b.ouvrirLongue(Fenetre::Fabrication);
@@ -652,7 +652,7 @@ TEST(FenetreFeuille, PagesTurnWithButtonsAndKeysAndKeepTheView)
     EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), 500);
 }
 
-TEST(VueFenetre, ScrollingStaysOnThePageAndComesBackToIt)
+TEST(VueFenetre, LeDefilementResteSurLaPageEtYRevient)
 {
     VueFenetre v(1, 600);
     v.defiler(-500);
@@ -673,7 +673,7 @@ TEST(VueFenetre, ScrollingStaysOnThePageAndComesBackToIt)
     EXPECT_DOUBLE_EQ(reduite.ScaleTop(), 0);
 }
 
-TEST(FenetreFeuille, WheelAndKeysScrollAsInADocumentViewer)
+TEST(FenetreFeuille, MoletteEtTouchesDefilentCommeDansUneVisionneuse)
 {
     Banc b;
     auto* f = b.ouvrirLongue(Fenetre::Fabrication);
@@ -709,7 +709,7 @@ TEST(FenetreFeuille, WheelAndKeysScrollAsInADocumentViewer)
     EXPECT_DOUBLE_EQ(f->vue().ScaleTop(), 0);
 }
 
-TEST(FenetreFeuille, PrintSendsEveryPageInOneJob)
+TEST(FenetreFeuille, LImpressionEnvoieToutesLesPagesEnUnTravail)
 {
     Banc b;
     auto* f = b.ouvrirLongue(Fenetre::Quincaillerie);
@@ -735,7 +735,7 @@ TEST(FenetreFeuille, PrintSendsEveryPageInOneJob)
 
 // On a small screen the page is wider than the part left of the button
 // panel: a scroll bar brings every column into view.
-TEST(FenetreFeuille, SmallScreenScrollsSidewaysToEveryColumn)
+TEST(FenetreFeuille, UnPetitEcranDefileLateralementJusquAChaqueColonne)
 {
     MetriquesEcran petit;
     petit.LargeurEcran = 800 * 15;
@@ -768,7 +768,7 @@ TEST(FenetreFeuille, SmallScreenScrollsSidewaysToEveryColumn)
     EXPECT_GT(sombres, 100);
 }
 
-TEST(FenetreFeuille, WideScreenNeedsNoSidewaysScroll)
+TEST(FenetreFeuille, UnEcranLargeNeDefilePasLateralement)
 {
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Prix);
@@ -781,7 +781,7 @@ TEST(FenetreFeuille, WideScreenNeedsNoSidewaysScroll)
 
 // Ctrl+Q in a sheet window quits through the unsaved-changes question:
 // Annuler keeps everything, Non quits.
-TEST(FenetreFeuille, CtrlQAsksAboutUnsavedChanges)
+TEST(FenetreFeuille, CtrlQDemandePourLesModificationsNonEnregistrees)
 {
     Banc b;
     bool fini = false;
@@ -808,7 +808,7 @@ TEST(FenetreFeuille, CtrlQAsksAboutUnsavedChanges)
 // Ctrl and the wheel zoom the page whole: both scales and the letters by
 // the same factor, the point under the mouse staying put; a fixed view
 // brings back the load's scales.
-TEST(FenetreFeuille, CtrlWheelZoomsKeepingProportionsAndLetters)
+TEST(FenetreFeuille, CtrlMoletteZoomeEnGardantProportionsEtLettres)
 {
     Banc b;
     auto* f = b.ouvrir(Fenetre::Fabrication);
@@ -849,7 +849,7 @@ TEST(FenetreFeuille, CtrlWheelZoomsKeepingProportionsAndLetters)
 
 // On a wide screen the ninth view spreads the page across the window, left
 // of the panel, with the proportions of the load.
-TEST(FenetreFeuille, WholeWidthViewFitsThePageToAWideWindow)
+TEST(FenetreFeuille, LaVuePleineLargeurAjusteLaPageAUneFenetreLarge)
 {
     MetriquesEcran large;
     large.LargeurEcran = 1920 * 15;

@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 
 const QString Programme = QStringLiteral(CADRAXIS_BIN_DIR "/cadraxis");
 
-TEST(LigneCommande, OptionsFileAndErrors)
+TEST(LigneCommande, OptionsFichierEtErreurs)
 {
     struct Cas {
         const char* nom;
@@ -94,7 +94,7 @@ Sortie executer(const QStringList& arguments, const QStringList& environnement =
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-TEST(LancementProgramme, VersionAndHelpPrintInFrenchWithoutADisplay)
+TEST(LancementProgramme, VersionEtAideEnFrancaisSansAffichage)
 {
     // The X11 platform with no display: the program would fail at once if it
     // started the toolkit's windowing.
@@ -115,7 +115,7 @@ TEST(LancementProgramme, VersionAndHelpPrintInFrenchWithoutADisplay)
 
 // A start without a display, or with one that does not answer, ends with
 // status 1 and says so in French, not with the toolkit's abort.
-TEST(LancementProgramme, WithoutADisplayTheStartEndsWithAFrenchSentence)
+TEST(LancementProgramme, SansAffichageLeDemarrageSeTermineParUnePhraseEnFrancais)
 {
     const QString dossier = QDir::temp().filePath(QStringLiteral("cadraxis_sans_ecran_%1").arg(QCoreApplication::applicationPid()));
     const QString conseil = QString::fromUtf8("CADRAXIS est un programme à fenêtres : lancez-le depuis une session graphique.\n");
@@ -169,7 +169,7 @@ struct BancInstance : ::testing::Test {
     }
 };
 
-TEST_F(BancInstance, ASecondStartHandsItsSheetOverAndEnds)
+TEST_F(BancInstance, UnSecondDemarrageTransmetSaFicheEtSeTermine)
 {
     const fs::path fiche = copieDemo("H8.FIC");
     // Given relative to the second start's working directory.
@@ -186,7 +186,7 @@ TEST_F(BancInstance, ASecondStartHandsItsSheetOverAndEnds)
     EXPECT_NE(banc.ouverte(Fenetre::Fabrication), nullptr);
 }
 
-TEST_F(BancInstance, AHandedSheetIsOpenedEvenWhileTheDemonstrationFlagIsSet)
+TEST_F(BancInstance, UneFicheTransmiseSOuvreMemeSousLeDrapeauDeDemonstration)
 {
     const fs::path fiche = copieDemo("Client.FIC");
     banc.etat.fiche.OuvrirDemo = 1;
@@ -194,7 +194,7 @@ TEST_F(BancInstance, AHandedSheetIsOpenedEvenWhileTheDemonstrationFlagIsSet)
     EXPECT_EQ(banc.etat.fiche.FichierEnCours, "Client.FIC");
 }
 
-TEST_F(BancInstance, WithoutASheetTheSecondStartOnlyBringsTheProgramForward)
+TEST_F(BancInstance, SansFicheLeSecondDemarrageNeFaitQueRamenerLeProgrammeDevant)
 {
     EXPECT_EQ(secondLancement({}).code, 0);
     EXPECT_EQ(banc.etat.fiche.FicheChargee, 0);
@@ -202,7 +202,7 @@ TEST_F(BancInstance, WithoutASheetTheSecondStartOnlyBringsTheProgramForward)
     EXPECT_TRUE(banc.dialogues.messages.empty());
 }
 
-TEST_F(BancInstance, UnsavedChangesAreAskedAboutFirst)
+TEST_F(BancInstance, LesModificationsNonEnregistreesSontDemandeesDAbord)
 {
     const fs::path fiche = copieDemo("H8.FIC");
     banc.etat.fiche.Clients = "tapé à la main";
@@ -218,7 +218,7 @@ TEST_F(BancInstance, UnsavedChangesAreAskedAboutFirst)
     EXPECT_EQ(banc.etat.fiche.FichierEnCours, "H8.FIC");
 }
 
-TEST_F(BancInstance, ABadSheetGetsTheOpenCommandsMessage)
+TEST_F(BancInstance, UneFicheIllisibleRecoitLeMessageDeLaCommandeOuvrir)
 {
     const fs::path fiche = banc.fiches() / "Abime.FIC";
     std::ofstream(fiche, std::ios::binary) << "pas une fiche\r\n";
@@ -238,7 +238,7 @@ TEST_F(BancInstance, ABadSheetGetsTheOpenCommandsMessage)
 // A sheet that is not there: a second start says so on standard error and
 // ends with status 1, handing nothing over; a first start says so in the
 // open command's box, naming the file.
-TEST_F(BancInstance, AMissingSheetIsToldByNameAndNothingIsHandedOver)
+TEST_F(BancInstance, UneFicheAbsenteEstNommeeEtRienNEstTransmis)
 {
     const fs::path absente = banc.fiches() / "Absente.FIC";
     const Sortie s = secondLancement({QString::fromStdString(absente.string())});
@@ -257,7 +257,7 @@ TEST_F(BancInstance, AMissingSheetIsToldByNameAndNothingIsHandedOver)
                                                    " » ne peut pas être lu : c'est un dossier.");
 }
 
-TEST_F(BancInstance, TheSheetWaitsForAnOpenDialogToClose)
+TEST_F(BancInstance, LaFicheAttendQuUnDialogueOuvertSeFerme)
 {
     const fs::path fiche = copieDemo("H8.FIC");
     QDialog dialogue(banc.application->accueil());
@@ -288,7 +288,7 @@ void envoyer(const std::string& socket, const std::string& octets)
 // The program's working folder is the sheets' folder, so that a relative
 // name would find its file there: a message names a file by its absolute
 // path only, whatever folder the running program happens to be in.
-TEST_F(BancInstance, AMessageThatIsNotAReadableFilePathIsIgnored)
+TEST_F(BancInstance, UnMessageQuiNEstPasUnCheminDeFichierLisibleEstIgnore)
 {
     const fs::path fiche = copieDemo("H8.FIC");
     const fs::path ancien = fs::current_path();
@@ -312,7 +312,7 @@ TEST_F(BancInstance, AMessageThatIsNotAReadableFilePathIsIgnored)
 // Another user's program may reach the socket (here its rights are opened
 // on purpose) but hands nothing over: the peer's user is checked on each
 // connection. Needs root, to send as another user.
-TEST_F(BancInstance, AMessageFromAnotherUserIsIgnored)
+TEST_F(BancInstance, UnMessageDUnAutreUtilisateurEstIgnore)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to send as another user";
     const uid_t autre = 65534;
@@ -349,7 +349,7 @@ TEST_F(BancInstance, AMessageFromAnotherUserIsIgnored)
     EXPECT_TRUE(demandes.wait(2000));
 }
 
-TEST(InstanceUnique, TheSocketIsTheUsersAlone)
+TEST(InstanceUnique, LaPriseEstALUtilisateurSeul)
 {
     QTemporaryDir d;
     InstanceUnique instance(d.path().toStdString());
@@ -391,7 +391,7 @@ bool repond(const QString& dossier)
     return false;
 }
 
-TEST(InstanceUnique, AStartAfterTheFirstWasKilledRunsNormally)
+TEST(InstanceUnique, UnDemarrageApresLaMortDuPremierSeDerouleNormalement)
 {
     QTemporaryDir d;
     auto premier = lancer(d.path());
@@ -409,7 +409,7 @@ TEST(InstanceUnique, AStartAfterTheFirstWasKilledRunsNormally)
 // A recovery file as a killed program leaves it: the next start asks about
 // it, and until the question is answered the file stays as it was (a
 // second crash loses nothing either).
-TEST(Recuperation, AStartWaitsForTheAnswerAndKeepsTheFile)
+TEST(Recuperation, UnDemarrageAttendLaReponseEtGardeLeFichier)
 {
     QTemporaryDir d;
     Recuperation r;
@@ -440,7 +440,7 @@ TEST(Recuperation, AStartWaitsForTheAnswerAndKeepsTheFile)
     EXPECT_EQ(*relue, r);
 }
 
-TEST(InstanceUnique, OfTwoStartsAtTheSameMomentExactlyOneRuns)
+TEST(InstanceUnique, DeDeuxDemarragesSimultanesUnSeulSeLance)
 {
     QTemporaryDir d;
     auto a = lancer(d.path());

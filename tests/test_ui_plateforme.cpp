@@ -30,7 +30,7 @@ namespace {
 
 const RectanglePixels Ecran1024{0, 0, 1024, 768};
 
-TEST(MesureEcran, TaskbarAtTheBottomOf1024x768)
+TEST(MesureEcran, BarreDesTachesEnBasDu1024x768)
 {
     const RectanglePixels zone = zoneAuDessusDeLaBarre({-2, 738, 1026, 770});
     const MetriquesEcran m = calculerMetriques(zone, Ecran1024, 15, 15);
@@ -45,7 +45,7 @@ TEST(MesureEcran, TaskbarAtTheBottomOf1024x768)
     EXPECT_EQ(calculerMetriques(zone0, Ecran1024, 15, 15).LargeurEcran, 15360);
 }
 
-TEST(MesureEcran, SizesUseRoundedTwipsPerPixelAndKeepThePlatformOnes)
+TEST(MesureEcran, LesTaillesPrennentLesTwipsParPixelArrondisEtGardentCellesDeLaPlateforme)
 {
     // 120 dots per inch: 12 twips per pixel; 1440/144 = 10; 1440/100 = 14.4 -> 14.
     const MetriquesEcran m = calculerMetriques({0, 0, 1000, 700}, {0, 0, 1000, 750}, 14.4, 12);
@@ -55,7 +55,7 @@ TEST(MesureEcran, SizesUseRoundedTwipsPerPixelAndKeepThePlatformOnes)
 }
 
 // 3840 pixels are 57600 twips, beyond 16 bits: the screen keeps its whole width.
-TEST(MesureEcran, ScreensWiderThan16BitTwipsKeepTheirWholeWidth)
+TEST(MesureEcran, LesEcransPlusLargesQue16BitsDeTwipsGardentTouteLeurLargeur)
 {
     const MetriquesEcran m = calculerMetriques({0, 0, 3840, 2100}, {0, 0, 3840, 2160}, 15, 15);
     EXPECT_EQ(m.LargeurEcran, 57600);
@@ -63,7 +63,7 @@ TEST(MesureEcran, ScreensWiderThan16BitTwipsKeepTheirWholeWidth)
     EXPECT_DOUBLE_EQ(m.EchelleX, 57600 / 15300.0);
 }
 
-TEST(MesureEcran, EmptyOrTinyUsableAreaFallsBackToTheWholeScreen)
+TEST(MesureEcran, UneSurfaceUtileVideOuMinusculeRevientALEcranEntier)
 {
     // A task bar on the top edge measured as a bottom one gives a height of 0.
     for (const RectanglePixels& zone : {zoneAuDessusDeLaBarre({0, 0, 1024, 30}), RectanglePixels{0, 0, 1024, 200}}) {
@@ -73,7 +73,7 @@ TEST(MesureEcran, EmptyOrTinyUsableAreaFallsBackToTheWholeScreen)
     }
 }
 
-TEST(MesureEcran, PrimaryScreenGivesUsableScales)
+TEST(MesureEcran, LEcranPrincipalDonneDesEchellesUtilisables)
 {
     const MetriquesEcran m = mesurerEcran();
     EXPECT_GT(m.EchelleX, 0);
@@ -81,7 +81,7 @@ TEST(MesureEcran, PrimaryScreenGivesUsableScales)
     EXPECT_GT(m.twipsParPixelX, 0);
 }
 
-TEST(DialoguesQt, FilterListBecomesQtNameFilters)
+TEST(DialoguesQt, LaListeDeFiltresDevientDesFiltresDeNomsQt)
 {
     EXPECT_EQ(DialoguesQt::filtresQt("Fiche Fenêtres (*.FIC)|*.FIC| Document texte (*.TXT)|*.TXT| Tous (*.*)|*.*|"),
               QStringList({QString::fromUtf8("Fiche Fenêtres (*.FIC)"), " Document texte (*.TXT)", " Tous (*.*)"}));
@@ -108,7 +108,7 @@ QSet<QString> nomsListes(QFileDialog& dialogue)
     return noms;
 }
 
-TEST(DialoguesQt, OpenDialogListsSheetFilesWhateverTheCase)
+TEST(DialoguesQt, LeDialogueOuvrirListeLesFichesQuelleQueSoitLaCasse)
 {
     QTemporaryDir rep;
     for (const char* nom : {"Demo01.fic", "x.fic", "GRAND.FIC", "notes.txt"}) {
@@ -152,7 +152,7 @@ QAbstractButton* boutonNomme(QMessageBox& boite, const QString& texte)
     return nullptr;
 }
 
-TEST(DialoguesQt, QuestionAnsweredOuiNonOrAnnuler)
+TEST(DialoguesQt, QuestionAvecReponseOuiNonOuAnnuler)
 {
     // The toolkit's texts in French, as the program sets them at start.
     appliquerLocaleUtilisateur();
@@ -189,7 +189,7 @@ TEST(DialoguesQt, QuestionAnsweredOuiNonOrAnnuler)
 // A name typed without extension takes ".FIC"; an existing file is replaced
 // only after the toolkit's question, and "Non" leaves it untouched and the
 // dialog open for another name.
-TEST(DialoguesQt, SaveDialogAddsTheExtensionAndAsksBeforeReplacing)
+TEST(DialoguesQt, LeDialogueEnregistrerAjouteLExtensionEtDemandeAvantDeRemplacer)
 {
     appliquerLocaleUtilisateur();
     QTemporaryDir rep;
@@ -252,7 +252,7 @@ TEST(DialoguesQt, SaveDialogAddsTheExtensionAndAsksBeforeReplacing)
 
 // The sheet saved again: its own file, proposed, is replaced without a
 // question; another existing file still asks.
-TEST(DialoguesQt, SaveDialogProposesTheSheetsFileAndReplacesItWithoutAQuestion)
+TEST(DialoguesQt, LeDialogueEnregistrerProposeLeFichierDeLaFicheEtLeRemplaceSansQuestion)
 {
     appliquerLocaleUtilisateur();
     QTemporaryDir rep;
@@ -300,7 +300,7 @@ TEST(DialoguesQt, SaveDialogProposesTheSheetsFileAndReplacesItWithoutAQuestion)
 }  // namespace
 }  // namespace cadraxis
 
-TEST(LocaleUtilisateur, ToolkitTextsAreFrenchAndTheSeparatorIsTheLocales)
+TEST(LocaleUtilisateur, LesTextesDeQtSontEnFrancaisEtLeSeparateurEstCeluiDeLaLangue)
 {
     // The tests run with LANG=fr_FR.UTF-8: a decimal comma.
     EXPECT_EQ(cadraxis::appliquerLocaleUtilisateur(), ',');
