@@ -123,7 +123,7 @@ public:
     void Nouveau() override
     {
         journal.push_back("Nouveau");
-        cadraxis::Nouveau(etat().fiche);
+        cadraxis::Nouveau(etat());
         document().reinitialiser();
     }
     void fin() override { journal.push_back("fin"); }

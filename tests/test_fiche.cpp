@@ -113,8 +113,6 @@ TEST(Fiche, Nouveau)
     f.DateFab = "1/1/2026";
     f.FichierEnCours = "a.FIC";
     f.FicheChargee = f.OuvrirDemo = 1;
-    f.NbOuvertures = 4;
-    f.NbVantaux = 7;
     f.Lignes[1].Desig = "gardée";
     Nouveau(f);
     EXPECT_EQ(f.NbLignes, 0);
@@ -124,8 +122,6 @@ TEST(Fiche, Nouveau)
     EXPECT_EQ(f.FichierEnCours, "");
     EXPECT_EQ(f.FicheChargee, 0);
     EXPECT_EQ(f.OuvrirDemo, 0);
-    EXPECT_EQ(f.NbOuvertures, 0);
-    EXPECT_EQ(f.NbVantaux, 0);
     EXPECT_EQ(f.Lignes[1].Desig, "gardée");  // line slots are not cleared
 }
 

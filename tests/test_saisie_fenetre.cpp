@@ -697,7 +697,7 @@ TEST_F(FenetreSaisie, EnregistrementEcritCalculeEtRevientALAccueil)
 
     // The calculation ran, the home window was refreshed and brought to the
     // front; the entry window stays open with its grid.
-    EXPECT_GT(fiche().NbOuvertures, 0);
+    EXPECT_GT(banc.etat.fabrication.NbOuvertures, 0);
     EXPECT_EQ(nav.journal, (std::vector<std::string>{"Menuaccueil", "afficher Accueil"}));
     EXPECT_EQ(nav.fenetre(Fenetre::CreerFiche), &w);
     EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "CR SPECIALE"}));
@@ -1161,7 +1161,7 @@ TEST_F(SaisieDansLApplication, CreationPuisEnregistrementRevientALAccueilSansFer
     // The summary took the calculation's counts.
     auto* nbouv = application->fenetre(Fenetre::Accueil)->findChild<QLabel*>("LbNbouv");
     ASSERT_NE(nbouv, nullptr);
-    EXPECT_EQ(nbouv->text(), QString::number(etat.fiche.NbOuvertures));
+    EXPECT_EQ(nbouv->text(), QString::number(etat.fabrication.NbOuvertures));
     EXPECT_NE(nbouv->text(), "0");
     // ...and names the file just written, as the entry window does.
     EXPECT_EQ(application->fenetre(Fenetre::Accueil)->findChild<QLabel*>("LbFichier")->text(), "A.FIC");

@@ -225,9 +225,9 @@ TEST(Ouverture, OpenShowsTheFabricationSheetAndTheSummary)
     // The summary took the counts of the fabrication window's calculation.
     EXPECT_EQ(b.texte("LbFichier"), "Essai.FIC");
     EXPECT_EQ(b.texte("LbEssence"), "NIANGON");
-    EXPECT_GT(b.etat.fiche.NbOuvertures, 0);
-    EXPECT_EQ(b.texte("LbNbouv"), std::to_string(b.etat.fiche.NbOuvertures));
-    EXPECT_EQ(b.texte("LbNbvant"), std::to_string(b.etat.fiche.NbVantaux));
+    EXPECT_GT(b.etat.fabrication.NbOuvertures, 0);
+    EXPECT_EQ(b.texte("LbNbouv"), std::to_string(b.etat.fabrication.NbOuvertures));
+    EXPECT_EQ(b.texte("LbNbvant"), std::to_string(b.etat.fabrication.NbVantaux));
     for (const char* item : ItemsEdition) EXPECT_TRUE(b.controle<QAction>(&b.accueil(), item)->isEnabled());
 }
 

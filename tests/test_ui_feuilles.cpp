@@ -315,11 +315,11 @@ TEST(FenetreFeuille, TheCuttingAndHardwareSheetsLeaveThePerLineValues)
     // the per-line results are still those of the fabrication calculation.
     Banc b;
     b.ouvrir(Fenetre::Fabrication);
-    const TableResultats parLigne = b.etat.resultats;
+    const TableResultats parLigne = b.etat.fabrication.lignes;
     const int n = b.etat.fiche.NbLignes;
     auto memes = [&] {
         for (int i = 1; i <= n; ++i)
-            if (b.etat.resultats[i].DebBAT != parLigne[i].DebBAT || b.etat.resultats[i].NbBAT != parLigne[i].NbBAT)
+            if (b.etat.fabrication.lignes[i].DebBAT != parLigne[i].DebBAT || b.etat.fabrication.lignes[i].NbBAT != parLigne[i].NbBAT)
                 return false;
         return true;
     };
@@ -448,7 +448,7 @@ TEST(FenetreFeuille, FailedNavigationKeepsTheWindowAndItsValues)
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Fabrication);
     ASSERT_NE(f, nullptr);
-    const TableResultats avant = b.etat.resultats;
+    const TableResultats avant = b.etat.fabrication.lignes;
     // A price file that does not read: the cost sheet cannot be computed.
     fs::remove(cheminParamPrix(b.etat.dossierUtilisateur));
     b.cliquer(f, "CmdFichePrix");
@@ -456,8 +456,8 @@ TEST(FenetreFeuille, FailedNavigationKeepsTheWindowAndItsValues)
     EXPECT_EQ(b.application->fenetre(Fenetre::Prix), nullptr);
     EXPECT_EQ(b.feuille(Fenetre::Fabrication), f);
     for (int i = 1; i <= b.etat.fiche.NbLignes; ++i) {
-        EXPECT_EQ(b.etat.resultats[i].LongBAT, avant[i].LongBAT) << i;
-        EXPECT_EQ(b.etat.resultats[i].ArasTO, avant[i].ArasTO) << i;
+        EXPECT_EQ(b.etat.fabrication.lignes[i].LongBAT, avant[i].LongBAT) << i;
+        EXPECT_EQ(b.etat.fabrication.lignes[i].ArasTO, avant[i].ArasTO) << i;
     }
 }
 

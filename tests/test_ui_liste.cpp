@@ -381,7 +381,7 @@ TEST(PlanFichesAccueil, BoutonEtMenuDeLAccueil)
     ASSERT_TRUE(LitFiche(demo, d));
     int ouvertures = 0;
     for (int i = 1; i <= d.NbLignes; ++i) ouvertures += d.Lignes[i].Qu;
-    EXPECT_EQ(plan->etat().fiche.NbOuvertures, 2 * ouvertures);
+    EXPECT_EQ(plan->etat().fabrication.NbOuvertures, 2 * ouvertures);
 
     item->trigger();  // cancelled
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

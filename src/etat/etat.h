@@ -34,9 +34,10 @@ struct Etat {
     Fiche fiche;
     ParamFab paramFab;
     ParamPrix paramPrix;
-    TableResultats resultats{};  // per line, as CalculFabrication and CalculPrix leave them
-    ResultatsDebit debit;        // the grouped lists of CalculDebit
-    TotauxPrix totaux;
+    // The results of the last calculations that succeeded on the sheet.
+    ResultatsFabrication fabrication;  // of CalculFabrication
+    ResultatsDebit debit;              // the grouped lists of CalculDebit
+    ResultatsPrix prix;                // of CalculPrix
     ParamBarres paramBarres;  // read for the cutting plan only
     PlanCoupe planCoupe;      // the cutting plan of the stock bars
     std::optional<PiedListe> liste;  // a free list's plan: its own information block
@@ -76,6 +77,10 @@ inline const char* titreErreurCalcul(TypeErreur type)
         return TitreErreurCalcul;
     }
 }
+
+// A new sheet: the sheet and its working state reset (Nouveau of the
+// sheet), and the totals of its fabrication at 0.
+void Nouveau(Etat& etat);
 
 // Reads both parameter files of the user's folder into the state,
 // as every calculation of a sheet needs them afresh. On failure the error

@@ -11,8 +11,6 @@ void Nouveau(Fiche& fiche)
     fiche.FichierEnCours.clear();
     fiche.CheminFichier.clear();
     fiche.Modifiee = false;
-    fiche.NbOuvertures = 0;
-    fiche.NbVantaux = 0;
     fiche.FicheChargee = 0;
     fiche.OuvrirDemo = 0;
 }

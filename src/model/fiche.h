@@ -57,8 +57,6 @@ struct Fiche {
     bool Modifiee = false;           // changes (in the sheet or the entry grid) that are not in its file
     std::int16_t FicheChargee = 0;   // 1: the lines came from a file; the entry grid shows them
     std::int16_t OuvrirDemo = 0;     // 1: every open command reads the demonstration sheet
-    std::int16_t NbOuvertures = 0;   // openings of the sheet, set by CalculFabrication
-    std::int16_t NbVantaux = 0;      // leaves of the sheet, set by CalculFabrication
 };
 
 // Reset of the sheet and its working state; line slots are left alone.

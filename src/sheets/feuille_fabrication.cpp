@@ -28,7 +28,7 @@ ContenuFabrication contenuFabrication(const Etat& etat)
     ContenuFabrication c;
     for (int i = 1; i <= n; ++i) {
         const LigneFiche& l = etat.fiche.Lignes[i];
-        const ResultatLigne& r = etat.resultats[i];
+        const ResultatLigne& r = etat.fabrication.lignes[i];
         const ProprietesType type = proprietesType(l.TypeOuv);
         LigneFabrication f;
         f.type = l.Desig;
@@ -47,11 +47,11 @@ ContenuFabrication contenuFabrication(const Etat& etat)
         f.to = {l.LgTO, l.LgTO != pf.sw4};
         f.emb = {type.aUnEmbreve() ? std::optional(l.LgEMB) : std::nullopt, l.LgEMB != pf.sw5};
 
-        if (r.LongBAT != 0) f.battant = CompteEntier{r.NbBATFab, r.LongBAT};
-        f.montantDormant = {r.NbMDFab, r.ArasMD};
+        if (r.LongBAT != 0) f.battant = CompteEntier{r.NbBAT, r.LongBAT};
+        f.montantDormant = {r.NbMD, r.ArasMD};
         if (r.LongEMB != 0) f.embreve = CompteEntier{l.Qu, r.LongEMB};
-        if (r.ArasTO != 0) f.traverseOuvrant = CompteReel{r.NbTOFab, r.ArasTO + 2.0 * pf.rw7};
-        if (r.NbPIL != 0) f.pil = r.NbPILFab;
+        if (r.ArasTO != 0) f.traverseOuvrant = CompteReel{r.NbTO, r.ArasTO + 2.0 * pf.rw7};
+        if (r.NbPIL != 0) f.pil = r.NbPIL;
         f.vitrage = {r.NbVitrages, r.HtVitrage + pf.CorrectVitrw, r.LgVitrage + pf.CorrectVitrLgw};
         c.lignes.push_back(std::move(f));
     }
@@ -181,8 +181,8 @@ int dessinerFicheFabrication(const Etat& etat, const Sortie& sortie, int total)
         }
         const LigneFabrication& l = contenu.lignes[i - 1];
         // Placed by the counts and lengths of the calculation, before the
-        // sheet's copies and corrections.
-        const ResultatLigne& r = etat.resultats[i];
+        // sheet's corrections.
+        const ResultatLigne& r = etat.fabrication.lignes[i];
         const double yt = y + 50;
         grilleTable2(y, y + 300);
 

@@ -96,11 +96,11 @@ Resultat<Etat> preparerPlanFiches(const std::filesystem::path& dossierUtilisateu
     long ouvertures = 0, vantaux = 0;
     for (const Etat& e : etats) {
         if (e.fiche.Essence != r.fiche.Essence) r.fiche.Essence.clear();
-        ouvertures += e.fiche.NbOuvertures;
-        vantaux += e.fiche.NbVantaux;
+        ouvertures += e.fabrication.NbOuvertures;
+        vantaux += e.fabrication.NbVantaux;
     }
-    r.fiche.NbOuvertures = static_cast<std::int16_t>(std::min(ouvertures, 32767L));
-    r.fiche.NbVantaux = static_cast<std::int16_t>(std::min(vantaux, 32767L));
+    r.fabrication.NbOuvertures = static_cast<std::int16_t>(std::min(ouvertures, 32767L));
+    r.fabrication.NbVantaux = static_cast<std::int16_t>(std::min(vantaux, 32767L));
     for (const Etat& e : etats)
         for (int i = 1; i <= std::min<int>(e.fiche.NbLignes, MaxLignes); ++i)
             r.designationsFiches[e.fiche.FichierEnCours + " L" + std::to_string(i)] =

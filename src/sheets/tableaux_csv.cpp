@@ -53,8 +53,8 @@ void informations(EcrivainCsv& e, const Etat& etat)
     e.texte(f.Essence);
     e.texte(f.DateFab);
     e.texte(f.FichierEnCours);
-    e.entier(f.NbOuvertures);
-    e.entier(f.NbVantaux);
+    e.entier(etat.fabrication.NbOuvertures);
+    e.entier(etat.fabrication.NbVantaux);
     e.texte(etat.paramFab.Entreprisew);
     e.texte(etat.paramFab.Telw);
     e.finLigne();

@@ -55,12 +55,12 @@ bool lire(Navigation& nav, Commande commande, const std::filesystem::path& donne
         // it asks where.
         lue.CheminFichier = demo ? std::string() : chemin.string();
         lue.Modifiee = false;
-        // Not computed yet: the summary names the file with no count until
-        // its calculation gives them.
-        lue.NbOuvertures = 0;
-        lue.NbVantaux = 0;
         fermerFenetresDeLaFiche(nav);
         fiche = std::move(lue);
+        // Not computed yet: the summary names the file with no count until
+        // its calculation gives them.
+        etat.fabrication.NbOuvertures = 0;
+        etat.fabrication.NbVantaux = 0;
         nav.document().charger(fiche);
         nav.Menuaccueil();
         return true;
