@@ -188,7 +188,7 @@ struct BancFenetres {
     // given sheet window.
     FenetreFeuille* ouvrirDemo(Fenetre f)
     {
-        etat.fiche.OuvrirDemo = 1;
+        etat.ouvrirDemo = true;
         application->accueil()->findChild<QPushButton*>("CmdOuvrirfiche")->click();
         if (f != Fenetre::Fabrication) {
             application->fermer(Fenetre::Fabrication);

@@ -21,7 +21,7 @@ Etat etatCadre()
     e.fiche.Clients = "";
     e.fiche.Essence = "NIANGON";
     e.fiche.DateFab = "12/03/2024";
-    e.fiche.FichierEnCours = "CHANTIER.FIC";
+    e.fichierEnCours = "CHANTIER.FIC";
     return e;
 }
 

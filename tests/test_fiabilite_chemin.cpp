@@ -89,7 +89,7 @@ Etat etatLivre()
 {
     Etat e;
     e.dossierUtilisateur = CADRAXIS_DATA_DIR;
-    e.fiche.FichierEnCours = "ESSAI.FIC";
+    e.fichierEnCours = "ESSAI.FIC";
     return e;
 }
 

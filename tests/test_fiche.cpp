@@ -111,17 +111,12 @@ TEST(Fiche, Nouveau)
     f.Clients = "X";
     f.Essence = "SIPO";
     f.DateFab = "1/1/2026";
-    f.FichierEnCours = "a.FIC";
-    f.FicheChargee = f.OuvrirDemo = 1;
     f.Lignes[1].Desig = "gardée";
     Nouveau(f);
     EXPECT_EQ(f.NbLignes, 0);
     EXPECT_EQ(f.Essence, "PPPP");
     EXPECT_EQ(f.Clients, "");
     EXPECT_EQ(f.DateFab, "");
-    EXPECT_EQ(f.FichierEnCours, "");
-    EXPECT_EQ(f.FicheChargee, 0);
-    EXPECT_EQ(f.OuvrirDemo, 0);
     EXPECT_EQ(f.Lignes[1].Desig, "gardée");  // line slots are not cleared
 }
 

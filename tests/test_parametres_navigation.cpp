@@ -94,7 +94,7 @@ TEST_F(Programme, UneEssenceCliqueeChangeLaFicheDesCouts)
 {
     ASSERT_TRUE(LitFiche(fs::path(CADRAXIS_DATA_DIR) / "Fiches" / "Demo01.fic", etat.fiche));
     ASSERT_NE(etat.fiche.Essence, "CHENE");
-    application->document().charger(etat.fiche);
+    application->document().charger(etat.fiche, etat.fichierEnCours, {});
     const std::string parametres = octets(etat.dossierUtilisateur / "Config" / "ParamQVM.cfg");
 
     QWidget* config = application->afficher(Fenetre::Config);

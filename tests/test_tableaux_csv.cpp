@@ -122,7 +122,7 @@ Etat etatFabrication()
     f.Clients = "Dupont; \"Le Grand\"\r\nMâcon";
     f.Essence = "CHÊNE";
     f.DateFab = "13/12/2026";
-    f.FichierEnCours = "ESSAI.FIC";
+    etat.fichierEnCours = "ESSAI.FIC";
     etat.fabrication.NbOuvertures = 4;
     etat.fabrication.NbVantaux = 5;
     f.Lignes[1] = {"PF-1V D", "PF1V", 2, 2150, 900, 1, "=1+1", 68, 58, 58, 58, 58, 40};

@@ -36,14 +36,14 @@ void chargerFicheLongue(Etat& etat, int n);
 struct Banc : BancFenetres {
     explicit Banc(const MetriquesEcran& metriques = ecranDeBureau()) : BancFenetres(metriques)
     {
-        etat.fiche.OuvrirDemo = 1;
+        etat.ouvrirDemo = true;
     }
     FenetreFeuille* ouvrir(Fenetre f) { return ouvrirDemo(f); }
     // The sheet window of a 50-line sheet, on several pages.
     FenetreFeuille* ouvrirLongue(Fenetre f)
     {
         chargerFicheLongue(etat, 50);
-        application->document().charger(etat.fiche);
+        application->document().charger(etat.fiche, etat.fichierEnCours, {});
         return dynamic_cast<FenetreFeuille*>(application->afficher(f));
     }
     void cliquer(QWidget* fenetre, const char* nom)
@@ -367,7 +367,7 @@ TEST(FenetreFeuille, ImpossibleLineIsNamedAndTheWindowDoesNotOpen)
         SCOPED_TRACE(c.nom);
         Banc b;
         b.etat.fiche = essai::ficheImpossible(c);
-        b.application->document().charger(b.etat.fiche);
+        b.application->document().charger(b.etat.fiche, b.etat.fichierEnCours, {});
         QWidget* w = b.application->afficher(Fenetre::Prix);
         if (!c.cause) {
             EXPECT_NE(w, nullptr);
@@ -588,8 +588,8 @@ void chargerFicheLongue(Etat& etat, int n)
 {
     static const char* const codes[] = {"CR2V", "PF2V", "CH1V", "PF1V", "CR3V", "PF3V", "CH1B", "FIXE", "CR3F", "PF3F"};
     etat.fiche.NbLignes = static_cast<std::int16_t>(n);
-    etat.fiche.FicheChargee = 1;
-    etat.fiche.FichierEnCours = "LONGUE.FIC";
+    etat.ficheChargee = true;
+    etat.fichierEnCours = "LONGUE.FIC";
     for (int i = 1; i <= n; ++i) {
         const std::string code = codes[(i - 1) % 10];
         const bool pf = code.starts_with("PF");

@@ -206,7 +206,7 @@ TEST_F(FenetreListeEssai, PlanDeLaListeEtChutesRemisesEnStock)
 TEST_F(FenetreListeEssai, PlanDeLaFicheMetAJourLeFichierDesBarres)
 {
     remplirFicheLongue(banc.etat.fiche, 10);
-    nav.document().charger(banc.etat.fiche);
+    nav.document().charger(banc.etat.fiche, banc.etat.fichierEnCours, {});
     const fs::path fichier = app / "Config" / "Barres.cfg";
     ParamBarres avant;
     ASSERT_TRUE(LitParamBarres(fichier, avant));
@@ -249,7 +249,7 @@ TEST_F(FenetreListeEssai, PlanDeLaFicheMetAJourLeFichierDesBarres)
 TEST_F(FenetreListeEssai, FenetreDesBarresOuverteAuMomentDeLaMiseAJour)
 {
     remplirFicheLongue(banc.etat.fiche, 10);
-    nav.document().charger(banc.etat.fiche);
+    nav.document().charger(banc.etat.fiche, banc.etat.fichierEnCours, {});
     const fs::path fichier = app / "Config" / "Barres.cfg";
     std::unique_ptr<FenetreFeuille> plan = FenetreFeuille::ouvrir(nav, Feuille::PlanCoupe);
     ASSERT_NE(plan, nullptr);

@@ -28,6 +28,9 @@ std::filesystem::path cheminParamBarres(const std::filesystem::path& app)
 void Nouveau(Etat& etat)
 {
     Nouveau(etat.fiche);
+    etat.fichierEnCours.clear();
+    etat.ficheChargee = false;
+    etat.ouvrirDemo = false;
     etat.fabrication.NbOuvertures = 0;
     etat.fabrication.NbVantaux = 0;
 }

@@ -207,7 +207,7 @@ void dessinerCadre(const Sortie& sortie, const Etat& etat, const std::string& ti
         texte(170, 14545, "CLIENT : " + f.Clients);
         texte(4900, 14545, "ESSENCE : " + f.Essence);
         texte(7360, 14155, "LE : " + f.DateFab);
-        texte(7360, 14545, "Réf : " + f.FichierEnCours);
+        texte(7360, 14545, "Réf : " + etat.fichierEnCours);
     }
     if (numero.k > 0) {
         police(10, false, true);

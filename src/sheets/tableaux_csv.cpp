@@ -52,7 +52,7 @@ void informations(EcrivainCsv& e, const Etat& etat)
     e.texte(f.Clients);
     e.texte(f.Essence);
     e.texte(f.DateFab);
-    e.texte(f.FichierEnCours);
+    e.texte(etat.fichierEnCours);
     e.entier(etat.fabrication.NbOuvertures);
     e.entier(etat.fabrication.NbVantaux);
     e.texte(etat.paramFab.Entreprisew);

@@ -299,9 +299,10 @@ void Accueil::construireDecor()
 void Accueil::Menuaccueil()
 {
     const Fiche& f = nav_.etat().fiche;
+    const std::string& fichier = nav_.etat().fichierEnCours;
     const ResultatsFabrication& fab = nav_.etat().fabrication;
     activerEdition();
-    afficherResume(f.FichierEnCours.empty() ? " AUCUN" : f.FichierEnCours, f.Essence, f.Clients,
+    afficherResume(fichier.empty() ? " AUCUN" : fichier, f.Essence, f.Clients,
                    std::to_string(fab.NbOuvertures), std::to_string(fab.NbVantaux), f.DateFab);
 }
 
