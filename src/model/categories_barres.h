@@ -88,10 +88,10 @@ constexpr std::optional<int> indexCategorieBarres(std::string_view code)
 inline constexpr std::array<std::string_view, NbCategoriesBarres> OrdreHistoriqueVolumes{
     "MD", "TD", "PIL", "PA", "BAT", "EMB", "TO", "FM", "FH", "FB"};
 // The pieces of a fabrication row: its "Nb…" keys, then its "Deb…" keys.
-// "PAN", the French-door panels, is no bar category and stands among them.
-inline constexpr std::string_view CodePanneaux = "PAN";
-inline constexpr std::array<std::string_view, NbCategoriesBarres + 1> OrdreHistoriquePieces{
-    "MD", "TD", "BAT", "PIL", "EMB", "PA", "TO", CodePanneaux, "FM", "FH", "FB"};
+// The French-door panels ("PAN"), no bar category, stand among them: their
+// count before the furrings' counts, their width after every length.
+inline constexpr std::array<std::string_view, NbCategoriesBarres> OrdreHistoriquePieces{
+    "MD", "TD", "BAT", "PIL", "EMB", "PA", "TO", "FM", "FH", "FB"};
 
 // Index in CategoriesBarres of each code of a historical order, checked when
 // compiling (a code that names no category stops the build).

@@ -162,7 +162,8 @@ constexpr ChampEntier FabEntiersQuincaillerie[] = {
     {"NbPILFab", &ResultatLigne::NbPIL}};
 
 // The pieces of a row in the historical order: the counts "Nb…", then the
-// cutting lengths "Deb…", then "NbVitrages".
+// cutting lengths "Deb…" (each with the panels' where that order puts
+// them), then "NbVitrages".
 struct ChampPiece {
     std::string nom;
     std::int16_t ResultatLigne::*champ;
@@ -171,15 +172,18 @@ const std::vector<ChampPiece>& fabEntiersPieces()
 {
     static const std::vector<ChampPiece> champs = [] {
         std::vector<ChampPiece> r;
-        for (bool nombre : {true, false})
-            for (std::string_view code : OrdreHistoriquePieces) {
-                std::int16_t ResultatLigne::*champ = nombre ? &ResultatLigne::NbPAN : &ResultatLigne::DebPAN;
-                if (code != CodePanneaux) {
-                    const CategorieBarres& c = CategoriesBarres[*indexCategorieBarres(code)];
-                    champ = nombre ? c.nombre : c.longueur;
-                }
-                r.push_back({(nombre ? "Nb" : "Deb") + std::string(code), champ});
+        bool panneaux = false;
+        for (std::string_view code : OrdreHistoriquePieces) {
+            const CategorieBarres& c = CategoriesBarres[*indexCategorieBarres(code)];
+            if (c.fourrure && !panneaux) {
+                r.push_back({"NbPAN", &ResultatLigne::NbPAN});
+                panneaux = true;
             }
+            r.push_back({"Nb" + std::string(code), c.nombre});
+        }
+        for (std::string_view code : OrdreHistoriquePieces)
+            r.push_back({"Deb" + std::string(code), CategoriesBarres[*indexCategorieBarres(code)].longueur});
+        r.push_back({"DebPAN", &ResultatLigne::DebPAN});
         r.push_back({"NbVitrages", &ResultatLigne::NbVitrages});
         return r;
     }();
