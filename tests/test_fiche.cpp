@@ -1,3 +1,4 @@
+#include "etat/etat.h"
 #include "model/enregistrements.h"
 #include "model/fiche.h"
 #include "model/fichier_fiche.h"
@@ -118,6 +119,25 @@ TEST(Fiche, Nouveau)
     EXPECT_EQ(f.Clients, "");
     EXPECT_EQ(f.DateFab, "");
     EXPECT_EQ(f.Lignes[1].Desig, "gardée");  // line slots are not cleared
+}
+
+// A new sheet in the state: its working state and its counts go with it.
+TEST(Fiche, NouveauDansLEtat)
+{
+    Etat e;
+    e.fiche.NbLignes = 3;
+    e.fichierEnCours = "a.FIC";
+    e.ficheChargee = e.ouvrirDemo = true;
+    e.fabrication.NbOuvertures = 4;
+    e.fabrication.NbVantaux = 7;
+    Nouveau(e);
+    EXPECT_EQ(e.fiche.NbLignes, 0);
+    EXPECT_EQ(e.fiche.Essence, "PPPP");
+    EXPECT_EQ(e.fichierEnCours, "");
+    EXPECT_FALSE(e.ficheChargee);
+    EXPECT_FALSE(e.ouvrirDemo);
+    EXPECT_EQ(e.fabrication.NbOuvertures, 0);
+    EXPECT_EQ(e.fabrication.NbVantaux, 0);
 }
 
 TEST(FichierFiche, ExempleDUneLigne)
