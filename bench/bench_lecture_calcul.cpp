@@ -67,7 +67,7 @@ void calculs(benchmark::State& state)
     for (auto _ : state) {
         const bool ok = Fabrication(etat) && CalculPrix(etat) && CalculDebit(etat);
         if (!ok) state.SkipWithError("calcul impossible");
-        benchmark::DoNotOptimize(etat.resultats);
+        benchmark::DoNotOptimize(etat.fabrication);
         benchmark::ClobberMemory();
     }
 }

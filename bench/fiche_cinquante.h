@@ -61,8 +61,8 @@ public:
         Etat e;
         e.dossierUtilisateur = racine_;
         if (!LitFiche(fiche_, e.fiche)) throw std::runtime_error("fiche de 50 lignes illisible");
-        e.fiche.FichierEnCours = fiche_.filename().string();
-        e.fiche.FicheChargee = 1;
+        e.fichierEnCours = fiche_.filename().string();
+        e.ficheChargee = true;
         return e;
     }
 

@@ -219,8 +219,8 @@ std::string verifierCheminComplet(std::string_view octets)
     // A sheet that does not read is refused by the open command: nothing is
     // computed or drawn.
     if (!LitFicheOctets(std::string(parties[0]), etat.fiche)) return {};
-    etat.fiche.FicheChargee = 1;
-    etat.fiche.FichierEnCours = "ESSAI.FIC";
+    etat.ficheChargee = true;
+    etat.fichierEnCours = "ESSAI.FIC";
 
     // Each sheet window prepares its sheet at load and draws it only when
     // the preparation succeeded; a failure is told to the user instead.

@@ -124,7 +124,7 @@ public:
     void Nouveau() override
     {
         journal.push_back("Nouveau");
-        cadraxis::Nouveau(etat().fiche);
+        cadraxis::Nouveau(etat());
         document().reinitialiser();
     }
     void fin() override { journal.push_back("fin"); }
@@ -193,7 +193,7 @@ struct BancFenetres {
     // given sheet window.
     FenetreFeuille* ouvrirDemo(Fenetre f)
     {
-        etat.fiche.OuvrirDemo = 1;
+        etat.ouvrirDemo = true;
         application->accueil()->findChild<QPushButton*>("CmdOuvrirfiche")->click();
         if (f != Fenetre::Fabrication) {
             application->fermer(Fenetre::Fabrication);

@@ -29,8 +29,8 @@ Etat etatAvec(Champ cle, const std::vector<int>& cles, Champ compagnon, const st
     Etat etat;
     etat.fiche.NbLignes = static_cast<std::int16_t>(cles.size());
     for (std::size_t i = 0; i < cles.size(); ++i) {
-        etat.resultats[i + 1].*cle = static_cast<std::int16_t>(cles[i]);
-        etat.resultats[i + 1].*compagnon = static_cast<std::int16_t>(compagnons[i]);
+        etat.fabrication.lignes[i + 1].*cle = static_cast<std::int16_t>(cles[i]);
+        etat.fabrication.lignes[i + 1].*compagnon = static_cast<std::int16_t>(compagnons[i]);
     }
     return etat;
 }
@@ -42,8 +42,8 @@ std::vector<int> colonne(const Etat& etat, Champ champ)
     const ResultatsDebit& d = etat.debit;
     const std::pair<const ListeDebit*, std::array<Champ, 2>> listes[] = {
         {&d.panneaux, {&ResultatLigne::DebPAN, &ResultatLigne::NbPAN}},
-        {&d.cremones, {&ResultatLigne::CremGroupe, &ResultatLigne::NbCrem}},
-        {&d.prolongateurs, {&ResultatLigne::ProlGroupe, &ResultatLigne::NbProl}},
+        {&d.cremones, {&ResultatLigne::Crem, &ResultatLigne::NbCrem}},
+        {&d.prolongateurs, {&ResultatLigne::Prol, &ResultatLigne::NbProl}},
         {&d.hauteurs, {&ResultatLigne::HtOuvrant, &ResultatLigne::LongMD}},
     };
     const ListeDebit* liste = nullptr;
@@ -71,9 +71,9 @@ TEST(Debit, ListesDeReference)
     EXPECT_EQ(colonne(etat, &ResultatLigne::NbMD), (V{0, 0, 2, 6, 2, 2}));
 
     // Extension rods: a fixed frame's size 0 keeps its count in a row.
-    etat = etatAvec(&ResultatLigne::ProlGroupe, {620, 0, 370}, &ResultatLigne::NbProl, {1, 2, 1});
+    etat = etatAvec(&ResultatLigne::Prol, {620, 0, 370}, &ResultatLigne::NbProl, {1, 2, 1});
     ASSERT_TRUE(CalculDebit(etat));
-    EXPECT_EQ(colonne(etat, &ResultatLigne::ProlGroupe), (V{0, 0, 370, 620}));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::Prol), (V{0, 0, 370, 620}));
     EXPECT_EQ(colonne(etat, &ResultatLigne::NbProl), (V{0, 2, 1, 1}));
 }
 
@@ -92,17 +92,18 @@ TEST(Debit, ClesEgalesDansLOrdreDuTriExact)
 TEST(Debit, LaPositionZeroPrendPartAuTri)
 {
     // One line compares with position 0 only; a negative length (absurd
-    // dimensions) goes there and is no longer listed, and stays there.
+    // dimensions) goes there and is no longer listed. The next grouping
+    // starts from an empty position 0, not from what the last one left.
     Etat etat = etatAvec(&ResultatLigne::DebTO, {-5}, &ResultatLigne::NbTO, {3});
     ASSERT_TRUE(CalculDebit(etat));
     EXPECT_EQ(colonne(etat, &ResultatLigne::DebTO), (V{-5, 0}));
     EXPECT_EQ(colonne(etat, &ResultatLigne::NbTO), (V{3, 0}));
 
-    etat.resultats[1].DebTO = 58;
-    etat.resultats[1].NbTO = 8;
+    etat.fabrication.lignes[1].DebTO = 58;
+    etat.fabrication.lignes[1].NbTO = 8;
     ASSERT_TRUE(CalculDebit(etat));
-    EXPECT_EQ(colonne(etat, &ResultatLigne::DebTO), (V{-5, 58}));
-    EXPECT_EQ(colonne(etat, &ResultatLigne::NbTO), (V{3, 8}));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::DebTO), (V{0, 58}));
+    EXPECT_EQ(colonne(etat, &ResultatLigne::NbTO), (V{0, 8}));
 }
 
 TEST(Debit, MemeLongueurPartout)
@@ -122,8 +123,8 @@ TEST(Debit, CinquanteLignesGroupeesEtTriees)
         {&ResultatLigne::DebBAT, &ResultatLigne::NbBAT},     {&ResultatLigne::DebEMB, &ResultatLigne::NbEMB},
         {&ResultatLigne::DebPA, &ResultatLigne::NbPA},       {&ResultatLigne::DebTO, &ResultatLigne::NbTO},
         {&ResultatLigne::DebFM, &ResultatLigne::NbFM},       {&ResultatLigne::DebFH, &ResultatLigne::NbFH},
-        {&ResultatLigne::DebFB, &ResultatLigne::NbFB},       {&ResultatLigne::CremGroupe, &ResultatLigne::NbCrem},
-        {&ResultatLigne::ProlGroupe, &ResultatLigne::NbProl}, {&ResultatLigne::DebPIL, &ResultatLigne::NbPIL},
+        {&ResultatLigne::DebFB, &ResultatLigne::NbFB},       {&ResultatLigne::Crem, &ResultatLigne::NbCrem},
+        {&ResultatLigne::Prol, &ResultatLigne::NbProl}, {&ResultatLigne::DebPIL, &ResultatLigne::NbPIL},
         {&ResultatLigne::DebPAN, &ResultatLigne::NbPAN},
     };
     std::mt19937 alea(7);
@@ -131,8 +132,8 @@ TEST(Debit, CinquanteLignesGroupeesEtTriees)
     etat.fiche.NbLignes = MaxLignes;
     for (int i = 1; i <= MaxLignes; ++i)
         for (const auto& p : paires) {
-            etat.resultats[i].*p[0] = static_cast<std::int16_t>(alea() % 12 * 10);
-            etat.resultats[i].*p[1] = static_cast<std::int16_t>(1 + alea() % 9);
+            etat.fabrication.lignes[i].*p[0] = static_cast<std::int16_t>(alea() % 12 * 10);
+            etat.fabrication.lignes[i].*p[1] = static_cast<std::int16_t>(1 + alea() % 9);
         }
     const Etat avant = etat;
     ASSERT_TRUE(CalculDebit(etat));
@@ -140,7 +141,7 @@ TEST(Debit, CinquanteLignesGroupeesEtTriees)
     for (const auto& p : paires) {
         std::map<int, int> attendu, obtenu;
         for (int i = 1; i <= MaxLignes; ++i)
-            if (avant.resultats[i].*p[0] != 0) attendu[avant.resultats[i].*p[0]] += avant.resultats[i].*p[1];
+            if (avant.fabrication.lignes[i].*p[0] != 0) attendu[avant.fabrication.lignes[i].*p[0]] += avant.fabrication.lignes[i].*p[1];
         const V cles = colonne(etat, p[0]);
         const V nombres = colonne(etat, p[1]);
         EXPECT_TRUE(std::is_sorted(cles.begin(), cles.end()));
@@ -152,8 +153,8 @@ TEST(Debit, CinquanteLignesGroupeesEtTriees)
         EXPECT_EQ(obtenu, attendu);
         // The per-line values are only read.
         for (int i = 1; i <= MaxLignes; ++i) {
-            EXPECT_EQ(etat.resultats[i].*p[0], avant.resultats[i].*p[0]);
-            EXPECT_EQ(etat.resultats[i].*p[1], avant.resultats[i].*p[1]);
+            EXPECT_EQ(etat.fabrication.lignes[i].*p[0], avant.fabrication.lignes[i].*p[0]);
+            EXPECT_EQ(etat.fabrication.lignes[i].*p[1], avant.fabrication.lignes[i].*p[1]);
         }
     }
 }
@@ -166,20 +167,18 @@ TEST(Debit, ResultatsParLigneIntacts)
     etat.dossierUtilisateur = app.chemin();
     remplir(etat.fiche, {ligne("CR2V", 2, 1250, 1200), ligne("PF2V", 1, 2150, 1400, 1), ligne("CR2V", 1, 1250, 1200)});
     ASSERT_TRUE(lireEtCalculer(etat));
-    const TableResultats avant = etat.resultats;
+    const TableResultats avant = etat.fabrication.lignes;
     ASSERT_TRUE(CalculDebit(etat));
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
         const ResultatLigne& a = avant[i];
-        const ResultatLigne& r = etat.resultats[i];
+        const ResultatLigne& r = etat.fabrication.lignes[i];
         EXPECT_EQ(r.DebBAT, a.DebBAT);
         EXPECT_EQ(r.NbBAT, a.NbBAT);
         EXPECT_EQ(r.HtOuvrant, a.HtOuvrant);
         EXPECT_EQ(r.LongMD, a.LongMD);
-        EXPECT_EQ(r.CremGroupe, a.CremGroupe);
         EXPECT_EQ(r.NbCrem, a.NbCrem);
         EXPECT_EQ(r.Crem, a.Crem);
-        EXPECT_EQ(r.NbBATFab, a.NbBATFab);
         EXPECT_EQ(r.ArasTO, a.ArasTO);
     }
     // The two windows merged: 6 battants of 119 cm, longest last.
@@ -198,5 +197,5 @@ TEST(Debit, CompteFusionneHorsLimitesRefuse)
     // (none here), and so do the per-line values.
     EXPECT_EQ(colonne(etat, &ResultatLigne::DebMD), (V{0, 0, 0, 0}));
     EXPECT_EQ(colonne(etat, &ResultatLigne::NbMD), (V{0, 0, 0, 0}));
-    EXPECT_EQ(etat.resultats[3].NbMD, 20000);
+    EXPECT_EQ(etat.fabrication.lignes[3].NbMD, 20000);
 }

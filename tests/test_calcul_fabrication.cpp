@@ -58,7 +58,7 @@ TEST_F(Fabrication, DimensionsDeReference)
 
     for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
         const Cas& c = cas[i - 1];
-        const ResultatLigne& r = etat.resultats[i];
+        const ResultatLigne& r = etat.fabrication.lignes[i];
         SCOPED_TRACE(c.ligne.TypeOuv + " " + std::to_string(c.ligne.Haut) + " x " + std::to_string(c.ligne.Larg));
         EXPECT_EQ(r.ArasTO, c.ArasTO);
         EXPECT_EQ(r.HtOuvrant, c.HtOuvrant);
@@ -95,7 +95,7 @@ TEST_F(Fabrication, ArasTOTroisVantauxAuMillimetreInferieur)
     for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
         const Cas& c = cas[i - 1];
         SCOPED_TRACE(std::string(c.code) + " de " + std::to_string(c.larg));
-        EXPECT_EQ(etat.resultats[i].ArasTO, c.ArasTO);
+        EXPECT_EQ(etat.fabrication.lignes[i].ArasTO, c.ArasTO);
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(Fabrication, PiecesVitragesEtQuincailleriesDeReference)
 
     for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
         const Cas& c = cas[i - 1];
-        const ResultatLigne& r = etat.resultats[i];
+        const ResultatLigne& r = etat.fabrication.lignes[i];
         SCOPED_TRACE(c.ligne.TypeOuv);
         auto piece = [](int nb, int deb) { return std::to_string(nb) + " de " + std::to_string(deb); };
         EXPECT_EQ(piece(r.NbMD, r.DebMD), piece(c.MD.nb, c.MD.deb));
@@ -149,27 +149,20 @@ TEST_F(Fabrication, PiecesVitragesEtQuincailleriesDeReference)
         EXPECT_EQ(r.HtCrem, c.HtCrem);
         EXPECT_EQ(r.Crem, c.Crem);
         EXPECT_EQ(r.Prol, c.Prol);
-        EXPECT_EQ(r.CremGroupe, c.Crem);
-        EXPECT_EQ(r.ProlGroupe, c.Prol);
         EXPECT_EQ(r.NbCrem, c.NbCrem);
         EXPECT_EQ(r.NbProl, c.NbProl);
         EXPECT_EQ(r.NbTravParc, c.NbTravParc);
-        // Copies kept for the fabrication sheet.
-        EXPECT_EQ(r.NbBATFab, c.BAT.nb);
-        EXPECT_EQ(r.NbMDFab, c.MD.nb);
-        EXPECT_EQ(r.NbTOFab, c.TO.nb);
-        EXPECT_EQ(r.NbPILFab, c.PIL.nb);
     }
-    EXPECT_EQ(etat.fiche.NbOuvertures, 6);
-    EXPECT_EQ(etat.fiche.NbVantaux, 10);
+    EXPECT_EQ(etat.fabrication.NbOuvertures, 6);
+    EXPECT_EQ(etat.fabrication.NbVantaux, 10);
 }
 
 TEST_F(Fabrication, LongueursEnCentimetresArrondiesAuPair)
 {
     remplir(etat.fiche, {ligne("CR2V", 1, 1245, 1200), ligne("CR2V", 1, 1255, 1200)});
     ASSERT_TRUE(lireEtCalculer(etat));
-    EXPECT_EQ(etat.resultats[1].DebMD, 126);  // 124.5 + 2
-    EXPECT_EQ(etat.resultats[2].DebMD, 128);  // 125.5 + 2
+    EXPECT_EQ(etat.fabrication.lignes[1].DebMD, 126);  // 124.5 + 2
+    EXPECT_EQ(etat.fabrication.lignes[2].DebMD, 128);  // 125.5 + 2
 }
 
 TEST_F(Fabrication, CremoneEtProlongateurSelonLaHauteur)
@@ -190,7 +183,7 @@ TEST_F(Fabrication, CremoneEtProlongateurSelonLaHauteur)
         SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.haut));
         remplir(etat.fiche, {ligne(c.code, 1, c.haut, c.larg)});
         ASSERT_TRUE(lireEtCalculer(etat));
-        const ResultatLigne& r = etat.resultats[1];
+        const ResultatLigne& r = etat.fabrication.lignes[1];
         EXPECT_EQ(r.HtCrem, c.htCrem);
         EXPECT_EQ(r.Crem, c.crem);
         EXPECT_EQ(r.Prol, c.prol);
@@ -203,7 +196,7 @@ TEST_F(Fabrication, ChassisFixe)
 {
     remplir(etat.fiche, {ligne("FIXE", 2, 600, 500), ligne("FIXE", 3, 600, 500)});
     ASSERT_TRUE(lireEtCalculer(etat));
-    const ResultatLigne& r = etat.resultats[1];
+    const ResultatLigne& r = etat.fabrication.lignes[1];
     EXPECT_EQ(r.ArasTO, 0);
     EXPECT_EQ(r.HtOuvrant, 0);
     EXPECT_EQ(r.LongBAT, 0);
@@ -218,17 +211,17 @@ TEST_F(Fabrication, ChassisFixe)
     EXPECT_EQ(r.NbPA, 2);
     EXPECT_EQ(r.NbCrem, 0);
     EXPECT_EQ(r.NbProl, 2);
-    EXPECT_EQ(r.ProlGroupe, 0);
+    EXPECT_EQ(r.Prol, 0);
     // Only fixed frames: no leaf.
-    EXPECT_EQ(etat.fiche.NbVantaux, 0);
-    EXPECT_EQ(etat.fiche.NbOuvertures, 5);
+    EXPECT_EQ(etat.fabrication.NbVantaux, 0);
+    EXPECT_EQ(etat.fabrication.NbOuvertures, 5);
 
     // Without a minimum every pane is billed at its own area.
     ParamPrix prix = paramPrixReference();
     prix.PEvit484w = 0;
     app.ecrire(paramFabReference(), prix);
     ASSERT_TRUE(lireEtCalculer(etat));
-    EXPECT_DOUBLE_EQ(etat.resultats[1].SurfVitrage, 2 * 0.207264);
+    EXPECT_DOUBLE_EQ(etat.fabrication.lignes[1].SurfVitrage, 2 * 0.207264);
 }
 
 // A line the calculation cannot turn into pieces stops it, and the message
@@ -305,9 +298,9 @@ TEST_F(Fabrication, OscilloBattantSansSurplusDeFeuillureCommeUnChassis)
     app.ecrire(fab, paramPrixReference());
     remplir(etat.fiche, {ligne("CH1B", 1, 1000, 700), ligne("CH1V", 1, 1000, 700)});
     ASSERT_TRUE(lireEtCalculer(etat));
-    EXPECT_EQ(etat.resultats[1].ArasTO, etat.resultats[2].ArasTO);
-    EXPECT_EQ(etat.resultats[1].HtOuvrant, etat.resultats[2].HtOuvrant);
-    EXPECT_EQ(etat.resultats[1].HtVitrage, etat.resultats[2].HtVitrage);
+    EXPECT_EQ(etat.fabrication.lignes[1].ArasTO, etat.fabrication.lignes[2].ArasTO);
+    EXPECT_EQ(etat.fabrication.lignes[1].HtOuvrant, etat.fabrication.lignes[2].HtOuvrant);
+    EXPECT_EQ(etat.fabrication.lignes[1].HtVitrage, etat.fabrication.lignes[2].HtVitrage);
 }
 
 TEST_F(Fabrication, PorteFenetreSansPieceDAppuiNiFourrureBasse)
@@ -324,8 +317,8 @@ TEST_F(Fabrication, PorteFenetreSansPieceDAppuiNiFourrureBasse)
         app.ecrire(fab, paramPrixReference());
         remplir(etat.fiche, {ligne("PF1V", 2, 2150, 900, 2), ligne("CH1V", 2, 2150, 900, 2)});
         ASSERT_TRUE(lireEtCalculer(etat));
-        const ResultatLigne& pf = etat.resultats[1];
-        const ResultatLigne& ch = etat.resultats[2];
+        const ResultatLigne& pf = etat.fabrication.lignes[1];
+        const ResultatLigne& ch = etat.fabrication.lignes[2];
         EXPECT_EQ(pf.NbTO, c.nbTO);
         EXPECT_EQ(pf.NbTravParc, c.nbTravParc);
         EXPECT_EQ(pf.NbPA, 0);
@@ -343,7 +336,7 @@ TEST_F(Fabrication, CodeInconnuNAppliqueQueLesReglesSansCode)
 {
     remplir(etat.fiche, {ligne("cr2v", 2, 1250, 1200)});
     ASSERT_TRUE(lireEtCalculer(etat));
-    const ResultatLigne& r = etat.resultats[1];
+    const ResultatLigne& r = etat.fabrication.lignes[1];
     EXPECT_EQ(r.ArasTO, 0);
     EXPECT_EQ(r.NbBAT, 0);
     EXPECT_EQ(r.NbVitrages, 0);
@@ -355,19 +348,19 @@ TEST_F(Fabrication, ChaqueCalculRepartDeZero)
 {
     remplir(etat.fiche, {ligne("PF2V", 1, 2150, 1400, 1)});
     ASSERT_TRUE(lireEtCalculer(etat));
-    ASSERT_EQ(etat.resultats[1].NbPAN, 2);
+    ASSERT_EQ(etat.fabrication.lignes[1].NbPAN, 2);
     // Fields of the other calculations are not ours.
-    etat.resultats[1].PxBois = cur(12.5);
+    etat.prix.lignes[1].PxBois = cur(12.5);
 
     etat.fiche.Lignes[1] = ligne("CR2V", 1, 1250, 1200);
     ASSERT_TRUE(lireEtCalculer(etat));
-    const ResultatLigne& r = etat.resultats[1];
+    const ResultatLigne& r = etat.fabrication.lignes[1];
     EXPECT_EQ(r.NbPAN, 0);
     EXPECT_EQ(r.DebPAN, 0);
     EXPECT_EQ(r.NbFM, 0);
     EXPECT_EQ(r.DebFH, 0);
     EXPECT_EQ(r.NbPA, 1);
-    EXPECT_EQ(r.PxBois, cur(12.5));
+    EXPECT_EQ(etat.prix.lignes[1].PxBois, cur(12.5));
 }
 
 // A sheet of no line: each calculation succeeds, reads no parameter file
@@ -385,24 +378,24 @@ TEST(SansFiche, AucunCalculNeChangeRien)
         Etat etat;
         etat.dossierUtilisateur = app.chemin();
         etat.paramFab.sw5 = 41;
-        etat.resultats[1].ArasTO = 123;
-        etat.resultats[1].DebMD = 5;
-        etat.fiche.NbOuvertures = 7;
+        etat.fabrication.lignes[1].ArasTO = 123;
+        etat.fabrication.lignes[1].DebMD = 5;
+        etat.fabrication.NbOuvertures = 7;
         etat.fiche.Lignes[1] = ligne("CR2V", 1, 1250, 1200);
         etat.debit.categories[0].cle[0] = 9;
         etat.debit.categories[0].cle[1] = 7;
-        etat.totaux.CubeMD = 0.5;
-        etat.totaux.PrixBois = 3;
+        etat.prix.totaux.CubeMD = 0.5;
+        etat.prix.totaux.PrixBois = 3;
 
         EXPECT_TRUE(c.calcul(etat));
         EXPECT_EQ(etat.paramFab.sw5, 41);
-        EXPECT_EQ(etat.resultats[1].ArasTO, 123);
-        EXPECT_EQ(etat.resultats[1].DebMD, 5);
-        EXPECT_EQ(etat.fiche.NbOuvertures, 7);
+        EXPECT_EQ(etat.fabrication.lignes[1].ArasTO, 123);
+        EXPECT_EQ(etat.fabrication.lignes[1].DebMD, 5);
+        EXPECT_EQ(etat.fabrication.NbOuvertures, 7);
         EXPECT_EQ(etat.debit.categories[0].cle[0], 9);
         EXPECT_EQ(etat.debit.categories[0].cle[1], 7);
-        EXPECT_EQ(etat.totaux.CubeMD, 0.5);
-        EXPECT_EQ(etat.totaux.PrixBois, 3);
+        EXPECT_EQ(etat.prix.totaux.CubeMD, 0.5);
+        EXPECT_EQ(etat.prix.totaux.PrixBois, 3);
     }
 }
 
@@ -445,9 +438,9 @@ TEST(FabricationParametres, FichierAbsentOuIncompletLaisseLesLignes)
         etat.paramPrix.PXniangonw = -1;
         etat.paramPrix.PXvit484w = -1;
         remplir(etat.fiche, {ligne("CR2V", 2, 1250, 1200)});
-        etat.resultats[1].ArasTO = -7;
-        etat.resultats[1].NbMD = -7;
-        etat.fiche.NbOuvertures = 99;
+        etat.fabrication.lignes[1].ArasTO = -7;
+        etat.fabrication.lignes[1].NbMD = -7;
+        etat.fabrication.NbOuvertures = 99;
 
         const Statut s = lireEtCalculer(etat);
         ASSERT_FALSE(s);
@@ -460,9 +453,9 @@ TEST(FabricationParametres, FichierAbsentOuIncompletLaisseLesLignes)
         EXPECT_EQ(etat.paramFab == paramFabReference(), c.fabLu);
         EXPECT_EQ(etat.paramPrix.PXniangonw, c.niangonLu ? 900 : -1);
         EXPECT_EQ(etat.paramPrix.PXvit484w, c.vitrageLu ? 40 : -1);
-        EXPECT_EQ(etat.resultats[1].ArasTO, -7);
-        EXPECT_EQ(etat.resultats[1].NbMD, -7);
-        EXPECT_EQ(etat.fiche.NbOuvertures, 99);
+        EXPECT_EQ(etat.fabrication.lignes[1].ArasTO, -7);
+        EXPECT_EQ(etat.fabrication.lignes[1].NbMD, -7);
+        EXPECT_EQ(etat.fabrication.NbOuvertures, 99);
     }
 }
 
@@ -471,12 +464,12 @@ TEST_F(Fabrication, DepassementEnCoursDeLigne)
     // The second line's battant count, 4 x 9000, leaves 16 bits.
     remplir(etat.fiche, {ligne("CR2V", 1, 1250, 1200), ligne("CR2V", 9000, 1250, 1200), ligne("CR2V", 1, 1250, 1200)});
     for (int i = 1; i <= 3; ++i) {
-        etat.resultats[i].ArasTO = -1;
-        etat.resultats[i].NbBAT = 777;
-        etat.resultats[i].NbPA = 555;
+        etat.fabrication.lignes[i].ArasTO = -1;
+        etat.fabrication.lignes[i].NbBAT = 777;
+        etat.fabrication.lignes[i].NbPA = 555;
     }
-    etat.fiche.NbOuvertures = 99;
-    etat.fiche.NbVantaux = 98;
+    etat.fabrication.NbOuvertures = 99;
+    etat.fabrication.NbVantaux = 98;
 
     const Statut s = lireEtCalculer(etat);
     ASSERT_FALSE(s);
@@ -484,20 +477,20 @@ TEST_F(Fabrication, DepassementEnCoursDeLigne)
                                       "\nLigne 2 (CR2V, 1250 × 1200) : une valeur calculée sort des limites "
                                       "(-32768 à 32767).");
 
-    // Finished: new values.
-    EXPECT_EQ(etat.resultats[1].ArasTO, 444);
-    EXPECT_EQ(etat.resultats[1].NbBAT, 4);
-    // In progress: cleared, then filled up to the failing rule.
-    EXPECT_EQ(etat.resultats[2].ArasTO, 444);
-    EXPECT_EQ(etat.resultats[2].NbMD, 18000);
-    EXPECT_EQ(etat.resultats[2].NbTD, 18000);
-    EXPECT_EQ(etat.resultats[2].NbBAT, 0);
-    EXPECT_EQ(etat.resultats[2].NbPA, 0);
-    // Not reached: the previous run's values, totals included.
-    EXPECT_EQ(etat.resultats[3].ArasTO, -1);
-    EXPECT_EQ(etat.resultats[3].NbBAT, 777);
-    EXPECT_EQ(etat.fiche.NbOuvertures, 99);
-    EXPECT_EQ(etat.fiche.NbVantaux, 98);
+    // No half-written result: the lines finished before the failure, the
+    // one in progress and those not reached all keep the previous run's
+    // values, totals included.
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(etat.fabrication.lignes[i].ArasTO, -1) << i;
+        EXPECT_EQ(etat.fabrication.lignes[i].NbBAT, 777) << i;
+        EXPECT_EQ(etat.fabrication.lignes[i].NbPA, 555) << i;
+    }
+    EXPECT_EQ(etat.fabrication.NbOuvertures, 99);
+    EXPECT_EQ(etat.fabrication.NbVantaux, 98);
+    // The same sheet through the calculation itself: an error, no results.
+    const Resultat<ResultatsFabrication> r = CalculFabrication(etat.fiche, etat.paramFab, etat.paramPrix);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.erreur().message, s.erreur().message);
 }
 
 // The calculation takes the parameters in the state and reads no file: it
@@ -506,13 +499,13 @@ TEST_F(Fabrication, CalculSansFichier)
 {
     remplir(etat.fiche, {ligne("CR2V", 2, 1250, 1200)});
     ASSERT_TRUE(lireEtCalculer(etat));
-    const ResultatLigne attendu = etat.resultats[1];
-    etat.resultats[1] = {};
+    const ResultatLigne attendu = etat.fabrication.lignes[1];
+    etat.fabrication.lignes[1] = {};
     etat.dossierUtilisateur = "/nulle/part";
     ASSERT_TRUE(CalculFabrication(etat));
-    EXPECT_EQ(etat.resultats[1].ArasTO, attendu.ArasTO);
-    EXPECT_EQ(etat.resultats[1].NbBAT, attendu.NbBAT);
-    EXPECT_EQ(etat.resultats[1].SurfVitrage, attendu.SurfVitrage);
+    EXPECT_EQ(etat.fabrication.lignes[1].ArasTO, attendu.ArasTO);
+    EXPECT_EQ(etat.fabrication.lignes[1].NbBAT, attendu.NbBAT);
+    EXPECT_EQ(etat.fabrication.lignes[1].SurfVitrage, attendu.SurfVitrage);
 }
 
 TEST_F(Fabrication, DepassementDansLesDeductionsNeChangeAucuneLigne)
@@ -522,9 +515,9 @@ TEST_F(Fabrication, DepassementDansLesDeductionsNeChangeAucuneLigne)
     LigneFiche absurde = ligne("CR2V", 1, 1250, 1200);
     absurde.LgBAT = 6000;
     remplir(etat.fiche, {ligne("CR2V", 1, 1250, 1200), ligne("CR2V", 1, 1250, 1200), absurde});
-    for (int i = 1; i <= 3; ++i) etat.resultats[i].ArasTO = -1;
+    for (int i = 1; i <= 3; ++i) etat.fabrication.lignes[i].ArasTO = -1;
 
     ASSERT_FALSE(lireEtCalculer(etat));
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(etat.resultats[i].ArasTO, -1) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(etat.fabrication.lignes[i].ArasTO, -1) << i;
     EXPECT_EQ(etat.paramFab, paramFabReference());
 }

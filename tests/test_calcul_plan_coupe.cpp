@@ -311,7 +311,7 @@ void verifierBlocsDeLaFiche(const Etat& etat, const PlanCoupe& plan)
     std::map<std::tuple<int, int, std::string>, int> attendues, planifiees;
     for (int i = 1; i <= etat.fiche.NbLignes; ++i)
         for (int c = 0; c < NbCategoriesBarres; ++c) {
-            const ResultatLigne& r = etat.resultats[i];
+            const ResultatLigne& r = etat.fabrication.lignes[i];
             if (r.*CategoriesBarres[c].nombre > 0)
                 attendues[{c, r.*CategoriesBarres[c].longueur * 10, "L" + std::to_string(i)}] +=
                     r.*CategoriesBarres[c].nombre;
@@ -421,7 +421,7 @@ TEST(PlanCoupe, ChaquePieceDansLaSectionDeSaLigne)
     // Battants of lines 1 and 3, of one length: line 1's eight first.
     const PlanCategorie* bat58 = bloc(plan, "BAT", 58);
     ASSERT_TRUE(bat58);
-    const int debBat = etat.resultats[1].DebBAT * 10;
+    const int debBat = etat.fabrication.lignes[1].DebBAT * 10;
     EXPECT_EQ(reperesDeLongueur(*bat58, debBat),
               (std::vector<std::string>{"L1", "L1", "L1", "L1", "L1", "L1", "L1", "L1", "L3", "L3", "L3", "L3"}));
 }
@@ -436,7 +436,7 @@ TEST(PlanCoupe, UneFicheDUneLigneVaAuPlan)
     verifierBlocsDeLaFiche(etat, plan);
     const PlanCategorie* md = bloc(plan, "MD", 58);
     ASSERT_TRUE(md);
-    EXPECT_EQ(reperesDeLongueur(*md, etat.resultats[1].DebMD * 10), (std::vector<std::string>(4, "L1")));
+    EXPECT_EQ(reperesDeLongueur(*md, etat.fabrication.lignes[1].DebMD * 10), (std::vector<std::string>(4, "L1")));
     EXPECT_GT(md->longueurAchetee, 0);
 }
 
@@ -448,7 +448,7 @@ TEST(PlanCoupe, LeStockSertSaSectionEtSonEssence)
     const Etat etat = etatSections();
     ParamBarres barres = barresSimples();
     barres.Sections = {{"BAT", 78, 56, {2400}}};
-    const int longBat78 = etat.resultats[2].DebBAT * 10;
+    const int longBat78 = etat.fabrication.lignes[2].DebBAT * 10;
     barres.Chutes = {{"BAT", 3000, 1, 78, 56, "PIN"},  // another species
                      {"BAT", 3000, 1, 68, 56, ""},     // another section
                      {"BAT", 2300, 1, 78, 56, "CHENE"},
@@ -495,8 +495,8 @@ TEST(PlanCoupe, PlusieursFichesParEssence)
             for (const std::string& rep : r) ++parFiche[b.essence][rep.substr(0, rep.find(' '))];
     int chenePieces = 0, pinPieces = 0;
     for (int i = 1; i <= chene.fiche.NbLignes; ++i)
-        for (const CategorieBarres& c : CategoriesBarres) chenePieces += chene.resultats[i].*c.nombre;
-    for (const CategorieBarres& c : CategoriesBarres) pinPieces += pin.resultats[1].*c.nombre;
+        for (const CategorieBarres& c : CategoriesBarres) chenePieces += chene.fabrication.lignes[i].*c.nombre;
+    for (const CategorieBarres& c : CategoriesBarres) pinPieces += pin.fabrication.lignes[1].*c.nombre;
     EXPECT_EQ(parFiche["CHENE"], (std::map<std::string, int>{{"H8.FIC", chenePieces}, {"H9.FIC", chenePieces}}));
     EXPECT_EQ(parFiche["PIN"], (std::map<std::string, int>{{"P2.FIC", pinPieces}}));
     EXPECT_EQ(parFiche.size(), 2u);
@@ -507,7 +507,7 @@ TEST(PlanCoupe, PlusieursFichesParEssence)
     // Battants of one length from two sheets: the first sheet's lines first.
     const PlanCategorie* bat58 = bloc(plan, "BAT", 58, "CHENE");
     ASSERT_TRUE(bat58);
-    const std::vector<std::string> r = reperesDeLongueur(*bat58, chene.resultats[1].DebBAT * 10);
+    const std::vector<std::string> r = reperesDeLongueur(*bat58, chene.fabrication.lignes[1].DebBAT * 10);
     ASSERT_EQ(r.size(), 24u);
     EXPECT_EQ(r.front(), "H8.FIC L1");
     EXPECT_EQ(r[8], "H8.FIC L3");

@@ -405,9 +405,9 @@ TEST_F(LignesTapees, LaFicheTapeeAvecEnTeteFichierEtEtat)
     EXPECT_EQ(f.NbLignes, 3);
     EXPECT_EQ(f.Clients, "MARTIN");
     EXPECT_EQ(f.Essence, "CHENE");
-    EXPECT_EQ(f.FichierEnCours, "B.FIC");
-    EXPECT_EQ(f.CheminFichier, "/x/B.FIC");
-    EXPECT_TRUE(f.Modifiee);
+    EXPECT_EQ(lignes.fichierEnCours(), "B.FIC");
+    EXPECT_EQ(lignes.cheminFichier(), "/x/B.FIC");
+    EXPECT_TRUE(lignes.modifiee());
 
     // A header text the file could not give back stops it, naming the box.
     ASSERT_TRUE(lignes.appliquer(SaisirEntete{ChampEntete::Clients, "A \"B\""}));
@@ -428,8 +428,7 @@ TEST_F(LignesTapees, ChargerEtRecuperer)
     f.NbLignes = 1;
     f.Lignes[1] = {"PF-1V D", "PF1V", 1, 2150, 900, 0, "", 58, 58, 58, 58, 58, 40};
     f.Clients = "C";
-    f.FichierEnCours = "F.FIC";
-    lignes.charger(f);
+    lignes.charger(f, "F.FIC", "/x/F.FIC");
     EXPECT_EQ(lignes.nombre(), 1);
     EXPECT_EQ(lignes.entete().clients, "C");
     EXPECT_EQ(lignes.fichierEnCours(), "F.FIC");

@@ -95,8 +95,8 @@ TEST(Erreurs, ChaqueEchecDitSonType)
          [&] {
              Etat e = etatDeuxLignes(d.chemin);
              for (int i = 1; i <= 2; ++i) {
-                 e.resultats[i].DebMD = 127;
-                 e.resultats[i].NbMD = 20000;
+                 e.fabrication.lignes[i].DebMD = 127;
+                 e.fabrication.lignes[i].NbMD = 20000;
              }
              return CalculDebit(e);
          },

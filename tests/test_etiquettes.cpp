@@ -24,7 +24,7 @@ Etat etatTroisLignes()
 {
     Etat etat;
     etat.fiche.NbLignes = 3;
-    etat.fiche.FichierEnCours = "H8.FIC";
+    etat.fichierEnCours = "H8.FIC";
     etat.fiche.Essence = "CHÊNE";
     etat.fiche.Lignes[1].Desig = "FENETRE 2 VTX";
     etat.fiche.Lignes[2].Desig = "PORTE-FENETRE";
@@ -82,7 +82,7 @@ TEST(Etiquettes, PlusieursFichesChaquePieceNommeSaFiche)
 {
     Etat etat = etatTroisLignes();
     etat.fiche.NbLignes = 0;
-    etat.fiche.FichierEnCours = "2 fiches";
+    etat.fichierEnCours = "2 fiches";
     etat.planCoupe.fiches = {"H8.FIC", "B2.FIC"};
     etat.planCoupe.categories.resize(1);
     etat.planCoupe.categories[0].reperes = {{"H8.FIC L1", "B2.FIC L2", "H8.FIC L3"}, {"B2.FIC L2", "B2.FIC L2"}};
@@ -188,7 +188,7 @@ TEST(PagesEtiquettes, TextesTenusDansLEtiquetteEtModulesDuCode)
 {
     Etat etat = etatTroisLignes();
     etat.fiche.Lignes[1].Desig = "FENETRE DEUX VANTAUX AVEC IMPOSTE ET SOUBASSEMENT";
-    etat.fiche.FichierEnCours = "CHANTIER DUPONT-MARTIN RUE DES ACACIAS.FIC";
+    etat.fichierEnCours = "CHANTIER DUPONT-MARTIN RUE DES ACACIAS.FIC";
     const std::vector<Etiquette> e = etiquettesEtat(etat);
     for (const char* nom : {"3x8", "62x29"}) {
         const FormatEtiquettes f = *formatEtiquettes(nom);

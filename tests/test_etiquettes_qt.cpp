@@ -138,7 +138,7 @@ TEST(EtiquettesImprimees, FicheSurPlanche3x7EtRouleau)
     Etat etat;
     etat.dossierUtilisateur = CADRAXIS_DATA_DIR;
     ASSERT_TRUE(LitFiche(fs::path(CADRAXIS_DATA_DIR) / "Fiches" / "Demo01.fic", etat.fiche).ok());
-    etat.fiche.FichierEnCours = "Demo01.fic";
+    etat.fichierEnCours = "Demo01.fic";
     // Three lines of the demonstration sheet: a small plan.
     etat.fiche.NbLignes = 3;
     ASSERT_TRUE(preparerFeuille(Feuille::PlanCoupe, etat));

@@ -16,12 +16,12 @@ Etat etatCadre()
     Etat e;
     e.paramFab.Entreprisew = "MENUISERIE DUPONT";
     e.paramFab.Telw = "01 23 45 67 89";
-    e.fiche.NbOuvertures = 6;
-    e.fiche.NbVantaux = 10;
+    e.fabrication.NbOuvertures = 6;
+    e.fabrication.NbVantaux = 10;
     e.fiche.Clients = "";
     e.fiche.Essence = "NIANGON";
     e.fiche.DateFab = "12/03/2024";
-    e.fiche.FichierEnCours = "CHANTIER.FIC";
+    e.fichierEnCours = "CHANTIER.FIC";
     return e;
 }
 

@@ -27,13 +27,13 @@ void resultat(ResultatLigne& r, double arasTO, std::int16_t nbBAT, std::int16_t 
               std::int16_t nbVitrages, double htVitrage, double lgVitrage)
 {
     r.ArasTO = arasTO;
-    r.NbBAT = r.NbBATFab = nbBAT;
+    r.NbBAT = nbBAT;
     r.LongBAT = longBAT;
-    r.NbMD = r.NbMDFab = nbMD;
+    r.NbMD = nbMD;
     r.ArasMD = arasMD;
     r.LongEMB = longEMB;
-    r.NbTO = r.NbTOFab = nbTO;
-    r.NbPIL = r.NbPILFab = nbPIL;
+    r.NbTO = nbTO;
+    r.NbPIL = nbPIL;
     r.NbVitrages = nbVitrages;
     r.HtVitrage = htVitrage;
     r.LgVitrage = lgVitrage;
@@ -54,20 +54,20 @@ Etat etatFabrication()
     e.fiche.NbLignes = 3;
 
     ligne(e, 1, "PF1V", "PORTE-FENETRE 1V", 5, 2150, 900);
-    resultat(e.resultats[1], 990, 2, 850, 2, 2076, 0, 4, 0, 2, 995, 475);
-    e.resultats[1].Crem = 980;
-    e.resultats[1].Prol = 620;
+    resultat(e.fabrication.lignes[1], 990, 2, 850, 2, 2076, 0, 4, 0, 2, 995, 475);
+    e.fabrication.lignes[1].Crem = 980;
+    e.fabrication.lignes[1].Prol = 620;
 
     ligne(e, 2, "CR2V", "CROISEE 2V", 12, 1250, 1200);
     e.fiche.Lignes[2].LgMD = 68;
     e.fiche.Lignes[2].Four = 1;
     e.fiche.Lignes[2].Rem = "FEUILLETE";
-    resultat(e.resultats[2], 444.5, 8, 1174, 4, 1158, 1150, 8, 1, 4, 1090, 475.5);
-    e.resultats[2].Crem = 500;
-    e.resultats[2].Prol = 620;
+    resultat(e.fabrication.lignes[2], 444.5, 8, 1174, 4, 1158, 1150, 8, 1, 4, 1090, 475.5);
+    e.fabrication.lignes[2].Crem = 500;
+    e.fabrication.lignes[2].Prol = 620;
 
     ligne(e, 3, "FIXE", "FIXE", 1, 600, 500);
-    resultat(e.resultats[3], 0, 0, 0, 2, 508, 0, 0, 0, 1, 508, 408);
+    resultat(e.fabrication.lignes[3], 0, 0, 0, 2, 508, 0, 0, 0, 1, 508, 408);
     return e;
 }
 
@@ -115,8 +115,8 @@ TEST(FicheFabrication, ArasementCorrigeSelonLeSeparateur)
     Etat e;
     e.fiche.NbLignes = 1;
     e.paramFab.rw7 = 10;
-    e.resultats[1].NbTOFab = 2;
-    e.resultats[1].ArasTO = 612.5;
+    e.fabrication.lignes[1].NbTO = 2;
+    e.fabrication.lignes[1].ArasTO = 612.5;
     EXPECT_EQ(tous(dessiner(Feuille::Fabrication, e, 1, false, ','), "2 DE 632,5 ").size(), 1u);
     EXPECT_EQ(tous(dessiner(Feuille::Fabrication, e, 1, false, '.'), "2 DE 632.5 ").size(), 1u);
 }
@@ -248,7 +248,7 @@ TEST(FicheFabrication, EspacementAvantLaTable2)
         Etat e = etatFabrication();
         for (int i = 4; i <= c.lignes; ++i) {
             e.fiche.Lignes[i] = e.fiche.Lignes[2];
-            e.resultats[i] = e.resultats[2];
+            e.fabrication.lignes[i] = e.fabrication.lignes[2];
         }
         e.fiche.NbLignes = static_cast<std::int16_t>(c.lignes);
         auto s = dessiner(Feuille::Fabrication, e);

@@ -36,7 +36,7 @@ Etat ficheDe(int n)
     e.fiche.NbLignes = static_cast<std::int16_t>(n);
     e.fiche.Clients = "DUPONT";
     e.fiche.Essence = "CHENE";
-    e.fiche.FichierEnCours = "LONGUE.FIC";
+    e.fichierEnCours = "LONGUE.FIC";
     for (int i = 1; i <= n; ++i) {
         const std::string code = codes[(i - 1) % 10];
         const bool pf = code.starts_with("PF");

@@ -17,7 +17,7 @@ void ligne(Etat& e, int i, const char* desig, std::int16_t haut, std::int16_t la
     e.fiche.Lignes[i].Larg = larg;
 }
 
-void prix(ResultatLigne& r, std::array<double, 9> v)
+void prix(CoutLigne& r, std::array<double, 9> v)
 {
     r.PxBois = m(v[0]);
     r.PxVitre = m(v[1]);
@@ -41,7 +41,7 @@ Etat etatPrix()
     e.paramFab.EPBfw = 30;
     e.paramPrix.PEboisw = 20;
     e.paramPrix.Monnaie = "FRANCS";
-    TotauxPrix& t = e.totaux;
+    TotauxPrix& t = e.prix.totaux;
     t.PrixBois = 900;
     t.PerteBois = 90;
     t.CubeMD = 0.02176272;
@@ -55,13 +55,13 @@ Etat etatPrix()
     t.CubeDormOuv = 0.128;
     t.CubePanneaux = 0.125;
     ligne(e, 1, "CROISEE 2V", 1250, 1200);
-    prix(e.resultats[1], {99.1381, 47.3845, 59.9040, 9.2102, 215.6368, 149.76, 365.3968, 19.6, 34.1715});
+    prix(e.prix.lignes[1], {99.1381, 47.3845, 59.9040, 9.2102, 215.6368, 149.76, 365.3968, 19.6, 34.1715});
     ligne(e, 2, "P-FENETRE 2V", 2150, 1400);
-    prix(e.resultats[2], {155.7084, 83.2512, 135.2832, 13.8528, 388.0956, 224.64, 612.7356, 22.8, 60.0369});
+    prix(e.prix.lignes[2], {155.7084, 83.2512, 135.2832, 13.8528, 388.0956, 224.64, 612.7356, 22.8, 60.0369});
     ligne(e, 3, "OSCILLO-BATTANT", 1000, 700);
-    prix(e.resultats[3], {50.4092, 21.4821, 404.352, 5.0918, 481.3351, 102.96, 584.2951, 13.6, 15.4919});
+    prix(e.prix.lignes[3], {50.4092, 21.4821, 404.352, 5.0918, 481.3351, 102.96, 584.2951, 13.6, 15.4919});
     ligne(e, 4, "FIXE", 600, 500);
-    prix(e.resultats[4], {14.7867, 13.728, 0, 0, 28.5147, 56.16, 84.6747, 8.8, 9.9});
+    prix(e.prix.lignes[4], {14.7867, 13.728, 0, 0, 28.5147, 56.16, 84.6747, 8.8, 9.9});
     return e;
 }
 
@@ -98,8 +98,8 @@ TEST(FichePrix, PourcentageDePerteEnFormeCourte)
     };
     for (const auto& c : cas) {
         Etat e = etatPrix();
-        e.totaux.PrixBois = c.prixBois;
-        e.totaux.PerteBois = c.perteBois;
+        e.prix.totaux.PrixBois = c.prixBois;
+        e.prix.totaux.PerteBois = c.perteBois;
         auto s = dessiner(Feuille::Prix, e);
         attendu(s, c.texte, 5080, 1110);
     }
@@ -201,13 +201,13 @@ TEST(FichePrix, RangeesDePrix)
 TEST(FichePrix, DecalagesDesMontantsSelonLeurTaille)
 {
     struct Cas {
-        Montant ResultatLigne::*champ;
+        Montant CoutLigne::*champ;
         double x;
         double montant;
         double decalage;
         std::string texte;
     };
-    using R = ResultatLigne;
+    using R = CoutLigne;
     const std::vector<Cas> cas{
         {&R::PxBois, 2810, 99.99, 200, "99,99"},     {&R::PxBois, 2810, 100, 100, "100,00"},
         {&R::PxBois, 2810, 999.99, 100, "999,99"},   {&R::PxBois, 2810, 1000, 0, "1000,00"},
@@ -224,8 +224,8 @@ TEST(FichePrix, DecalagesDesMontantsSelonLeurTaille)
         SCOPED_TRACE(c.texte + " à " + std::to_string(c.x));
         Etat e;
         e.fiche.NbLignes = 1;
-        e.totaux.PrixBois = 900;
-        e.resultats[1].*c.champ = m(c.montant);
+        e.prix.totaux.PrixBois = 900;
+        e.prix.lignes[1].*c.champ = m(c.montant);
         auto s = dessiner(Feuille::Prix, e);
         auto t = texteEn(s, c.x + c.decalage, 3160);
         ASSERT_TRUE(t);

@@ -63,7 +63,7 @@ Statut exporterPdf(Etat& etat, const std::string& chemin, std::optional<Feuille>
     const std::vector<Feuille> feuilles =
         seule ? std::vector<Feuille>{*seule}
               : std::vector<Feuille>{Feuille::Fabrication, Feuille::Debit, Feuille::Quincaillerie, Feuille::Prix};
-    return ecrirePdf(chemin, "CADRAXIS " + etat.fiche.FichierEnCours,
+    return ecrirePdf(chemin, "CADRAXIS " + etat.fichierEnCours,
                      [&](SurfaceDessin& surface) { return preparerEtDessiner(feuilles, etat, surface, separateur); });
 }
 
@@ -72,7 +72,7 @@ Etat etatDemo()
     Etat e;
     e.dossierUtilisateur = CADRAXIS_DATA_DIR;
     EXPECT_TRUE(LitFiche(std::filesystem::path(CADRAXIS_DATA_DIR) / "Fiches" / "Demo01.fic", e.fiche).ok());
-    e.fiche.FichierEnCours = "Demo01.fic";
+    e.fichierEnCours = "Demo01.fic";
     return e;
 }
 
@@ -240,7 +240,7 @@ TEST(ExportPdf, CinquanteLignesToutesLesPages)
     Etat e;
     e.dossierUtilisateur = CADRAXIS_DATA_DIR;
     e.fiche.NbLignes = 50;
-    e.fiche.FichierEnCours = "LONGUE.FIC";
+    e.fichierEnCours = "LONGUE.FIC";
     for (int i = 1; i <= 50; ++i)
         e.fiche.Lignes[i] = LigneFiche{"L" + std::to_string(i), i % 2 ? "CR2V" : "PF2V", 1,
                                        static_cast<std::int16_t>(1200 + 10 * i), static_cast<std::int16_t>(700 + 10 * i),

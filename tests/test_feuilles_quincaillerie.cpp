@@ -41,7 +41,7 @@ void ligne(Etat& e, int i, const char* type, std::int16_t haut, std::int16_t lar
     l.Qu = qu;
     l.LgBAT = 58;
     l.LgEMB = 40;
-    ResultatLigne& r = e.resultats[i];
+    ResultatLigne& r = e.fabrication.lignes[i];
     r.ArasTO = arasTO;
     r.NbVitrages = nbVitrages;
     r.HtVitrage = ht;

@@ -89,7 +89,7 @@ Etat etatLivre()
 {
     Etat e;
     e.dossierUtilisateur = CADRAXIS_DATA_DIR;
-    e.fiche.FichierEnCours = "ESSAI.FIC";
+    e.fichierEnCours = "ESSAI.FIC";
     return e;
 }
 
@@ -114,7 +114,7 @@ TEST(CheminComplet, DepassementsSignales)
         Etat etat = etatLivre();
         etat.fiche = ficheDe({"50 PF3V", "PF3V", 99, 2250, 2600, 9});
         ASSERT_TRUE(lireEtCalculer(etat));
-        EXPECT_EQ(etat.fiche.NbOuvertures, 50 * 99);
+        EXPECT_EQ(etat.fabrication.NbOuvertures, 50 * 99);
         Statut r = CalculDebit(etat);
         ASSERT_FALSE(r);
         EXPECT_EQ(r.erreur().message, std::string(MessageErreurCalcul) +
@@ -149,7 +149,7 @@ TEST(CheminComplet, CinquanteLignesOrdinairesSurLesQuatreFeuilles)
     Etat etat = etatLivre();
     etat.fiche = ficheDe({"50 CR2V", "CR2V", 1, 1250, 1200, 1});
     ASSERT_TRUE(lireEtCalculer(etat));
-    EXPECT_EQ(etat.fiche.NbOuvertures, 50);
+    EXPECT_EQ(etat.fabrication.NbOuvertures, 50);
     auto pages = quatreFeuilles(etat, "50 CR2V");
     // Every line appears on the fabrication sheet.
     for (int i = 1; i <= 50; ++i) {

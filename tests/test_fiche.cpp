@@ -1,3 +1,4 @@
+#include "etat/etat.h"
 #include "model/enregistrements.h"
 #include "model/fiche.h"
 #include "model/fichier_fiche.h"
@@ -111,22 +112,32 @@ TEST(Fiche, Nouveau)
     f.Clients = "X";
     f.Essence = "SIPO";
     f.DateFab = "1/1/2026";
-    f.FichierEnCours = "a.FIC";
-    f.FicheChargee = f.OuvrirDemo = 1;
-    f.NbOuvertures = 4;
-    f.NbVantaux = 7;
     f.Lignes[1].Desig = "gardée";
     Nouveau(f);
     EXPECT_EQ(f.NbLignes, 0);
     EXPECT_EQ(f.Essence, "PPPP");
     EXPECT_EQ(f.Clients, "");
     EXPECT_EQ(f.DateFab, "");
-    EXPECT_EQ(f.FichierEnCours, "");
-    EXPECT_EQ(f.FicheChargee, 0);
-    EXPECT_EQ(f.OuvrirDemo, 0);
-    EXPECT_EQ(f.NbOuvertures, 0);
-    EXPECT_EQ(f.NbVantaux, 0);
     EXPECT_EQ(f.Lignes[1].Desig, "gardée");  // line slots are not cleared
+}
+
+// A new sheet in the state: its working state and its counts go with it.
+TEST(Fiche, NouveauDansLEtat)
+{
+    Etat e;
+    e.fiche.NbLignes = 3;
+    e.fichierEnCours = "a.FIC";
+    e.ficheChargee = e.ouvrirDemo = true;
+    e.fabrication.NbOuvertures = 4;
+    e.fabrication.NbVantaux = 7;
+    Nouveau(e);
+    EXPECT_EQ(e.fiche.NbLignes, 0);
+    EXPECT_EQ(e.fiche.Essence, "PPPP");
+    EXPECT_EQ(e.fichierEnCours, "");
+    EXPECT_FALSE(e.ficheChargee);
+    EXPECT_FALSE(e.ouvrirDemo);
+    EXPECT_EQ(e.fabrication.NbOuvertures, 0);
+    EXPECT_EQ(e.fabrication.NbVantaux, 0);
 }
 
 TEST(FichierFiche, ExempleDUneLigne)

@@ -94,7 +94,7 @@ TEST_F(Programme, UneEssenceCliqueeChangeLaFicheDesCouts)
 {
     ASSERT_TRUE(LitFiche(fs::path(CADRAXIS_DATA_DIR) / "Fiches" / "Demo01.fic", etat.fiche));
     ASSERT_NE(etat.fiche.Essence, "CHENE");
-    application->document().charger(etat.fiche);
+    application->document().charger(etat.fiche, etat.fichierEnCours, {});
     const std::string parametres = octets(etat.dossierUtilisateur / "Config" / "ParamQVM.cfg");
 
     QWidget* config = application->afficher(Fenetre::Config);
@@ -111,8 +111,8 @@ TEST_F(Programme, UneEssenceCliqueeChangeLaFicheDesCouts)
     // The cost sheet prices the wood as oak (1500 per m³, 15 % loss).
     ASSERT_NE(application->afficher(Fenetre::Prix), nullptr);
     EXPECT_EQ(etat.fiche.Essence, "CHENE");
-    EXPECT_EQ(etat.totaux.PrixBois, 1500);
-    EXPECT_EQ(etat.totaux.PerteBois, 225);
+    EXPECT_EQ(etat.prix.totaux.PrixBois, 1500);
+    EXPECT_EQ(etat.prix.totaux.PerteBois, 225);
     EXPECT_EQ(octets(etat.dossierUtilisateur / "Config" / "ParamQVM.cfg"), parametres);
     EXPECT_TRUE(dialogues.messages.empty());
 }

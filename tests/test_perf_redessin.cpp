@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         banc_.etat.fiche = repertoire_.etat().fiche;
-        banc_.application->document().charger(banc_.etat.fiche);
+        banc_.application->document().charger(banc_.etat.fiche, banc_.etat.fichierEnCours, {});
         feuille_ = dynamic_cast<FenetreFeuille*>(banc_.application->afficher(GetParam().fenetre));
         ASSERT_NE(feuille_, nullptr);
         ASSERT_TRUE(banc_.dialogues.messages.empty()) << banc_.dialogues.messages.front().texte;

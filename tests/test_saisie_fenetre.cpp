@@ -64,8 +64,8 @@ protected:
 
     CreerFiche& ouvrir() { return *static_cast<CreerFiche*>(nav.afficher(Fenetre::CreerFiche)); }
     // The sheet in memory as the program reads it now: the sheet as typed
-    // when every box reads; otherwise the shared sheet with the lines' count,
-    // type codes and saved state of the document being typed.
+    // when every box reads; otherwise the shared sheet with the lines' count
+    // and type codes of the document being typed.
     const Fiche& fiche()
     {
         vue_ = banc.etat.fiche;
@@ -73,15 +73,16 @@ protected:
         const DocumentFiche& d = nav.document();
         vue_.NbLignes = static_cast<std::int16_t>(d.nombre());
         for (int i = 1; i <= d.nombre(); ++i) vue_.Lignes[static_cast<std::size_t>(i)].TypeOuv = d.rangee(i).typeOuv;
-        vue_.Modifiee = d.modifiee();
         return vue_;
     }
-    // A sheet read from its file, as an open command leaves it.
-    void charger(const Fiche& lue)
+    // A sheet read from its file `nom` (at `chemin`), as an open command
+    // leaves it.
+    void charger(const Fiche& lue, const std::string& nom = {}, const std::string& chemin = {})
     {
         banc.etat.fiche = lue;
-        banc.etat.fiche.FicheChargee = 1;
-        nav.document().charger(banc.etat.fiche);
+        banc.etat.ficheChargee = true;
+        banc.etat.fichierEnCours = nom;
+        nav.document().charger(banc.etat.fiche, nom, chemin);
     }
     Fiche vue_;
 
@@ -322,9 +323,8 @@ TEST_F(FenetreSaisie, OuvertureSurUneFicheLue)
     Fiche lue;
     ASSERT_TRUE(LitFiche(cheminDemo(app), lue).ok());
     ASSERT_GT(lue.NbLignes, 1);
-    lue.FichierEnCours = "Demo01.fic";
     lue.DateFab = "01/01/1999";
-    charger(lue);
+    charger(lue, "Demo01.fic");
 
     CreerFiche& w = ouvrir();
     EXPECT_EQ(w.findChild<QLabel*>("LbFichier")->text(), "FICHIER EN COURS : Demo01.fic");
@@ -343,7 +343,7 @@ TEST_F(FenetreSaisie, OuvertureSurUneFicheLue)
         EXPECT_EQ(texte(w, i, Colonne::LgEMB), QString::number(l.LgEMB));
         EXPECT_EQ(fond(w.boite(i, Colonne::LgBAT)), jaune()) << "rebuilt rows are never grey";
     }
-    EXPECT_EQ(fiche().FicheChargee, 1);
+    EXPECT_TRUE(banc.etat.ficheChargee);
 }
 
 TEST_F(FenetreSaisie, FichierParametresIllisibleSignaleALOuverture)
@@ -697,15 +697,15 @@ TEST_F(FenetreSaisie, EnregistrementEcritCalculeEtRevientALAccueil)
 
     // The calculation ran, the home window was refreshed and brought to the
     // front; the entry window stays open with its grid.
-    EXPECT_GT(fiche().NbOuvertures, 0);
+    EXPECT_GT(banc.etat.fabrication.NbOuvertures, 0);
     EXPECT_EQ(nav.journal, (std::vector<std::string>{"Menuaccueil", "afficher Accueil"}));
     EXPECT_EQ(nav.fenetre(Fenetre::CreerFiche), &w);
     EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "CR SPECIALE"}));
     // The sheet is now that file's: its name shows, and it counts as saved.
-    EXPECT_EQ(fiche().FicheChargee, 0);
-    EXPECT_EQ(fiche().FichierEnCours, "ESSAI.FIC");
-    EXPECT_EQ(fiche().CheminFichier, chemin.string());
-    EXPECT_FALSE(fiche().Modifiee);
+    EXPECT_FALSE(banc.etat.ficheChargee);
+    EXPECT_EQ(banc.etat.fichierEnCours, "ESSAI.FIC");
+    EXPECT_EQ(nav.document().cheminFichier(), chemin.string());
+    EXPECT_FALSE(nav.document().modifiee());
     EXPECT_EQ(w.findChild<QLabel*>("LbFichier")->text(), "FICHIER EN COURS : ESSAI.FIC");
 
     // The menu item does the same.
@@ -858,8 +858,8 @@ TEST_F(FenetreSaisie, CeQuiEstTapeEstCeQuiEstEnregistre)
                     BancFenetres autre{Operations::Essai};
                     autre.etat.dossierUtilisateur = app;
                     autre.etat.fiche = relue;
-                    autre.etat.fiche.FicheChargee = 1;
-                    autre.essai->document().charger(relue);
+                    autre.etat.ficheChargee = true;
+                    autre.essai->document().charger(relue, {}, {});
                     CreerFiche* rouverte = static_cast<CreerFiche*>(autre.essai->afficher(Fenetre::CreerFiche));
                     EXPECT_EQ(b.trouver(*rouverte)->text(), tape);
                 }
@@ -1022,9 +1022,9 @@ TEST_F(FenetreSaisie, ChaqueChangementMarqueLaFicheModifiee)
         ASSERT_TRUE(LitFiche(cheminDemo(app), lue).ok());
         charger(lue);
         CreerFiche& w = ouvrir();
-        EXPECT_FALSE(fiche().Modifiee) << "a grid just built from the sheet has no change";
+        EXPECT_FALSE(nav.document().modifiee()) << "a grid just built from the sheet has no change";
         c.action(w);
-        EXPECT_TRUE(fiche().Modifiee);
+        EXPECT_TRUE(nav.document().modifiee());
         nav.fermer(Fenetre::CreerFiche);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -1103,7 +1103,7 @@ TEST_F(FenetreSaisie, OuvertureAvecDesLignesNonChargeesLesMontre)
     f.NbLignes = 2;
     f.Lignes[1] = LigneFiche{"PF-1V D", "PF1V", 1, 2150, 900, 0, "", 58, 58, 58, 58, 58, 40};
     f.Lignes[2] = LigneFiche{"CR - 2V", "CR2V", 1, 1250, 1200, 0, "", 58, 58, 58, 58, 58, 40};
-    nav.document().charger(f);
+    nav.document().charger(f, {}, {});
     CreerFiche& w = ouvrir();
     EXPECT_EQ(designations(w), (QStringList{"PF-1V D", "CR - 2V"}));
     cliquer(w, "Cmd_ChassisFixe");
@@ -1161,7 +1161,7 @@ TEST_F(SaisieDansLApplication, CreationPuisEnregistrementRevientALAccueilSansFer
     // The summary took the calculation's counts.
     auto* nbouv = application->fenetre(Fenetre::Accueil)->findChild<QLabel*>("LbNbouv");
     ASSERT_NE(nbouv, nullptr);
-    EXPECT_EQ(nbouv->text(), QString::number(etat.fiche.NbOuvertures));
+    EXPECT_EQ(nbouv->text(), QString::number(etat.fabrication.NbOuvertures));
     EXPECT_NE(nbouv->text(), "0");
     // ...and names the file just written, as the entry window does.
     EXPECT_EQ(application->fenetre(Fenetre::Accueil)->findChild<QLabel*>("LbFichier")->text(), "A.FIC");
@@ -1314,7 +1314,7 @@ TEST_F(SaisieDansLApplication, LaSauvegardeProposeLeNomDeLaFiche)
     // The demonstration sheet, whose folder is not the user's.
     declencher(Fenetre::CreerFiche, "Mnu_sortir");
     etat.dossierDefauts = CADRAXIS_DATA_DIR;
-    etat.fiche.OuvrirDemo = 1;
+    etat.ouvrirDemo = true;
     declencher(Fenetre::Accueil, "Mnu_ouvrir");
     ASSERT_TRUE(dialogues.messages.empty()) << dialogues.messages[0].texte;
     declencher(Fenetre::Accueil, "Mnu_entrer");
@@ -1483,7 +1483,7 @@ TEST_F(SaisieDansLApplication, OuvrirUneAutreFicheDemandeDAbord)
         EXPECT_TRUE(dialogues.demandesOuvrir.empty());
         ASSERT_NE(saisie(), nullptr);
         EXPECT_EQ(texte(*saisie(), 1, Colonne::Haut), "1250");
-        EXPECT_EQ(etat.fiche.OuvrirDemo, 0);
+        EXPECT_FALSE(etat.ouvrirDemo);
         EXPECT_EQ(application->fenetre(Fenetre::Fabrication), nullptr);
     }
     EXPECT_EQ(dialogues.questions.size(), 3u);
@@ -1501,9 +1501,9 @@ TEST_F(SaisieDansLApplication, OuvrirUneAutreFicheDemandeDAbord)
     dialogues.reponsesQuestion = {Dialogues::Reponse::Non};
     declencher(Fenetre::Accueil, "Mnu_Modiffiche");
     ASSERT_NE(saisie(), nullptr);
-    EXPECT_EQ(etat.fiche.FichierEnCours, "Demo01.fic");
+    EXPECT_EQ(etat.fichierEnCours, "Demo01.fic");
     EXPECT_EQ(saisie()->nbRangees(), etat.fiche.NbLignes);
-    EXPECT_FALSE(etat.fiche.Modifiee);
+    EXPECT_FALSE(application->document().modifiee());
 }
 
 // "Oui" saves a sheet that has a file into that file, without a dialog;
@@ -1757,24 +1757,24 @@ TEST_F(HistoriqueSaisie, RevenirALaFicheEnregistreeNEstPlusUnChangement)
     const fs::path chemin = app / "Fiches" / "HIST.FIC";
     banc.dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{chemin.string(), "HIST.FIC"}};
     cliquer(w, "Command4");
-    ASSERT_FALSE(fiche().Modifiee);
+    ASSERT_FALSE(nav.document().modifiee());
     // The history lasts across the save.
     EXPECT_TRUE(w.findChild<QAction*>("Mnu_Annuler")->isEnabled());
 
     taperEtQuitter(w.boite(2, Colonne::Haut), "12a");
-    EXPECT_TRUE(fiche().Modifiee);
+    EXPECT_TRUE(nav.document().modifiee());
     declencher(w, "Mnu_Annuler");
-    EXPECT_FALSE(fiche().Modifiee) << "back to the lines saved";
+    EXPECT_FALSE(nav.document().modifiee()) << "back to the lines saved";
     declencher(w, "Mnu_Annuler");
-    EXPECT_TRUE(fiche().Modifiee) << "before the save";
+    EXPECT_TRUE(nav.document().modifiee()) << "before the save";
     declencher(w, "Mnu_Retablir");
-    EXPECT_FALSE(fiche().Modifiee);
+    EXPECT_FALSE(nav.document().modifiee());
 
     // The header is not in the history: typed in, the sheet stays changed.
     QTest::keyClicks(w.findChild<QLineEdit*>("ClientsTxt"), "X");
     cliquer(w, "Cmd_PF2V");
     declencher(w, "Mnu_Annuler");
-    EXPECT_TRUE(fiche().Modifiee);
+    EXPECT_TRUE(nav.document().modifiee());
 }
 
 // --- Recovery file ---
@@ -1789,9 +1789,7 @@ TEST_F(RecuperationSaisie, LaGrilleTapeeVaAuFichierDeRecuperation)
 {
     Fiche demo;
     ASSERT_TRUE(LitFiche(cheminDemo(app), demo).ok());
-    demo.FichierEnCours = "CHANTIER.FIC";
-    demo.CheminFichier = (app / "Fiches" / "CHANTIER.FIC").string();
-    charger(demo);
+    charger(demo, "CHANTIER.FIC", (app / "Fiches" / "CHANTIER.FIC").string());
     CreerFiche& w = ouvrir();
     w.setHorloge(horloge);
     // Opening changes nothing: no file.
@@ -1816,7 +1814,7 @@ TEST_F(RecuperationSaisie, LaGrilleTapeeVaAuFichierDeRecuperation)
     taper(w.boite(2, Colonne::Haut), "1250");
     banc.dialogues.reponsesEnregistrer = {Dialogues::FichierChoisi{(app / "Fiches" / "R.FIC").string(), "R.FIC"}};
     cliquer(w, "Command4");
-    ASSERT_FALSE(fiche().Modifiee);
+    ASSERT_FALSE(nav.document().modifiee());
     EXPECT_FALSE(fs::exists(fichier()));
 
     // Changed, then undone back to the saved lines: the file goes again.

@@ -48,8 +48,8 @@ TEST(Singe, UneCourseCourteNeTrouveRien)
     EXPECT_GT(b.enregistrements, 0);
 }
 
-// Fiche used by the read-back checks: two lines, saved to its own file.
-Fiche ficheEnregistree(const fs::path& chemin)
+// Fiche used by the read-back checks: two lines.
+Fiche ficheEnregistree()
 {
     Fiche f;
     f.NbLignes = 2;
@@ -65,7 +65,6 @@ Fiche ficheEnregistree(const fs::path& chemin)
         l.Larg = 1400;
         l.LgBAT = l.LgMD = l.LgTDH = l.LgTDB = l.LgTO = l.LgEMB = 58;
     }
-    f.CheminFichier = chemin.string();
     return f;
 }
 
@@ -73,7 +72,7 @@ TEST(Singe, LesEcrituresQuiNeSeRelisentPasSontSignalees)
 {
     const fs::path d = "/dossier";
     const fs::path fic = d / "Fiches" / "A.FIC";
-    const Fiche memoire = ficheEnregistree(fic);
+    const Fiche memoire = ficheEnregistree();
     const std::string octets = *octetsFiche(memoire);
     Fiche autre = memoire;
     autre.Lignes[2].Haut = 2100;
@@ -99,7 +98,7 @@ TEST(Singe, LesEcrituresQuiNeSeRelisentPasSontSignalees)
         {"fichier d'un autre genre", {}, {{d / "Fiches" / "notes.doc", "x"}}, nullptr, "n'écrit pas"},
     };
     for (const Cas& c : cas) {
-        const auto fautes = verifierEcritures(c.avant, c.apres, d, c.fiche);
+        const auto fautes = verifierEcritures(c.avant, c.apres, d, c.fiche, fic);
         if (!c.faute) {
             EXPECT_TRUE(fautes.empty()) << c.nom << " : " << (fautes.empty() ? "" : fautes[0]);
         } else {

@@ -122,39 +122,36 @@ Etat etatFabrication()
     f.Clients = "Dupont; \"Le Grand\"\r\nMâcon";
     f.Essence = "CHÊNE";
     f.DateFab = "13/12/2026";
-    f.FichierEnCours = "ESSAI.FIC";
-    f.NbOuvertures = 4;
-    f.NbVantaux = 5;
+    etat.fichierEnCours = "ESSAI.FIC";
+    etat.fabrication.NbOuvertures = 4;
+    etat.fabrication.NbVantaux = 5;
     f.Lignes[1] = {"PF-1V D", "PF1V", 2, 2150, 900, 1, "=1+1", 68, 58, 58, 58, 58, 40};
     f.Lignes[2] = {"CR-2V", "CR2V", 1, 1250, 1200, 0, "@SOMME(A1)", 58, 58, 58, 70, 58, 40};
     f.Lignes[3] = {"FIXE", "FIXE", 1, 600, 500, 0, "", 58, 58, 58, 58, 58, 40};
-    ResultatLigne& r1 = etat.resultats[1];
+    ResultatLigne& r1 = etat.fabrication.lignes[1];
     r1.ArasTO = 612.5;
     r1.Crem = 980;
     r1.Prol = 0;
-    r1.NbBATFab = 4;
     r1.NbBAT = 4;
     r1.LongBAT = 2092;
-    r1.NbMDFab = 4;
+    r1.NbMD = 4;
     r1.ArasMD = 2150;
-    r1.NbTOFab = 4;
+    r1.NbTO = 4;
     r1.NbVitrages = 2;
     r1.HtVitrage = 1571.25;
     r1.LgVitrage = 654;
-    ResultatLigne& r2 = etat.resultats[2];
+    ResultatLigne& r2 = etat.fabrication.lignes[2];
     r2.ArasTO = -12.5;  // absurd dimensions, still written as a number
-    r2.NbBATFab = 4;
     r2.NbBAT = 4;
     r2.LongBAT = 1150;
     r2.LongEMB = 1150;
-    r2.NbMDFab = 2;
+    r2.NbMD = 2;
     r2.ArasMD = 1250;
     r2.NbPIL = 1;
-    r2.NbPILFab = 1;
     r2.NbVitrages = 2;
     // Line 3: a fixed light, no battant, no embrève, no rail.
-    etat.resultats[3].NbMDFab = 2;
-    etat.resultats[3].ArasMD = 600;
+    etat.fabrication.lignes[3].NbMD = 2;
+    etat.fabrication.lignes[3].ArasMD = 600;
     return etat;
 }
 
@@ -275,7 +272,7 @@ TEST(TableauxCsv, QuincaillerieFichesCoupesParclosesEtCremonesGroupees)
     f.Lignes[1] = {"CR-2V", "CR2V", 2, 1250, 1200, 0, "", 58, 58, 58, 58, 58, 40};
     f.Lignes[2] = {"CH-1V", "CH1V", 1, 1000, 700, 0, "", 68, 58, 58, 58, 58, 40};
     f.Lignes[3] = {"FIXE", "FIXE", 1, 600, 500, 0, "", 58, 58, 58, 58, 58, 40};
-    auto& r = etat.resultats;
+    auto& r = etat.fabrication.lignes;
     r[1].ArasTO = 444.5;
     r[1].NbVitrages = 2;
     r[1].HtVitrage = 1090;
@@ -334,13 +331,13 @@ TEST(TableauxCsv, CoutsAQuatreDecimalesEtFicheVide)
     etat.paramFab.EPBfw = 22;
     etat.paramPrix.PEboisw = 20;
     etat.fiche.Essence = "NIANGON";
-    etat.totaux.PrixBois = 900;
-    etat.totaux.PerteBois = 76.5;
-    etat.totaux.CubeMD = 0.02176272;
-    etat.totaux.CubeTotal = 0.128;
+    etat.prix.totaux.PrixBois = 900;
+    etat.prix.totaux.PerteBois = 76.5;
+    etat.prix.totaux.CubeMD = 0.02176272;
+    etat.prix.totaux.CubeTotal = 0.128;
     etat.fiche.NbLignes = 1;
     etat.fiche.Lignes[1] = {"CR-2V", "CR2V", 2, 1250, 950, 0, "", 58, 58, 58, 58, 58, 40};
-    ResultatLigne& r = etat.resultats[1];
+    CoutLigne& r = etat.prix.lignes[1];
     r.PxBois = cur(99.1381);
     r.PxQuinc = cur(59.904);
     r.PxVente = cur(1000);
@@ -370,7 +367,7 @@ TEST(TableauxCsv, CoutsAQuatreDecimalesEtFicheVide)
 
     // A wood price of 0 has no loss percentage; a sheet without lines shows
     // the species and the price only.
-    etat.totaux.PrixBois = 0;
+    etat.prix.totaux.PrixBois = 0;
     t = tables(csv(Feuille::Prix, etat));
     EXPECT_EQ(t.at("PARAMETRES").cellule(0, "PERTE").texte, "");
     etat.fiche.NbLignes = 0;

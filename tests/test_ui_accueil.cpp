@@ -157,7 +157,7 @@ TEST(Accueil, ReinitialiserVideLeResumeEtFermeLesFenetresDeFeuille)
     EXPECT_EQ(b.texte("LbDatefab"), "");
     EXPECT_EQ(b.etat.fiche.Essence, "PPPP");
     EXPECT_EQ(b.etat.fiche.NbLignes, 0);
-    EXPECT_EQ(b.etat.fiche.OuvrirDemo, 0);
+    EXPECT_FALSE(b.etat.ouvrirDemo);
     for (const char* item : ItemsEdition) EXPECT_FALSE(b.controle<QAction>(&b.accueil(), item)->isEnabled());
     // The entry grid and the sheet pages no longer match the sheet.
     EXPECT_EQ(b.ouverte(Fenetre::CreerFiche), nullptr);
@@ -218,16 +218,16 @@ TEST(Ouverture, OuvrirMontreLaFeuilleDeFabricationEtLeResume)
     EXPECT_EQ(fs::path(d.repertoire), b.fiches());
 
     EXPECT_TRUE(b.dialogues.messages.empty());
-    EXPECT_EQ(b.etat.fiche.FicheChargee, 1);
-    EXPECT_EQ(b.etat.fiche.FichierEnCours, "Essai.FIC");
+    EXPECT_TRUE(b.etat.ficheChargee);
+    EXPECT_EQ(b.etat.fichierEnCours, "Essai.FIC");
     EXPECT_EQ(b.etat.fiche.NbLignes, 11);
     ASSERT_NE(b.ouverte(Fenetre::Fabrication), nullptr);
     // The summary took the counts of the fabrication window's calculation.
     EXPECT_EQ(b.texte("LbFichier"), "Essai.FIC");
     EXPECT_EQ(b.texte("LbEssence"), "NIANGON");
-    EXPECT_GT(b.etat.fiche.NbOuvertures, 0);
-    EXPECT_EQ(b.texte("LbNbouv"), std::to_string(b.etat.fiche.NbOuvertures));
-    EXPECT_EQ(b.texte("LbNbvant"), std::to_string(b.etat.fiche.NbVantaux));
+    EXPECT_GT(b.etat.fabrication.NbOuvertures, 0);
+    EXPECT_EQ(b.texte("LbNbouv"), std::to_string(b.etat.fabrication.NbOuvertures));
+    EXPECT_EQ(b.texte("LbNbvant"), std::to_string(b.etat.fabrication.NbVantaux));
     for (const char* item : ItemsEdition) EXPECT_TRUE(b.controle<QAction>(&b.accueil(), item)->isEnabled());
 }
 
@@ -241,7 +241,7 @@ TEST(Ouverture, DialogueAnnuleGardeLaFicheEtSesFenetres)
         b.repondreFichier("Demo01.fic");
         b.choisir(&b.accueil(), "Mnu_ouvrir");
         ASSERT_EQ(b.etat.fiche.NbLignes, 11);
-        if (!lueDepuisFichier) b.etat.fiche.FicheChargee = 0;  // as for lines typed in the grid
+        if (!lueDepuisFichier) b.etat.ficheChargee = false;  // as for lines typed in the grid
         b.application->fermer(Fenetre::Fabrication);
         b.cliquer(&b.accueil(), "Cmdcreerfiche");
         ASSERT_NE(b.ouverte(Fenetre::CreerFiche), nullptr);
@@ -251,8 +251,8 @@ TEST(Ouverture, DialogueAnnuleGardeLaFicheEtSesFenetres)
         EXPECT_EQ(b.dialogues.demandesOuvrir.size(), 3u);
         EXPECT_TRUE(b.dialogues.messages.empty()) << "the user changed their mind: nothing to report";
         EXPECT_EQ(b.etat.fiche.NbLignes, 11);
-        EXPECT_EQ(b.etat.fiche.FicheChargee, lueDepuisFichier ? 1 : 0);
-        EXPECT_EQ(b.etat.fiche.FichierEnCours, "Demo01.fic");
+        EXPECT_EQ(b.etat.ficheChargee, lueDepuisFichier);
+        EXPECT_EQ(b.etat.fichierEnCours, "Demo01.fic");
         EXPECT_NE(b.ouverte(Fenetre::CreerFiche), nullptr);
     }
 }
@@ -498,7 +498,7 @@ TEST(Ouverture, FichierIllisibleLaisseLaFicheEnMemoire)
         ASSERT_EQ(b.dialogues.messages.size(), 1u);
         EXPECT_EQ(b.dialogues.messages[0].texte, "Format de fiche non valide !");
         EXPECT_EQ(b.etat.fiche.NbLignes, 11);
-        EXPECT_EQ(b.etat.fiche.FicheChargee, 1);
+        EXPECT_TRUE(b.etat.ficheChargee);
         EXPECT_EQ(b.etat.fiche.Clients, avant.Clients);
         EXPECT_EQ(b.etat.fiche.Lignes[1], avant.Lignes[1]);
         EXPECT_NE(b.ouverte(Fenetre::Fabrication), nullptr);  // still showing the same sheet
@@ -514,7 +514,7 @@ TEST(Ouverture, FichierIllisibleSansFicheNeLaissePasDeFiche)
     b.cliquer(&b.accueil(), "CmdOuvrirfiche");
     ASSERT_EQ(b.dialogues.messages.size(), 1u);
     EXPECT_EQ(b.etat.fiche.NbLignes, 0);
-    EXPECT_EQ(b.etat.fiche.FicheChargee, 0);
+    EXPECT_FALSE(b.etat.ficheChargee);
     // The sheet commands then give the guard's message.
     b.cliquer(&b.accueil(), "CmdFicheDebit");
     EXPECT_EQ(b.dialogues.messages.back().texte, "Veuillez ouvrir une fiche !");
@@ -525,9 +525,9 @@ TEST(Ouverture, FicheDeDemonstrationRelueSansDialogueJusquALaReinitialisation)
     Banc b;
     b.ouvrirDemo();
     EXPECT_TRUE(b.dialogues.demandesOuvrir.empty());
-    EXPECT_EQ(b.etat.fiche.FichierEnCours, "Demo01.fic");
+    EXPECT_EQ(b.etat.fichierEnCours, "Demo01.fic");
     EXPECT_EQ(b.texte("LbFichier"), "Demo01.fic");
-    EXPECT_EQ(b.etat.fiche.FicheChargee, 1);
+    EXPECT_TRUE(b.etat.ficheChargee);
     ASSERT_NE(b.ouverte(Fenetre::Fabrication), nullptr);
 
     b.application->fermer(Fenetre::Fabrication);
@@ -555,8 +555,8 @@ TEST(Ouverture, ModificationMontreUneNouvelleFenetreDeSaisie)
     b.repondreFichier("Demo01.fic");
     b.choisir(&b.accueil(), "Mnu_Modiffiche");
     EXPECT_EQ(b.dialogues.demandesOuvrir.at(0).titre, "Ouvrir fichier");
-    EXPECT_EQ(b.etat.fiche.FicheChargee, 1);
-    EXPECT_EQ(b.etat.fiche.FichierEnCours, "Demo01.fic");
+    EXPECT_TRUE(b.etat.ficheChargee);
+    EXPECT_EQ(b.etat.fichierEnCours, "Demo01.fic");
     EXPECT_EQ(b.ouverte(Fenetre::Fabrication), nullptr);
     QWidget* nouvelle = b.ouverte(Fenetre::CreerFiche);
     ASSERT_NE(nouvelle, nullptr);

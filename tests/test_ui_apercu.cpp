@@ -62,7 +62,7 @@ TEST(Apercu, LesFenetresRendentLeursCouleursEtLeursPages)
     // The home window's blue, below the summary, left of the pictures.
     EXPECT_EQ(imageAccueil.pixelColor(120, 420), QColor(60, 120, 255));
 
-    banc.etat.fiche.OuvrirDemo = 1;
+    banc.etat.ouvrirDemo = true;
     accueil.findChild<QPushButton*>("CmdOuvrirfiche")->click();
     garder(accueil, "accueil_demo");
     for (Fenetre f : {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix}) {
@@ -88,7 +88,7 @@ TEST(Apercu, ChaquePageDUneFeuilleLongueRendSaProprePage)
         fiche.Lignes[i] = LigneFiche{"LIGNE " + std::to_string(i), i % 3 ? "CR2V" : "PF2V", 1,
                                      static_cast<std::int16_t>(1100 + 10 * i), static_cast<std::int16_t>(600 + 10 * i),
                                      0, "", 58, 58, 58, 58, 58, 40};
-    banc.application->document().charger(fiche);
+    banc.application->document().charger(fiche, {}, {});
     for (Fenetre f : {Fenetre::Fabrication, Fenetre::Debit, Fenetre::Quincaillerie, Fenetre::Prix}) {
         auto* feuille = static_cast<FenetreFeuille*>(banc.application->afficher(f));
         ASSERT_NE(feuille, nullptr);

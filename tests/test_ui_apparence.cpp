@@ -151,7 +151,7 @@ TEST_P(ApparenceAccueil, ConformeASaReference)
     comparer(accueil.grab().toImage(), nom, zonesImages(accueil));
 
     // The same window after a sheet was opened: the summary's values.
-    banc.etat.fiche.OuvrirDemo = 1;
+    banc.etat.ouvrirDemo = true;
     accueil.findChild<QPushButton*>("CmdOuvrirfiche")->click();
     banc.application->fermer(Fenetre::Fabrication);
     QCoreApplication::processEvents();
@@ -207,7 +207,7 @@ TEST(ApparenceFeuille, PanneauEtBoutonsConformesALeursReferences)
     Banc banc(ecran(1024, 768));
     // Forty French doors and windows: a fabrication sheet of several pages.
     remplirFicheLongue(banc.etat.fiche, 40);
-    banc.application->document().charger(banc.etat.fiche);
+    banc.application->document().charger(banc.etat.fiche, banc.etat.fichierEnCours, {});
     QWidget* feuille = banc.application->afficher(Fenetre::Fabrication);
     ASSERT_NE(feuille, nullptr);
     QWidget* panneau = feuille->findChild<QWidget*>("Shape2");

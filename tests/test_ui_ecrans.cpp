@@ -192,7 +192,7 @@ TEST_P(Ecrans, ChaqueControleEntierEtSansChevauchement)
     ASSERT_NE(ecran, nullptr);
     const QRect utile = ecran->availableGeometry();
     BancFenetres banc(mesurerEcran());
-    banc.etat.fiche.OuvrirDemo = 1;
+    banc.etat.ouvrirDemo = true;
     banc.accueil().findChild<QPushButton*>("CmdOuvrirfiche")->click();
     banc.application->fermer(Fenetre::Fabrication);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -25,8 +25,8 @@ TEST(FenetreEtiquettes, PlanDeLaFicheImprimeEtEnregistreSesEtiquettes)
     BancFenetres banc{Operations::Essai};
     NavigationEssai& nav = *banc.essai;
     remplirFicheLongue(banc.etat.fiche, 10);
-    banc.etat.fiche.FichierEnCours = "LONGUE.FIC";
-    nav.document().charger(banc.etat.fiche);
+    banc.etat.fichierEnCours = "LONGUE.FIC";
+    nav.document().charger(banc.etat.fiche, banc.etat.fichierEnCours, {});
     std::unique_ptr<FenetreFeuille> plan = FenetreFeuille::ouvrir(nav, Feuille::PlanCoupe);
     ASSERT_NE(plan, nullptr);
     declencher(plan.get(), "Mnu_Etiquettes");

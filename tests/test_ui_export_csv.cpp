@@ -41,7 +41,7 @@ std::string lire(const fs::path& p)
 // The shipped data in an application directory and the demonstration sheet
 // open in the given sheet window.
 struct Banc : BancFenetres {
-    explicit Banc(char separateur = ',') : BancFenetres(ecranDeBureau(), separateur) { etat.fiche.OuvrirDemo = 1; }
+    explicit Banc(char separateur = ',') : BancFenetres(ecranDeBureau(), separateur) { etat.ouvrirDemo = true; }
     fs::path app() const { return etat.dossierUtilisateur; }
     FenetreFeuille* ouvrir(Fenetre f) { return ouvrirDemo(f); }
     void exporter(QWidget* fenetre, const fs::path& reponse)

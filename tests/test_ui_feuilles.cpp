@@ -36,14 +36,14 @@ void chargerFicheLongue(Etat& etat, int n);
 struct Banc : BancFenetres {
     explicit Banc(const MetriquesEcran& metriques = ecranDeBureau()) : BancFenetres(metriques)
     {
-        etat.fiche.OuvrirDemo = 1;
+        etat.ouvrirDemo = true;
     }
     FenetreFeuille* ouvrir(Fenetre f) { return ouvrirDemo(f); }
     // The sheet window of a 50-line sheet, on several pages.
     FenetreFeuille* ouvrirLongue(Fenetre f)
     {
         chargerFicheLongue(etat, 50);
-        application->document().charger(etat.fiche);
+        application->document().charger(etat.fiche, etat.fichierEnCours, {});
         return dynamic_cast<FenetreFeuille*>(application->afficher(f));
     }
     void cliquer(QWidget* fenetre, const char* nom)
@@ -315,11 +315,11 @@ TEST(FenetreFeuille, LesFeuillesDeDebitEtDeQuincaillerieLaissentLesValeursParLig
     // the per-line results are still those of the fabrication calculation.
     Banc b;
     b.ouvrir(Fenetre::Fabrication);
-    const TableResultats parLigne = b.etat.resultats;
+    const TableResultats parLigne = b.etat.fabrication.lignes;
     const int n = b.etat.fiche.NbLignes;
     auto memes = [&] {
         for (int i = 1; i <= n; ++i)
-            if (b.etat.resultats[i].DebBAT != parLigne[i].DebBAT || b.etat.resultats[i].NbBAT != parLigne[i].NbBAT)
+            if (b.etat.fabrication.lignes[i].DebBAT != parLigne[i].DebBAT || b.etat.fabrication.lignes[i].NbBAT != parLigne[i].NbBAT)
                 return false;
         return true;
     };
@@ -367,7 +367,7 @@ TEST(FenetreFeuille, UneLigneImpossibleEstNommeeEtLaFenetreNeSOuvrePas)
         SCOPED_TRACE(c.nom);
         Banc b;
         b.etat.fiche = essai::ficheImpossible(c);
-        b.application->document().charger(b.etat.fiche);
+        b.application->document().charger(b.etat.fiche, b.etat.fichierEnCours, {});
         QWidget* w = b.application->afficher(Fenetre::Prix);
         if (!c.cause) {
             EXPECT_NE(w, nullptr);
@@ -448,7 +448,7 @@ TEST(FenetreFeuille, UneNavigationEchoueeGardeLaFenetreEtSesValeurs)
     Banc b;
     FenetreFeuille* f = b.ouvrir(Fenetre::Fabrication);
     ASSERT_NE(f, nullptr);
-    const TableResultats avant = b.etat.resultats;
+    const TableResultats avant = b.etat.fabrication.lignes;
     // A price file that does not read: the cost sheet cannot be computed.
     fs::remove(cheminParamPrix(b.etat.dossierUtilisateur));
     b.cliquer(f, "CmdFichePrix");
@@ -456,8 +456,8 @@ TEST(FenetreFeuille, UneNavigationEchoueeGardeLaFenetreEtSesValeurs)
     EXPECT_EQ(b.application->fenetre(Fenetre::Prix), nullptr);
     EXPECT_EQ(b.feuille(Fenetre::Fabrication), f);
     for (int i = 1; i <= b.etat.fiche.NbLignes; ++i) {
-        EXPECT_EQ(b.etat.resultats[i].LongBAT, avant[i].LongBAT) << i;
-        EXPECT_EQ(b.etat.resultats[i].ArasTO, avant[i].ArasTO) << i;
+        EXPECT_EQ(b.etat.fabrication.lignes[i].LongBAT, avant[i].LongBAT) << i;
+        EXPECT_EQ(b.etat.fabrication.lignes[i].ArasTO, avant[i].ArasTO) << i;
     }
 }
 
@@ -588,8 +588,8 @@ void chargerFicheLongue(Etat& etat, int n)
 {
     static const char* const codes[] = {"CR2V", "PF2V", "CH1V", "PF1V", "CR3V", "PF3V", "CH1B", "FIXE", "CR3F", "PF3F"};
     etat.fiche.NbLignes = static_cast<std::int16_t>(n);
-    etat.fiche.FicheChargee = 1;
-    etat.fiche.FichierEnCours = "LONGUE.FIC";
+    etat.ficheChargee = true;
+    etat.fichierEnCours = "LONGUE.FIC";
     for (int i = 1; i <= n; ++i) {
         const std::string code = codes[(i - 1) % 10];
         const bool pf = code.starts_with("PF");

@@ -181,23 +181,23 @@ TEST_F(BancInstance, UnSecondDemarrageTransmetSaFicheEtSeTermine)
         return r;
     }();
     EXPECT_EQ(s.code, 0) << s.erreurs.toStdString();
-    EXPECT_EQ(banc.etat.fiche.FichierEnCours, "H8.FIC");
-    EXPECT_EQ(banc.etat.fiche.CheminFichier, fiche.string());
+    EXPECT_EQ(banc.etat.fichierEnCours, "H8.FIC");
+    EXPECT_EQ(banc.application->document().cheminFichier(), fiche.string());
     EXPECT_NE(banc.ouverte(Fenetre::Fabrication), nullptr);
 }
 
 TEST_F(BancInstance, UneFicheTransmiseSOuvreMemeSousLeDrapeauDeDemonstration)
 {
     const fs::path fiche = copieDemo("Client.FIC");
-    banc.etat.fiche.OuvrirDemo = 1;
+    banc.etat.ouvrirDemo = true;
     EXPECT_EQ(secondLancement({QString::fromStdString(fiche.string())}).code, 0);
-    EXPECT_EQ(banc.etat.fiche.FichierEnCours, "Client.FIC");
+    EXPECT_EQ(banc.etat.fichierEnCours, "Client.FIC");
 }
 
 TEST_F(BancInstance, SansFicheLeSecondDemarrageNeFaitQueRamenerLeProgrammeDevant)
 {
     EXPECT_EQ(secondLancement({}).code, 0);
-    EXPECT_EQ(banc.etat.fiche.FicheChargee, 0);
+    EXPECT_FALSE(banc.etat.ficheChargee);
     EXPECT_EQ(banc.ouverte(Fenetre::Fabrication), nullptr);
     EXPECT_TRUE(banc.dialogues.messages.empty());
 }
@@ -215,7 +215,7 @@ TEST_F(BancInstance, LesModificationsNonEnregistreesSontDemandeesDAbord)
     // "Non": the handed sheet replaces it.
     banc.dialogues.reponsesQuestion = {Dialogues::Reponse::Non};
     EXPECT_EQ(secondLancement({QString::fromStdString(fiche.string())}).code, 0);
-    EXPECT_EQ(banc.etat.fiche.FichierEnCours, "H8.FIC");
+    EXPECT_EQ(banc.etat.fichierEnCours, "H8.FIC");
 }
 
 TEST_F(BancInstance, UneFicheIllisibleRecoitLeMessageDeLaCommandeOuvrir)
@@ -231,7 +231,7 @@ TEST_F(BancInstance, UneFicheIllisibleRecoitLeMessageDeLaCommandeOuvrir)
     ouvrirFicheDonnee(*banc.application, fiche);
     EXPECT_EQ(banc.dialogues.messages.size(), 2u);
     ouvrirFicheDonnee(*banc.application, copieDemo("Bon.FIC"));
-    EXPECT_EQ(banc.etat.fiche.FichierEnCours, "Bon.FIC");
+    EXPECT_EQ(banc.etat.fichierEnCours, "Bon.FIC");
     EXPECT_NE(banc.ouverte(Fenetre::Fabrication), nullptr);
 }
 
@@ -245,7 +245,7 @@ TEST_F(BancInstance, UneFicheAbsenteEstNommeeEtRienNEstTransmis)
     EXPECT_EQ(s.code, 1);
     EXPECT_EQ(s.erreurs.toStdString(), "cadraxis : Le fichier « " + absente.string() + " » est introuvable.\n");
     EXPECT_TRUE(banc.dialogues.messages.empty());
-    EXPECT_EQ(banc.etat.fiche.FicheChargee, 0);
+    EXPECT_FALSE(banc.etat.ficheChargee);
 
     ouvrirFicheDonnee(*banc.application, absente);
     ASSERT_EQ(banc.dialogues.messages.size(), 1u);
@@ -266,10 +266,10 @@ TEST_F(BancInstance, LaFicheAttendQuUnDialogueOuvertSeFerme)
     ASSERT_EQ(QApplication::activeModalWidget(), &dialogue);
     banc.application->demandeExterieure(fiche.string());
     QTest::qWait(300);
-    EXPECT_EQ(banc.etat.fiche.FicheChargee, 0);
+    EXPECT_FALSE(banc.etat.ficheChargee);
     dialogue.close();
     QTest::qWait(400);
-    EXPECT_EQ(banc.etat.fiche.FichierEnCours, "H8.FIC");
+    EXPECT_EQ(banc.etat.fichierEnCours, "H8.FIC");
 }
 
 // Sends raw bytes on the running program's socket, as any local program of

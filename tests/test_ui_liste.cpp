@@ -206,7 +206,7 @@ TEST_F(FenetreListeEssai, PlanDeLaListeEtChutesRemisesEnStock)
 TEST_F(FenetreListeEssai, PlanDeLaFicheMetAJourLeFichierDesBarres)
 {
     remplirFicheLongue(banc.etat.fiche, 10);
-    nav.document().charger(banc.etat.fiche);
+    nav.document().charger(banc.etat.fiche, banc.etat.fichierEnCours, {});
     const fs::path fichier = app / "Config" / "Barres.cfg";
     ParamBarres avant;
     ASSERT_TRUE(LitParamBarres(fichier, avant));
@@ -249,7 +249,7 @@ TEST_F(FenetreListeEssai, PlanDeLaFicheMetAJourLeFichierDesBarres)
 TEST_F(FenetreListeEssai, FenetreDesBarresOuverteAuMomentDeLaMiseAJour)
 {
     remplirFicheLongue(banc.etat.fiche, 10);
-    nav.document().charger(banc.etat.fiche);
+    nav.document().charger(banc.etat.fiche, banc.etat.fichierEnCours, {});
     const fs::path fichier = app / "Config" / "Barres.cfg";
     std::unique_ptr<FenetreFeuille> plan = FenetreFeuille::ouvrir(nav, Feuille::PlanCoupe);
     ASSERT_NE(plan, nullptr);
@@ -381,7 +381,7 @@ TEST(PlanFichesAccueil, BoutonEtMenuDeLAccueil)
     ASSERT_TRUE(LitFiche(demo, d));
     int ouvertures = 0;
     for (int i = 1; i <= d.NbLignes; ++i) ouvertures += d.Lignes[i].Qu;
-    EXPECT_EQ(plan->etat().fiche.NbOuvertures, 2 * ouvertures);
+    EXPECT_EQ(plan->etat().fabrication.NbOuvertures, 2 * ouvertures);
 
     item->trigger();  // cancelled
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -247,7 +247,7 @@ Statut ecrireEtiquettes(const Etat& etat, const Options& o)
         pages->dessiner(surface);
         return {};
     };
-    return ecrirePdf(*o.sortieEtiquettes, "CADRAXIS Étiquettes " + etat.fiche.FichierEnCours, dessiner,
+    return ecrirePdf(*o.sortieEtiquettes, "CADRAXIS Étiquettes " + etat.fichierEnCours, dessiner,
                      o.formatEtiquettes.papier);
 }
 
@@ -368,7 +368,7 @@ int exporterPlanFiches(const Options& o, const std::filesystem::path& dossierUti
         return 1;
     }
     const std::string json = documentJsonPlan(etat->planCoupe);
-    const std::string nom = etat->fiche.FichierEnCours;
+    const std::string nom = etat->fichierEnCours;
     return exporterPlan(std::move(*etat), json, nom, o, dossierUtilisateur);
 }
 
@@ -420,7 +420,7 @@ int main(int argc, char* argv[])
     }
 
     if (options->repertoireCsv) {
-        etat.fiche.FichierEnCours = fiche.filename().string();
+        etat.fichierEnCours = fiche.filename().string();
         if (Statut s = exporterCsv(etat, *options); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
@@ -430,7 +430,7 @@ int main(int argc, char* argv[])
     if (options->sortiePdf) {
         // Numbers as the user reads them; French when no locale is set.
         const char separateur = appliquerLocaleUtilisateur();
-        etat.fiche.FichierEnCours = fiche.filename().string();
+        etat.fichierEnCours = fiche.filename().string();
         // Without a valid bars file the four sheets still go out, without the
         // plan; the plan asked alone fails with the file's message.
         const FeuillesExportees exportees = feuillesExportees(etat, options->feuille);
@@ -447,7 +447,7 @@ int main(int argc, char* argv[])
         const auto dessiner = [&](SurfaceDessin& surface) {
             return preparerEtDessiner(exportees.feuilles, etat, surface, separateur);
         };
-        if (Statut s = ecrirePdf(*options->sortiePdf, "CADRAXIS " + etat.fiche.FichierEnCours, dessiner); !s) {
+        if (Statut s = ecrirePdf(*options->sortiePdf, "CADRAXIS " + etat.fichierEnCours, dessiner); !s) {
             std::cerr << s.erreur().message << '\n';
             return 1;
         }
@@ -455,7 +455,7 @@ int main(int argc, char* argv[])
     if (options->sortieEtiquettes) {
         // The labels of the sheet's plan, with the stock bars of the user's
         // folder; a calculation or a bars file that fails is told.
-        etat.fiche.FichierEnCours = fiche.filename().string();
+        etat.fichierEnCours = fiche.filename().string();
         Etat plan = etat;
         if (Statut s = preparerFeuille(Feuille::PlanCoupe, plan); !s) {
             std::cerr << s.erreur().message << '\n';

@@ -2,6 +2,7 @@
 // writers so that they are byte-exact:
 //   cadraxis-donnees DIR  ->  DIR/Fiches/Demo01.fic, DIR/Config/ParamQVM.cfg,
 //                             DIR/Config/PrixQVM.cfg, DIR/Config/Barres.cfg
+#include "model/categories_barres.h"
 #include "model/fichier_fiche.h"
 #include "params/param_barres.h"
 #include "params/param_fab.h"
@@ -60,10 +61,14 @@ ParamBarres paramBarresAtelier()
     p.TraitScie = 4;
     p.Affranchissement = 20;
     p.ChuteMini = 300;
-    const std::vector<std::int16_t> sections{4200, 4800, 5400, 6000};
-    for (int c : {0, 1, 2, 3, 5, 6}) p.Longueurs[c] = sections;
-    p.Longueurs[4] = {2400, 3000, 3600, 4800};
-    for (int c : {7, 8, 9}) p.Longueurs[c] = {2400, 3000};
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        if (CategoriesBarres[c].fourrure)
+            p.Longueurs[c] = {2400, 3000};
+        else if (CategoriesBarres[c].code == "PA")
+            p.Longueurs[c] = {2400, 3000, 3600, 4800};
+        else
+            p.Longueurs[c] = {4200, 4800, 5400, 6000};
+    }
     p.Chutes = {
         {"MD", 2250, 2}, {"MD", 1480, 1}, {"BAT", 1960, 1}, {"TD", 1320, 2},
         {"TO", 880, 3},  {"PA", 1150, 1}, {"FM", 1240, 2},

@@ -1,8 +1,8 @@
 // The cutting-list grouping. For each category the pieces of equal cutting
 // length are counted under one entry, then every list is sorted by
 // ascending key with the workshop's diminishing-gap insertion sort.
-// Position 0 belongs to no line: it takes part in the sort only and keeps
-// what the last sort left there. The per-line results are only read.
+// Position 0 belongs to no line: it starts at 0 and takes part in the sort
+// only. The per-line results are only read.
 #include "calc/calcul_debit.h"
 
 #include "model/nombres.h"
@@ -38,10 +38,9 @@ std::array<Source, NbListesDebit> sources()
     for (int c = 0; c < NbCategoriesBarres; ++c)
         r[c] = {CategoriesBarres[c].longueur, CategoriesBarres[c].nombre, true, nullptr, c};
     r[NbCategoriesBarres] = {&ResultatLigne::DebPAN, &ResultatLigne::NbPAN, true, &ResultatsDebit::panneaux, -1};
-    r[NbCategoriesBarres + 1] = {&ResultatLigne::CremGroupe, &ResultatLigne::NbCrem, true, &ResultatsDebit::cremones,
+    r[NbCategoriesBarres + 1] = {&ResultatLigne::Crem, &ResultatLigne::NbCrem, true, &ResultatsDebit::cremones, -1};
+    r[NbCategoriesBarres + 2] = {&ResultatLigne::Prol, &ResultatLigne::NbProl, true, &ResultatsDebit::prolongateurs,
                                  -1};
-    r[NbCategoriesBarres + 2] = {&ResultatLigne::ProlGroupe, &ResultatLigne::NbProl, true,
-                                 &ResultatsDebit::prolongateurs, -1};
     // The leaf heights of the hinge table are sorted (with each line's
     // overall height) but not merged.
     r[NbCategoriesBarres + 3] = {&ResultatLigne::HtOuvrant, &ResultatLigne::LongMD, false, &ResultatsDebit::hauteurs,
@@ -49,12 +48,10 @@ std::array<Source, NbListesDebit> sources()
     return r;
 }
 
-// One list: rows 1..n of the results, position 0 from the last grouping.
-ListeDebit extraire(const TableResultats& t, int n, const Source& s, const ListeDebit& precedente)
+// One list: rows 1..n of the results, position 0 empty.
+ListeDebit extraire(const TableResultats& t, int n, const Source& s)
 {
     ListeDebit l;
-    l.cle[0] = precedente.cle[0];
-    l.compagnon[0] = precedente.compagnon[0];
     for (int i = 1; i <= n; ++i) {
         l.cle[i] = t[i].*s.cle;
         l.compagnon[i] = t[i].*s.compagnon;
@@ -124,21 +121,17 @@ void trier(ListeDebit& l, int n)
 
 }  // namespace
 
-Statut CalculDebit(Etat& etat)
+Resultat<ResultatsDebit> CalculDebit(const ResultatsFabrication& fabrication, int n)
 {
-    const int n = etat.fiche.NbLignes;
-    if (n == 0) return {};
     if (n < 0 || n > MaxLignes)
         return erreurCalcul(TypeErreur::FicheInvalide, MessageFicheNonCalculable,
                             "Nombre de lignes non valide : " + std::to_string(n) + ".");
 
-    // The lists are made aside and stored only when every merged count
-    // fits: a failure leaves the last grouping, never a half-made one.
     ResultatsDebit d;
     try {
         for (const Source& s : sources()) {
             ListeDebit& l = destination(d, s);
-            l = extraire(etat.resultats, n, s, destination(etat.debit, s));
+            l = extraire(fabrication.lignes, n, s);
             if (s.fusionnee) fusionner(l, n);
             trier(l, n);
         }
@@ -146,7 +139,15 @@ Statut CalculDebit(Etat& etat)
         return erreurCalcul(TypeErreur::Depassement16, MessageErreurCalcul,
                             "Un nombre de pièces de même longueur sort des limites (-32768 à 32767).");
     }
-    etat.debit = d;
+    return d;
+}
+
+Statut CalculDebit(Etat& etat)
+{
+    if (etat.fiche.NbLignes == 0) return {};
+    Resultat<ResultatsDebit> d = CalculDebit(etat.fabrication, etat.fiche.NbLignes);
+    if (!d) return d.erreur();
+    etat.debit = std::move(*d);
     return {};
 }
 

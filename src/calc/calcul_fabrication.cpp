@@ -1,14 +1,12 @@
 // The fabrication calculation. Three passes over the lines of the sheet:
 // the deductions of every line (first pass), then per line the dimensions
-// and the bill of materials (second pass), then the copies kept for the
-// fabrication sheet and the sheet totals (third pass).
+// and the bill of materials (second pass), then the sheet totals (third
+// pass).
 //
 // Integer arithmetic is the workshop's 16-bit arithmetic (Entier16): a
 // result out of range stops the run. Divisions are taken in doubles, round()
 // is to nearest with ties to even, floor() only where the rules ask for it.
-// Nothing is rolled back on failure: rows finished keep their new values, the
-// row in progress keeps what was set in it before the error, later rows and
-// the totals keep the previous run's values.
+// The results are built aside: a failure returns its error and no results.
 #include "calc/calcul_fabrication.h"
 
 #include "model/categories_barres.h"
@@ -70,24 +68,6 @@ Deductions deductions(const Valeurs& v)
     return d;
 }
 
-// Sets to 0 every field this calculation writes, leaving the cost fields and
-// the fabrication-sheet texts alone.
-void effacer(ResultatLigne& r)
-{
-    r.ArasTO = 0;
-    r.HtOuvrant = r.LongBAT = r.LongMD = r.ArasMD = r.LongEMB = 0;
-    r.HtVitrage = r.LgVitrage = 0;
-    r.NbMD = r.NbTD = r.NbBAT = r.NbPIL = r.NbEMB = r.NbPA = r.NbTO = r.NbPAN = 0;
-    r.NbFM = r.NbFH = r.NbFB = 0;
-    r.DebMD = r.DebTD = r.DebBAT = r.DebPIL = r.DebEMB = r.DebPA = r.DebTO = 0;
-    r.DebFM = r.DebFH = r.DebFB = r.DebPAN = 0;
-    r.NbVitrages = 0;
-    r.SurfVitrage = 0;
-    r.HtCrem = r.Crem = r.Prol = r.CremGroupe = r.ProlGroupe = 0;
-    r.NbCrem = r.NbProl = r.NbTravParc = 0;
-    r.NbBATFab = r.NbMDFab = r.NbTOFab = r.NbPILFab = 0;
-}
-
 // Cremone size and extension-rod size chosen by the cremone height (mm).
 struct Quincaillerie {
     std::int16_t crem, prol;
@@ -109,7 +89,7 @@ Quincaillerie parHauteurCremone(std::int16_t htCrem)
 }
 
 // Dimensions and bill of materials of one line, written field by field into
-// its row (already cleared), in the order the rules depend on each other.
+// its row (fresh), in the order the rules depend on each other.
 void calculeLigne(const LigneFiche& ligne, const Valeurs& v, const Deductions& d, const ParamPrix& prix,
                   ResultatLigne& r)
 {
@@ -252,8 +232,6 @@ void calculeLigne(const LigneFiche& ligne, const Valeurs& v, const Deductions& d
         r.Crem = q.crem;
         r.Prol = q.prol;
     }
-    r.CremGroupe = r.Crem;
-    r.ProlGroupe = r.Prol;
 
     // Horizontal glazing beads (parcloses): two per pane, and two more per
     // pane for each extra rail of a French door.
@@ -328,31 +306,30 @@ std::optional<std::string> longueurImpossible(const ResultatLigne& r)
 
 }  // namespace
 
-Statut CalculFabrication(Etat& etat)
+Resultat<ResultatsFabrication> CalculFabrication(const Fiche& fiche, const ParamFab& paramFab,
+                                                 const ParamPrix& paramPrix)
 {
-    Fiche& fiche = etat.fiche;
     const int n = fiche.NbLignes;
-    if (n == 0) return {};
     if (n < 0 || n > MaxLignes)
         return erreurCalcul(TypeErreur::FicheInvalide, MessageFicheNonCalculable,
                             "Nombre de lignes non valide : " + std::to_string(n) + " (au plus " +
                                 std::to_string(MaxLignes) + ").");
 
+    ResultatsFabrication resultats;
     // The line being worked on, for the message of an overflow.
     int i = 1;
     try {
         std::array<Deductions, MaxLignes + 1> ded{};
-        for (i = 1; i <= n; ++i) ded[i] = deductions(valeurs(fiche.Lignes[i], etat.paramFab));
+        for (i = 1; i <= n; ++i) ded[i] = deductions(valeurs(fiche.Lignes[i], paramFab));
 
         for (i = 1; i <= n; ++i) {
             const LigneFiche& ligne = fiche.Lignes[i];
-            ResultatLigne& r = etat.resultats[i];
-            effacer(r);
+            ResultatLigne& r = resultats.lignes[i];
             // No sheet is drawn with a quantity of 0 or a piece of negative
             // length.
             std::optional<std::string> cause = tailleRefusee(ligne);
             if (!cause) {
-                calculeLigne(ligne, valeurs(ligne, etat.paramFab), ded[i], etat.paramPrix, r);
+                calculeLigne(ligne, valeurs(ligne, paramFab), ded[i], paramPrix, r);
                 cause = sectionRefusee(ligne, r);
             }
             if (!cause) cause = longueurImpossible(r);
@@ -362,27 +339,29 @@ Statut CalculFabrication(Etat& etat)
         }
         i = 0;
 
-        // The totals are summed aside and stored at the end, so that an
-        // overflow here leaves the previous run's totals, as any earlier
-        // failure does.
         Entier16 ouvertures = 0_e, vantaux = 0_e;
         for (int k = 1; k <= n; ++k) {
-            ResultatLigne& r = etat.resultats[k];
-            r.NbBATFab = r.NbBAT;
-            r.NbMDFab = r.NbMD;
-            r.NbTOFab = r.NbTO;
-            r.NbPILFab = r.NbPIL;
+            const ResultatLigne& r = resultats.lignes[k];
             if (!proprietesType(fiche.Lignes[k].TypeOuv).fixe) vantaux += Entier16(r.NbVitrages);
             ouvertures += Entier16(fiche.Lignes[k].Qu);
         }
-        fiche.NbOuvertures = ouvertures;
-        fiche.NbVantaux = vantaux;
+        resultats.NbOuvertures = ouvertures;
+        resultats.NbVantaux = vantaux;
     } catch (const Depassement16&) {
         const std::string ou = i >= 1 && i <= n ? nomLigne(i, fiche.Lignes[i]) + " : une valeur calculée"
                                                 : "Le total des ouvertures ou des vantaux";
         return erreurCalcul(TypeErreur::Depassement16, MessageErreurCalcul,
                             ou + " sort des limites (-32768 à 32767).");
     }
+    return resultats;
+}
+
+Statut CalculFabrication(Etat& etat)
+{
+    if (etat.fiche.NbLignes == 0) return {};
+    Resultat<ResultatsFabrication> r = CalculFabrication(etat.fiche, etat.paramFab, etat.paramPrix);
+    if (!r) return r.erreur();
+    etat.fabrication = std::move(*r);
     return {};
 }
 

@@ -359,7 +359,7 @@ std::vector<DemandeBloc> blocsDesFiches(const std::vector<FicheAPlanifier>& fich
         const std::string prefixe = f.nom.empty() ? std::string() : f.nom + " ";
         for (int i = 1; i <= n; ++i) {
             const LigneFiche& ligne = etat.fiche.Lignes[i];
-            const ResultatLigne& res = etat.resultats[i];
+            const ResultatLigne& res = etat.fabrication.lignes[i];
             const std::string repere = prefixe + "L" + std::to_string(i);
             for (int c = 0; c < NbCategoriesBarres; ++c) {
                 const CategorieBarres& cat = CategoriesBarres[c];

@@ -14,10 +14,11 @@
 // lengths) are taken in 64 bits rather than 16: within the 16-bit range the
 // results are the same, and beyond it (a three-leaf French door 2250 x 2600)
 // they are right instead of failing. An amount too large for the currency
-// type (absurd prices) also refuses the sheet. In every refusal the previous
-// results are kept as they were.
+// type (absurd prices) also refuses the sheet. A refusal returns its error
+// and no results.
 #include "calc/calcul_prix.h"
 
+#include "model/categories_barres.h"
 #include "model/nombres.h"
 
 #include <cstdint>
@@ -112,15 +113,6 @@ I longueurJoints(const LigneFiche& l, const ProprietesType& t)
     return 0;
 }
 
-void effacerCouts(ResultatLigne& r)
-{
-    r.VolBois = 0;
-    r.PxBois = r.PxVitre = r.PxCrem = r.PxProl = Montant{};
-    r.FichesVantail = 0;
-    r.PxFiches = r.PxSeuil = r.PxQuinc = r.PxJoints = r.PxTotMP = r.PxFabr = r.PxVente = r.PxPVFour = r.PxPVStad =
-        Montant{};
-}
-
 // Adds the line's pieces to the category volumes.
 void ajouterVolumes(const LigneFiche& l, const ResultatLigne& r, const ParamFab& f, TotauxPrix& t)
 {
@@ -139,8 +131,8 @@ void ajouterVolumes(const LigneFiche& l, const ResultatLigne& r, const ParamFab&
                      (f.EPBpanw / 1000.0);
 }
 
-void calculeCouts(const LigneFiche& l, const ParamFab& f, const ParamPrix& p, double prixBois, double perteBois,
-                  ResultatLigne& r)
+void calculeCouts(const LigneFiche& l, const ResultatLigne& fab, const ParamFab& f, const ParamPrix& p,
+                  double prixBois, double perteBois, CoutLigne& r)
 {
     const ProprietesType t = proprietesType(l.TypeOuv);
     const bool pf = t.porteFenetre;
@@ -148,17 +140,17 @@ void calculeCouts(const LigneFiche& l, const ParamFab& f, const ParamPrix& p, do
     const double miseAJour = 1 + p.MjTarifw / 100;
 
     const Contour c = contour(t);
-    const double panneaux = (I{c.panneaux} * (I{r.DebPAN} + 50) / 1000.0) * (f.EPBpanw / 1000.0) *
+    const double panneaux = (I{c.panneaux} * (I{fab.DebPAN} + 50) / 1000.0) * (f.EPBpanw / 1000.0) *
                             ((I{f.lppfw} + f.SLw) / 1000.0);
     r.VolBois = ((c.a * I{l.Haut} + c.b * I{l.Larg}) / 1000.0) * 0.08 * (f.EPBw / 1000.0) + panneaux;
 
     r.PxBois = cur(r.VolBois * (prixBois + perteBois) * ((100 + p.PEboisw) / 100) * miseAJour);
 
-    const double surfaceParOuverture = r.SurfVitrage / l.Qu;
+    const double surfaceParOuverture = fab.SurfVitrage / l.Qu;
     r.PxVitre = cur(surfaceParOuverture * p.PXvit484w * ((100 + p.PEvitrw) / 100) * miseAJour);
 
-    r.PxCrem = prixCremone(r.Crem, p);
-    r.PxProl = prixProlongateur(r.Prol, p);
+    r.PxCrem = prixCremone(fab.Crem, p);
+    r.PxProl = prixProlongateur(fab.Prol, p);
     if (t.oscilloBattant) {
         // Tilt-and-turn hardware: a fixed price, not a parameter.
         r.PxCrem = cur(310);
@@ -166,8 +158,8 @@ void calculeCouts(const LigneFiche& l, const ParamFab& f, const ParamPrix& p, do
     }
 
     if (!fixe) {
-        r.FichesVantail = static_cast<std::int16_t>(fichesParVantail(r.HtOuvrant));
-        r.PxFiches = cur(r.FichesVantail * (static_cast<double>(r.NbVitrages) / l.Qu) * p.PXfic30w);
+        r.FichesVantail = static_cast<std::int16_t>(fichesParVantail(fab.HtOuvrant));
+        r.PxFiches = cur(r.FichesVantail * (static_cast<double>(fab.NbVitrages) / l.Qu) * p.PXfic30w);
     }
 
     if (pf) r.PxSeuil = cur((l.Larg / 1000.0) * p.PXseuilw * 1.3);
@@ -200,11 +192,11 @@ void calculeCouts(const LigneFiche& l, const ParamFab& f, const ParamPrix& p, do
 
 }  // namespace
 
-Statut CalculPrix(Etat& etat)
+Resultat<ResultatsPrix> CalculPrix(const Fiche& fiche, const ResultatsFabrication& fabrication,
+                                   const ParamFab& paramFab, const ParamPrix& paramPrix,
+                                   const TotauxPrix& precedents)
 {
-    const Fiche& fiche = etat.fiche;
     const int n = fiche.NbLignes;
-    if (n == 0) return {};
     if (n < 0 || n > MaxLignes)
         return Erreur{TypeErreur::FicheInvalide, "Fiche non valide : les prix ne peuvent pas être calculés."};
 
@@ -213,43 +205,55 @@ Statut CalculPrix(Etat& etat)
             return Erreur{TypeErreur::FicheInvalide, "Quantité nulle ou négative à la ligne " + std::to_string(i) +
                                                      " : les prix ne peuvent pas être calculés."};
 
-    // Computed aside and stored only when the whole sheet is priced.
-    TotauxPrix totaux = etat.totaux;
-    TableResultats resultats = etat.resultats;
+    ResultatsPrix resultats;
+    TotauxPrix& totaux = resultats.totaux;
+    totaux.PrixBois = precedents.PrixBois;
+    totaux.PerteBois = precedents.PerteBois;
 
     PrixEssence bois;
-    if (prixEssence(fiche.Essence, etat.paramPrix, bois)) {
+    if (prixEssence(fiche.Essence, paramPrix, bois)) {
         totaux.PrixBois = bois.px;
         totaux.PerteBois = bois.px * bois.pe / 100;
     }
     // Any other species text keeps the previous price and loss.
 
-    totaux.CubeMD = totaux.CubeTD = totaux.CubePIL = totaux.CubePA = totaux.CubeBAT = totaux.CubeEMB = 0;
-    totaux.CubeTO = totaux.CubeFM = totaux.CubeFH = totaux.CubeFB = totaux.CubePAN = 0;
-    totaux.CubeTotal = totaux.CubeDormOuv = totaux.CubePanneaux = totaux.CubeFourrures = 0;
-
     int i = 1;
     try {
         for (; i <= n; ++i) {
-            ResultatLigne& r = resultats[i];
-            effacerCouts(r);
-            ajouterVolumes(fiche.Lignes[i], r, etat.paramFab, totaux);
-            calculeCouts(fiche.Lignes[i], etat.paramFab, etat.paramPrix, totaux.PrixBois, totaux.PerteBois, r);
+            const ResultatLigne& r = fabrication.lignes[i];
+            ajouterVolumes(fiche.Lignes[i], r, paramFab, totaux);
+            calculeCouts(fiche.Lignes[i], r, paramFab, paramPrix, totaux.PrixBois, totaux.PerteBois,
+                         resultats.lignes[i]);
         }
     } catch (const std::range_error&) {
         return Erreur{TypeErreur::Depassement16, "Prix hors limites à la ligne " + std::to_string(i) +
                                                  " : vérifiez les paramètres de prix."};
     }
 
-    TotauxPrix& t = totaux;
-    t.CubeTotal = arrondi3(t.CubeMD + t.CubeTD + t.CubePIL + t.CubePA + t.CubeBAT + t.CubeEMB + t.CubeTO + t.CubeFM +
-                           t.CubeFH + t.CubeFB + t.CubePAN);
-    t.CubeDormOuv = arrondi3(t.CubeMD + t.CubeTD + t.CubePIL + t.CubePA + t.CubeBAT + t.CubeEMB + t.CubeTO);
-    t.CubePanneaux = arrondi3(t.CubePAN);
-    t.CubeFourrures = arrondi3(t.CubeFM + t.CubeFH + t.CubeFB);
+    // The sums by thickness: the furrings' and the others', taken in the
+    // historical order.
+    static constexpr auto ordre = indexHistoriques(OrdreHistoriqueVolumes);
+    double total = 0, dormOuv = 0, fourrures = 0;
+    for (int k : ordre) {
+        const CategorieBarres& c = CategoriesBarres[k];
+        total += totaux.*c.cube;
+        (c.fourrure ? fourrures : dormOuv) += totaux.*c.cube;
+    }
+    totaux.CubeTotal = arrondi3(total + totaux.CubePAN);
+    totaux.CubeDormOuv = arrondi3(dormOuv);
+    totaux.CubePanneaux = arrondi3(totaux.CubePAN);
+    totaux.CubeFourrures = arrondi3(fourrures);
 
-    etat.totaux = totaux;
-    etat.resultats = std::move(resultats);
+    return resultats;
+}
+
+Statut CalculPrix(Etat& etat)
+{
+    if (etat.fiche.NbLignes == 0) return {};
+    Resultat<ResultatsPrix> r =
+        CalculPrix(etat.fiche, etat.fabrication, etat.paramFab, etat.paramPrix, etat.prix.totaux);
+    if (!r) return r.erreur();
+    etat.prix = std::move(*r);
     return {};
 }
 

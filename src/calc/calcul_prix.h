@@ -8,7 +8,17 @@
 
 namespace cadraxis {
 
-// Must run right after CalculFabrication. Does nothing when NbLignes is 0.
+// The costs of rows 1..NbLignes of `fabrication` (the results of the same
+// sheet and parameters) and the sheet's volumes. A species the price file
+// does not name keeps the wood price and loss of `precedents`, the totals
+// of the previous run.
+Resultat<ResultatsPrix> CalculPrix(const Fiche& fiche, const ResultatsFabrication& fabrication,
+                                   const ParamFab& paramFab, const ParamPrix& paramPrix,
+                                   const TotauxPrix& precedents);
+
+// The same on the state: must run right after CalculFabrication; the
+// results replace Etat::prix on success, and a failure leaves it as it was.
+// Does nothing when NbLignes is 0.
 Statut CalculPrix(Etat& etat);
 
 }  // namespace cadraxis

@@ -25,6 +25,16 @@ std::filesystem::path cheminParamBarres(const std::filesystem::path& app)
     return trouverSansCasse(repertoireConfig(app), "Barres.cfg");
 }
 
+void Nouveau(Etat& etat)
+{
+    Nouveau(etat.fiche);
+    etat.fichierEnCours.clear();
+    etat.ficheChargee = false;
+    etat.ouvrirDemo = false;
+    etat.fabrication.NbOuvertures = 0;
+    etat.fabrication.NbVantaux = 0;
+}
+
 namespace {
 Erreur parametresInvalides(const std::filesystem::path& fichier, const Statut& lu)
 {

@@ -32,11 +32,17 @@ struct Etat {
     std::filesystem::path dossierUtilisateur;  // the user's files: Fiches and Config
     std::filesystem::path dossierDefauts;      // the shipped defaults, read only: the demonstration sheet
     Fiche fiche;
+    // The sheet's working state, which is not in its file. Its full path
+    // and whether it is saved are the document's (DocumentFiche).
+    std::string fichierEnCours;  // file name (no directory) of the last sheet opened or saved
+    bool ficheChargee = false;   // the lines came from a file; the entry grid shows them
+    bool ouvrirDemo = false;     // every open command reads the demonstration sheet
     ParamFab paramFab;
     ParamPrix paramPrix;
-    TableResultats resultats{};  // per line, as CalculFabrication and CalculPrix leave them
-    ResultatsDebit debit;        // the grouped lists of CalculDebit
-    TotauxPrix totaux;
+    // The results of the last calculations that succeeded on the sheet.
+    ResultatsFabrication fabrication;  // of CalculFabrication
+    ResultatsDebit debit;              // the grouped lists of CalculDebit
+    ResultatsPrix prix;                // of CalculPrix
     ParamBarres paramBarres;  // read for the cutting plan only
     PlanCoupe planCoupe;      // the cutting plan of the stock bars
     std::optional<PiedListe> liste;  // a free list's plan: its own information block
@@ -76,6 +82,11 @@ inline const char* titreErreurCalcul(TypeErreur type)
         return TitreErreurCalcul;
     }
 }
+
+// A new sheet: the sheet and its working state reset (Nouveau of the
+// sheet, no file, not read from one, the open command back to the user's
+// files), and the totals of its fabrication at 0.
+void Nouveau(Etat& etat);
 
 // Reads both parameter files of the user's folder into the state,
 // as every calculation of a sheet needs them afresh. On failure the error

@@ -8,13 +8,6 @@ void Nouveau(Fiche& fiche)
     fiche.Essence = "PPPP";
     fiche.Clients.clear();
     fiche.DateFab.clear();
-    fiche.FichierEnCours.clear();
-    fiche.CheminFichier.clear();
-    fiche.Modifiee = false;
-    fiche.NbOuvertures = 0;
-    fiche.NbVantaux = 0;
-    fiche.FicheChargee = 0;
-    fiche.OuvrirDemo = 0;
 }
 
 #define CHAMP(n) ChampLigneFiche{#n, &LigneFiche::n}

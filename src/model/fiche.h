@@ -1,6 +1,8 @@
 // The one sheet ("fiche de débit") the program works on: a header and up to
-// MaxLignes lines, one per opening type, with the working state kept beside
-// it. What a type code means is in types_ouverture.h.
+// MaxLignes lines, one per opening type, exactly what its file holds. Where
+// it came from and whether it is saved belong to the state (etat.h) and to
+// the document being typed (document_fiche.h). What a type code means is in
+// types_ouverture.h.
 #pragma once
 
 #include <array>
@@ -50,18 +52,9 @@ struct Fiche {
     // Slot 0 is never a line; lines are 1..NbLignes. Slots above NbLignes
     // keep stale values that nobody reads.
     std::array<LigneFiche, MaxLignes + 1> Lignes{};
-
-    // Working state.
-    std::string FichierEnCours;      // file name (no directory) of the last sheet opened or saved
-    std::string CheminFichier;       // its full path; empty for the demonstration sheet or a sheet never saved
-    bool Modifiee = false;           // changes (in the sheet or the entry grid) that are not in its file
-    std::int16_t FicheChargee = 0;   // 1: the lines came from a file; the entry grid shows them
-    std::int16_t OuvrirDemo = 0;     // 1: every open command reads the demonstration sheet
-    std::int16_t NbOuvertures = 0;   // openings of the sheet, set by CalculFabrication
-    std::int16_t NbVantaux = 0;      // leaves of the sheet, set by CalculFabrication
 };
 
-// Reset of the sheet and its working state; line slots are left alone.
+// Reset of the sheet; line slots are left alone.
 void Nouveau(Fiche& fiche);
 
 }  // namespace cadraxis

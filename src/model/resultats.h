@@ -1,7 +1,9 @@
-// Per-line results of the calculations and the cost totals. Row i of the
-// result table belongs to line i of the sheet; row 0 belongs to no line. The
-// grouped lists of the cutting list are a value of their own
-// (resultats_debit.h).
+// The results of the fabrication and cost calculations, each a value of its
+// own that its calculation returns: the fabrication rows and the sheet's
+// totals (ResultatsFabrication), the cost of each line and the wood volumes
+// (ResultatsPrix). Row i of a table belongs to line i of the sheet; row 0
+// belongs to no line. The grouped lists of the cutting list are a value of
+// their own too (resultats_debit.h).
 #pragma once
 
 #include "model/fiche.h"
@@ -37,22 +39,26 @@ struct ResultatLigne {
     std::int16_t HtCrem = 0;      // cremone height, mm
     std::int16_t Crem = 0;        // cremone size code
     std::int16_t Prol = 0;        // extension-rod size, mm
-    std::int16_t CremGroupe = 0;  // copies the grouping lists by size
-    std::int16_t ProlGroupe = 0;
     std::int16_t NbCrem = 0, NbProl = 0;
     std::int16_t NbTravParc = 0;  // horizontal glazing beads
+};
 
-    // Copies of the piece counts for the fabrication sheet.
-    std::int16_t NbBATFab = 0, NbMDFab = 0, NbTOFab = 0, NbPILFab = 0;
+using TableResultats = std::array<ResultatLigne, MaxLignes + 1>;
 
-    // Costs of one opening of the line.
+// What CalculFabrication returns: a row per line and the sheet's totals.
+struct ResultatsFabrication {
+    TableResultats lignes{};
+    std::int16_t NbOuvertures = 0;  // openings of the sheet
+    std::int16_t NbVantaux = 0;     // leaves of the sheet
+};
+
+// Costs of one opening of a line.
+struct CoutLigne {
     double VolBois = 0;  // m³
     Montant PxBois, PxVitre, PxCrem, PxProl;
     std::int16_t FichesVantail = 0;  // hinges per leaf
     Montant PxFiches, PxSeuil, PxQuinc, PxJoints, PxTotMP, PxFabr, PxVente, PxPVFour, PxPVStad;
 };
-
-using TableResultats = std::array<ResultatLigne, MaxLignes + 1>;
 
 // Wood volumes of the cost calculation (m³) and the price of the sheet's wood.
 struct TotauxPrix {
@@ -61,6 +67,13 @@ struct TotauxPrix {
     double CubeTotal = 0, CubeDormOuv = 0, CubePanneaux = 0, CubeFourrures = 0;
     double PrixBois = 0;   // price per m³ of the sheet's species
     double PerteBois = 0;  // loss on it, as an amount per m³
+};
+
+// What CalculPrix returns: the cost of one opening of each line, and the
+// volumes and wood price of the sheet.
+struct ResultatsPrix {
+    std::array<CoutLigne, MaxLignes + 1> lignes{};
+    TotauxPrix totaux;
 };
 
 }  // namespace cadraxis

@@ -1,7 +1,7 @@
 // The grouped lists of the cutting list, made by CalculDebit from the
-// per-line results, which it leaves as they are. Each list runs over
+// fabrication rows, which it leaves as they are. Each list runs over
 // positions 0..NbLignes in ascending key; position 0 belongs to no line: it
-// takes part in the sort only, and keeps what the last grouping left there.
+// starts at 0 and takes part in the sort only.
 #pragma once
 
 #include "model/categories_barres.h"
@@ -23,8 +23,8 @@ struct ResultatsDebit {
     // order of CategoriesBarres.
     std::array<ListeDebit, NbCategoriesBarres> categories{};
     ListeDebit panneaux;       // French-door panels: DebPAN (mm), NbPAN; merged
-    ListeDebit cremones;       // CremGroupe, NbCrem; merged
-    ListeDebit prolongateurs;  // ProlGroupe, NbProl; merged
+    ListeDebit cremones;       // Crem, NbCrem; merged
+    ListeDebit prolongateurs;  // Prol, NbProl; merged
     ListeDebit hauteurs;       // HtOuvrant, LongMD; sorted, not merged
 };
 

@@ -83,13 +83,39 @@ Statut EcritParamFab(const std::filesystem::path& fichier, const ParamFab& p)
     });
 }
 
+namespace {
+// The default width of each category's pieces, by its code; the furrings
+// all have theirs (lfdw).
+struct LargeurParDefaut {
+    std::string_view code;
+    std::int16_t ParamFab::*largeur;
+};
+constexpr LargeurParDefaut LargeursParDefaut[] = {
+    {"MD", &ParamFab::sw2}, {"BAT", &ParamFab::sw3}, {"EMB", &ParamFab::sw5}, {"TD", &ParamFab::sw1},
+    {"PA", &ParamFab::lpaw}, {"TO", &ParamFab::sw4}, {"PIL", &ParamFab::sw8},
+};
+constexpr std::int16_t ParamFab::*largeurParDefaut(const CategorieBarres& c)
+{
+    if (c.fourrure) return &ParamFab::lfdw;
+    for (const LargeurParDefaut& l : LargeursParDefaut)
+        if (l.code == c.code) return l.largeur;
+    return nullptr;
+}
+// In the order of CategoriesBarres; a category without one stops the build.
+constexpr auto Largeurs = [] {
+    std::array<std::int16_t ParamFab::*, NbCategoriesBarres> r{};
+    for (int c = 0; c < NbCategoriesBarres; ++c) {
+        r[c] = largeurParDefaut(CategoriesBarres[c]);
+        if (!r[c]) throw "catégorie sans largeur par défaut";
+    }
+    return r;
+}();
+}  // namespace
+
 SectionBarres sectionCategorie(const ParamFab& p, int categorie)
 {
     // Frame and leaf pieces are of the frames' thickness, the furrings of
     // their own.
-    using P = ParamFab;
-    constexpr std::int16_t P::*Largeurs[NbCategoriesBarres] = {&P::sw2, &P::sw3, &P::sw5,  &P::sw1,  &P::lpaw,
-                                                               &P::sw4, &P::sw8, &P::lfdw, &P::lfdw, &P::lfdw};
     return {p.*Largeurs[categorie], CategoriesBarres[categorie].fourrure ? p.EPfw : p.epaisw};
 }
 

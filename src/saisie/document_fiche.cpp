@@ -102,9 +102,6 @@ Statut DocumentFiche::versFiche(Fiche& fiche, char separateur) const
     fiche.Clients = entete_.clients;
     fiche.DateFab = entete_.date;
     fiche.Essence = entete_.essence;
-    fiche.FichierEnCours = fichierEnCours_;
-    fiche.CheminFichier = cheminFichier_;
-    fiche.Modifiee = modifiee();
     return {};
 }
 
@@ -121,18 +118,18 @@ Statut DocumentFiche::completer(const Operation& operation)
     return st;
 }
 
-void DocumentFiche::charger(const Fiche& fiche)
+void DocumentFiche::charger(const Fiche& fiche, std::string fichierEnCours, std::string cheminFichier)
 {
     rangees_ = depuisFiche(fiche);
     grisees_.assign(rangees_.size(), false);
     entete_ = {fiche.Clients, fiche.DateFab, fiche.Essence};
-    fichierEnCours_ = fiche.FichierEnCours;
-    cheminFichier_ = fiche.CheminFichier;
+    fichierEnCours_ = std::move(fichierEnCours);
+    cheminFichier_ = std::move(cheminFichier);
     effacerHistorique();
     changement();
 }
 
-void DocumentFiche::reinitialiser() { charger(Fiche{}); }
+void DocumentFiche::reinitialiser() { charger(Fiche{}, {}, {}); }
 
 void DocumentFiche::recuperer(std::vector<RangeeSaisie> rangees, std::vector<bool> grisees, Entete entete,
                               std::string fichierEnCours, std::string cheminFichier)

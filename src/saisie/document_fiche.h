@@ -123,8 +123,9 @@ public:
     bool saisieOuverte() const;
 
     // The whole document replaced by a sheet read from its file: header,
-    // lines, the file; saved, its history begun again.
-    void charger(const Fiche& fiche);
+    // lines, the file (its name as shown and its full path, empty for a
+    // sheet that is no file of the user's); saved, its history begun again.
+    void charger(const Fiche& fiche, std::string fichierEnCours, std::string cheminFichier);
     // An empty sheet, no file, saved.
     void reinitialiser();
     // A sheet brought back exactly as typed, from no step: it counts as not
@@ -191,9 +192,9 @@ public:
 
     // The sheet as typed, with the save's checks: the header's texts must be
     // texts the sheet file gives back unchanged, and every box of the lines
-    // must read (LitGrille). Then NbLignes, the lines with their type codes,
-    // the header, the file and the saved state are written; a check that
-    // fails writes nothing and its error names the box (and the line).
+    // must read (LitGrille). Then NbLignes, the lines with their type codes
+    // and the header are written; a check that fails writes nothing and its
+    // error names the box (and the line).
     Statut versFiche(Fiche& fiche, char separateur) const;
     // The first header box whose text the sheet file could not give back
     // unchanged; nullopt when none.

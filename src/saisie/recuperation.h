@@ -43,8 +43,8 @@ std::string formaterHorodatage(const Horodatage& h);
 
 struct Recuperation {
     Horodatage moment;
-    std::string fichierEnCours;  // FichierEnCours; empty for a sheet never saved
-    std::string cheminFichier;   // CheminFichier
+    std::string fichierEnCours;  // the sheet's file name; empty for a sheet never saved
+    std::string cheminFichier;   // its full path
     std::string clients, essence, date;  // the header boxes as typed
     std::vector<RangeeSaisie> rangees;   // the lines, every box as typed
     std::vector<bool> grisees;           // by line: its row marked grey

@@ -188,12 +188,12 @@ void dessinerCadre(const Sortie& sortie, const Etat& etat, const std::string& ti
         texte(170, 14545, "LISTE : " + l->nom);
         if (!l->date.empty()) texte(7360, 14155, "PLAN DU : " + l->date);
     } else {
-        texte(170, 14155, "Nombre d'ouvertures : " + formaterEntier(f.NbOuvertures));
-        texte(2520, 14155, "Nombre de vantaux : " + formaterEntier(f.NbVantaux));
+        texte(170, 14155, "Nombre d'ouvertures : " + formaterEntier(etat.fabrication.NbOuvertures));
+        texte(2520, 14155, "Nombre de vantaux : " + formaterEntier(etat.fabrication.NbVantaux));
         texte(170, 14545, "CLIENT : " + f.Clients);
         texte(4900, 14545, "ESSENCE : " + f.Essence);
         texte(7360, 14155, "LE : " + f.DateFab);
-        texte(7360, 14545, "Réf : " + f.FichierEnCours);
+        texte(7360, 14545, "Réf : " + etat.fichierEnCours);
     }
     if (numero.k > 0) {
         police(10, false, true);

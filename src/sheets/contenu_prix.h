@@ -4,18 +4,25 @@
 
 #include "etat/etat.h"
 #include "sheets/colonnes.h"
+#include "model/categories_barres.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cadraxis {
 
-// The wood volumes of the pieces, in the sheet's order, and their headings.
-inline constexpr std::array<const char*, 11> LibellesVolumes{"M-D", "BAT", "EMB", "T-D", "P-A", "T-O",
-                                                             "PIL", "F-M", "F-H", "F-B", "PAN-PF"};
+// The wood volumes of the pieces, the categories in the sheet's order then
+// the French-door panels, and their headings.
+inline constexpr std::array<std::string_view, NbCategoriesBarres + 1> LibellesVolumes = [] {
+    std::array<std::string_view, NbCategoriesBarres + 1> r{};
+    for (int c = 0; c < NbCategoriesBarres; ++c) r[c] = CategoriesBarres[c].titreVolume;
+    r[NbCategoriesBarres] = "PAN-PF";
+    return r;
+}();
 
 // The cost of one opening of a line.
 struct LignePrix {

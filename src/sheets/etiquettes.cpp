@@ -95,7 +95,7 @@ std::vector<Etiquette> etiquettesEtat(const Etat& etat)
 {
     const PlanCoupe& plan = etat.planCoupe;
     OrigineEtiquettes origine;
-    origine.reference = etat.fiche.FichierEnCours;
+    origine.reference = etat.fichierEnCours;
     origine.essence = etat.fiche.Essence;
     if (!plan.fiches.empty()) {
         origine.designations = etat.designationsFiches;

@@ -1,5 +1,6 @@
 #include "sheets/export_json.h"
 
+#include "model/categories_barres.h"
 #include "model/liste_pieces.h"
 #include "sheets/contenu_plan_coupe.h"
 #include "sheets/preparation.h"
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace cadraxis {
@@ -127,7 +129,7 @@ namespace {
 
 #define ENTIER(n) ChampEntier{#n, &ResultatLigne::n}
 #define REEL(n) ChampReel{#n, &ResultatLigne::n}
-#define MONTANT(n) ChampMontant{#n, &ResultatLigne::n}
+#define MONTANT(n) ChampMontant{#n, &CoutLigne::n}
 
 struct ChampEntier {
     const char* nom;
@@ -139,23 +141,53 @@ struct ChampReel {
 };
 struct ChampMontant {
     const char* nom;
-    Montant ResultatLigne::*champ;
+    Montant CoutLigne::*champ;
 };
 
-// Every field of the fabrication calculation, in the order of the row.
+// Every field of the fabrication calculation, in the order of the row,
+// under the names the documents have always used.
 constexpr ChampReel FabReelsDimensions[] = {REEL(ArasTO)};
 constexpr ChampEntier FabEntiersDimensions[] = {ENTIER(HtOuvrant), ENTIER(LongBAT), ENTIER(LongMD), ENTIER(ArasMD),
                                                 ENTIER(LongEMB)};
 constexpr ChampReel FabReelsVitrage[] = {REEL(HtVitrage), REEL(LgVitrage)};
-constexpr ChampEntier FabEntiersPieces[] = {
-    ENTIER(NbMD),  ENTIER(NbTD),   ENTIER(NbBAT),  ENTIER(NbPIL), ENTIER(NbEMB), ENTIER(NbPA),  ENTIER(NbTO),
-    ENTIER(NbPAN), ENTIER(NbFM),   ENTIER(NbFH),   ENTIER(NbFB),  ENTIER(DebMD), ENTIER(DebTD), ENTIER(DebBAT),
-    ENTIER(DebPIL), ENTIER(DebEMB), ENTIER(DebPA), ENTIER(DebTO), ENTIER(DebFM), ENTIER(DebFH), ENTIER(DebFB),
-    ENTIER(DebPAN), ENTIER(NbVitrages)};
 constexpr ChampReel FabReelsSurface[] = {REEL(SurfVitrage)};
+// After the cremone and the rod sizes, the documents repeat them as
+// "CremGroupe" and "ProlGroupe", and after the glazing beads the counts of
+// four categories as "NbBATFab", "NbMDFab", "NbTOFab" and "NbPILFab".
 constexpr ChampEntier FabEntiersQuincaillerie[] = {
-    ENTIER(HtCrem), ENTIER(Crem),       ENTIER(Prol),     ENTIER(CremGroupe), ENTIER(ProlGroupe), ENTIER(NbCrem),
-    ENTIER(NbProl), ENTIER(NbTravParc), ENTIER(NbBATFab), ENTIER(NbMDFab),    ENTIER(NbTOFab),    ENTIER(NbPILFab)};
+    ENTIER(HtCrem), ENTIER(Crem), ENTIER(Prol), {"CremGroupe", &ResultatLigne::Crem},
+    {"ProlGroupe", &ResultatLigne::Prol}, ENTIER(NbCrem), ENTIER(NbProl), ENTIER(NbTravParc),
+    {"NbBATFab", &ResultatLigne::NbBAT}, {"NbMDFab", &ResultatLigne::NbMD}, {"NbTOFab", &ResultatLigne::NbTO},
+    {"NbPILFab", &ResultatLigne::NbPIL}};
+
+// The pieces of a row in the historical order: the counts "Nb…", then the
+// cutting lengths "Deb…" (each with the panels' where that order puts
+// them), then "NbVitrages".
+struct ChampPiece {
+    std::string nom;
+    std::int16_t ResultatLigne::*champ;
+};
+const std::vector<ChampPiece>& fabEntiersPieces()
+{
+    static const std::vector<ChampPiece> champs = [] {
+        std::vector<ChampPiece> r;
+        bool panneaux = false;
+        for (std::string_view code : OrdreHistoriquePieces) {
+            const CategorieBarres& c = CategoriesBarres[*indexCategorieBarres(code)];
+            if (c.fourrure && !panneaux) {
+                r.push_back({"NbPAN", &ResultatLigne::NbPAN});
+                panneaux = true;
+            }
+            r.push_back({"Nb" + std::string(code), c.nombre});
+        }
+        for (std::string_view code : OrdreHistoriquePieces)
+            r.push_back({"Deb" + std::string(code), CategoriesBarres[*indexCategorieBarres(code)].longueur});
+        r.push_back({"DebPAN", &ResultatLigne::DebPAN});
+        r.push_back({"NbVitrages", &ResultatLigne::NbVitrages});
+        return r;
+    }();
+    return champs;
+}
 
 constexpr ChampMontant PrixMontants[] = {
     MONTANT(PxBois),  MONTANT(PxVitre), MONTANT(PxCrem),  MONTANT(PxProl),  MONTANT(PxFiches),
@@ -169,7 +201,7 @@ constexpr ChampMontant PrixMontants[] = {
 template <class Champs>
 void ecrireEntiers(Json& j, const ResultatLigne& r, const Champs& champs)
 {
-    for (const ChampEntier& c : champs) {
+    for (const auto& c : champs) {
         j.cle(c.nom);
         j.entier(r.*c.champ);
     }
@@ -211,17 +243,17 @@ void ecrireFabrication(Json& j, const Etat& etat)
 {
     j.cle("fabrication");
     j.debutObjet();
-    j.cle("NbOuvertures"); j.entier(etat.fiche.NbOuvertures);
-    j.cle("NbVantaux"); j.entier(etat.fiche.NbVantaux);
+    j.cle("NbOuvertures"); j.entier(etat.fabrication.NbOuvertures);
+    j.cle("NbVantaux"); j.entier(etat.fabrication.NbVantaux);
     j.cle("Lignes");
     j.debutTableau();
     for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
-        const ResultatLigne& r = etat.resultats[i];
+        const ResultatLigne& r = etat.fabrication.lignes[i];
         j.debutObjet();
         ecrireReels(j, r, FabReelsDimensions);
         ecrireEntiers(j, r, FabEntiersDimensions);
         ecrireReels(j, r, FabReelsVitrage);
-        ecrireEntiers(j, r, FabEntiersPieces);
+        ecrireEntiers(j, r, fabEntiersPieces());
         ecrireReels(j, r, FabReelsSurface);
         ecrireEntiers(j, r, FabEntiersQuincaillerie);
         j.finObjet();
@@ -267,16 +299,17 @@ void ecrireDebit(Json& j, const Etat& etat)
 
 void ecrirePrix(Json& j, const Etat& etat)
 {
-    const TotauxPrix& t = etat.totaux;
+    const TotauxPrix& t = etat.prix.totaux;
     j.cle("prix");
     j.debutObjet();
-    const std::pair<const char*, double> totaux[] = {
-        {"PrixBois", t.PrixBois},   {"PerteBois", t.PerteBois},     {"CubeMD", t.CubeMD},
-        {"CubeTD", t.CubeTD},       {"CubePIL", t.CubePIL},         {"CubePA", t.CubePA},
-        {"CubeBAT", t.CubeBAT},     {"CubeEMB", t.CubeEMB},         {"CubeTO", t.CubeTO},
-        {"CubeFM", t.CubeFM},       {"CubeFH", t.CubeFH},           {"CubeFB", t.CubeFB},
-        {"CubePAN", t.CubePAN},     {"CubeTotal", t.CubeTotal},     {"CubeDormOuv", t.CubeDormOuv},
-        {"CubePanneaux", t.CubePanneaux}, {"CubeFourrures", t.CubeFourrures}};
+    std::vector<std::pair<std::string, double>> totaux = {{"PrixBois", t.PrixBois}, {"PerteBois", t.PerteBois}};
+    for (std::string_view code : OrdreHistoriqueVolumes)
+        totaux.push_back({"Cube" + std::string(code), t.*CategoriesBarres[*indexCategorieBarres(code)].cube});
+    totaux.insert(totaux.end(), {{"CubePAN", t.CubePAN},
+                                 {"CubeTotal", t.CubeTotal},
+                                 {"CubeDormOuv", t.CubeDormOuv},
+                                 {"CubePanneaux", t.CubePanneaux},
+                                 {"CubeFourrures", t.CubeFourrures}});
     for (const auto& [nom, valeur] : totaux) {
         j.cle(nom);
         j.reel(valeur);
@@ -284,7 +317,7 @@ void ecrirePrix(Json& j, const Etat& etat)
     j.cle("Lignes");
     j.debutTableau();
     for (int i = 1; i <= etat.fiche.NbLignes; ++i) {
-        const ResultatLigne& r = etat.resultats[i];
+        const CoutLigne& r = etat.prix.lignes[i];
         j.debutObjet();
         j.cle("VolBois"); j.reel(r.VolBois);
         j.cle("FichesVantail"); j.entier(r.FichesVantail);

@@ -29,7 +29,7 @@ ContenuFabrication contenuFabrication(const Etat& etat)
     ContenuFabrication c;
     for (int i = 1; i <= n; ++i) {
         const LigneFiche& l = etat.fiche.Lignes[i];
-        const ResultatLigne& r = etat.resultats[i];
+        const ResultatLigne& r = etat.fabrication.lignes[i];
         const ProprietesType type = proprietesType(l.TypeOuv);
         LigneFabrication f;
         f.type = l.Desig;
@@ -48,11 +48,11 @@ ContenuFabrication contenuFabrication(const Etat& etat)
         f.to = {l.LgTO, l.LgTO != pf.sw4};
         f.emb = {type.aUnEmbreve() ? std::optional(l.LgEMB) : std::nullopt, l.LgEMB != pf.sw5};
 
-        if (r.LongBAT != 0) f.battant = CompteEntier{r.NbBATFab, r.LongBAT};
-        f.montantDormant = {r.NbMDFab, r.ArasMD};
+        if (r.LongBAT != 0) f.battant = CompteEntier{r.NbBAT, r.LongBAT};
+        f.montantDormant = {r.NbMD, r.ArasMD};
         if (r.LongEMB != 0) f.embreve = CompteEntier{l.Qu, r.LongEMB};
-        if (r.ArasTO != 0) f.traverseOuvrant = CompteReel{r.NbTOFab, r.ArasTO + 2.0 * pf.rw7};
-        if (r.NbPIL != 0) f.pil = r.NbPILFab;
+        if (r.ArasTO != 0) f.traverseOuvrant = CompteReel{r.NbTO, r.ArasTO + 2.0 * pf.rw7};
+        if (r.NbPIL != 0) f.pil = r.NbPIL;
         f.vitrage = {r.NbVitrages, r.HtVitrage + pf.CorrectVitrw, r.LgVitrage + pf.CorrectVitrLgw};
         f.decalages = {decale(r.NbBAT <= 9) + decale(r.LongBAT <= 999), decale(r.NbMD <= 9) + decale(r.ArasMD <= 999),
                        decale(l.Qu <= 9) + decale(r.LongEMB <= 999), decale(r.NbTO <= 9) + decale(r.ArasTO < 1000),

@@ -45,7 +45,7 @@ double decaleMontant(Montant m, std::initializer_list<std::int64_t> seuils)
 ContenuPrix contenuPrix(const Etat& etat)
 {
     const ParamFab& pf = etat.paramFab;
-    const TotauxPrix& tp = etat.totaux;
+    const TotauxPrix& tp = etat.prix.totaux;
     const int n = lignesDessinables(etat.fiche);
     ContenuPrix c;
     c.essence = etat.fiche.Essence;
@@ -58,13 +58,13 @@ ContenuPrix contenuPrix(const Etat& etat)
     d.marge = etat.paramPrix.PEboisw;
     // The currency label is always the same, whatever the price file holds.
     d.monnaie = MonnaieParDefaut;
-    d.volumes = {tp.CubeMD, tp.CubeBAT, tp.CubeEMB, tp.CubeTD, tp.CubePA, tp.CubeTO,
-                 tp.CubePIL, tp.CubeFM,  tp.CubeFH,  tp.CubeFB, tp.CubePAN};
+    for (int k = 0; k < NbCategoriesBarres; ++k) d.volumes[k] = tp.*CategoriesBarres[k].cube;
+    d.volumes[NbCategoriesBarres] = tp.CubePAN;
     d.cubeTotal = tp.CubeTotal;
     d.cubes = {tp.CubeDormOuv, tp.CubePanneaux, tp.CubeFourrures};
     for (int i = 1; i <= n; ++i) {
         const LigneFiche& l = etat.fiche.Lignes[i];
-        const ResultatLigne& r = etat.resultats[i];
+        const CoutLigne& r = etat.prix.lignes[i];
         d.lignes.push_back({l.Desig, l.Haut, l.Larg,
                             {r.PxBois, r.PxVitre, r.PxQuinc, r.PxJoints, r.PxTotMP, r.PxFabr, r.PxVente, r.PxPVFour,
                              r.PxPVStad}});
@@ -97,7 +97,7 @@ int dessinerFichePrix(const Etat& etat, const ContenuPrix& contenu, const Sortie
     c.police(8, true, false);
     constexpr std::array<double, LibellesVolumes.size()> XLibelles{520,  1420, 2320, 3250, 4150, 5050,
                                                                    5950, 6850, 7750, 8650, 9380};
-    for (std::size_t k = 0; k < LibellesVolumes.size(); ++k) c.texte(XLibelles[k], 1530, LibellesVolumes[k]);
+    for (std::size_t k = 0; k < LibellesVolumes.size(); ++k) c.texte(XLibelles[k], 1530, std::string(LibellesVolumes[k]));
     c.gras(false);
 
     grilleVolumes(c, 1880);

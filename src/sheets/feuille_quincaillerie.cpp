@@ -54,7 +54,7 @@ ContenuQuincaillerie contenuQuincaillerie(const Etat& etat)
 
     for (int i = 1; i <= n; ++i) {
         const LigneFiche& l = etat.fiche.Lignes[i];
-        const ResultatLigne& r = etat.resultats[i];
+        const ResultatLigne& r = etat.fabrication.lignes[i];
         LigneQuincaillerie q;
         q.type = l.Desig;
         q.haut = l.Haut;

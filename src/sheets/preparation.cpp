@@ -55,7 +55,7 @@ Resultat<Etat> preparerPlanListe(const ListePieces& liste, std::string date)
 {
     if (Statut s = VerifieListe(liste); !s) return s.erreur();
     Etat etat;
-    etat.fiche.FichierEnCours = liste.nom;
+    etat.fichierEnCours = liste.nom;
     etat.planCoupe = PlanifierListe(liste);
     PiedListe pied{liste.nom, 0, 0, std::move(date)};
     for (const PieceListe& p : liste.pieces) pied.pieces += p.nombre;
@@ -76,7 +76,7 @@ Resultat<Etat> preparerPlanFiches(const std::filesystem::path& dossierUtilisateu
         const std::string nom = f.filename().string();
         if (!LitFiche(f, e.fiche))
             return Erreur{TypeErreur::FicheInvalide, nom + " : Format de fiche non valide !"};
-        e.fiche.FichierEnCours = nom;
+        e.fichierEnCours = nom;
         if (Statut s = preparerFeuille(Feuille::Debit, e); !s)
             return Erreur{s.erreur().type, nom + " : " + s.erreur().message};
     }
@@ -85,25 +85,25 @@ Resultat<Etat> preparerPlanFiches(const std::filesystem::path& dossierUtilisateu
     Resultat<ParamBarres> barres = lireBarres(r);
     if (!barres) return barres.erreur();
     std::vector<FicheAPlanifier> aPlanifier;
-    for (const Etat& e : etats) aPlanifier.push_back({&e, e.fiche.FichierEnCours});
+    for (const Etat& e : etats) aPlanifier.push_back({&e, e.fichierEnCours});
     r.planCoupe = CalculPlanCoupe(aPlanifier, *barres);
     r.paramBarres = std::move(*barres);
     r.paramFab = etats.front().paramFab;
-    r.fiche.FichierEnCours = std::to_string(etats.size()) + (etats.size() > 1 ? " fiches" : " fiche");
+    r.fichierEnCours = std::to_string(etats.size()) + (etats.size() > 1 ? " fiches" : " fiche");
     r.fiche.Essence = etats.front().fiche.Essence;
     // The information block counts the openings and leaves of all the
     // sheets, as far as 16 bits go.
     long ouvertures = 0, vantaux = 0;
     for (const Etat& e : etats) {
         if (e.fiche.Essence != r.fiche.Essence) r.fiche.Essence.clear();
-        ouvertures += e.fiche.NbOuvertures;
-        vantaux += e.fiche.NbVantaux;
+        ouvertures += e.fabrication.NbOuvertures;
+        vantaux += e.fabrication.NbVantaux;
     }
-    r.fiche.NbOuvertures = static_cast<std::int16_t>(std::min(ouvertures, 32767L));
-    r.fiche.NbVantaux = static_cast<std::int16_t>(std::min(vantaux, 32767L));
+    r.fabrication.NbOuvertures = static_cast<std::int16_t>(std::min(ouvertures, 32767L));
+    r.fabrication.NbVantaux = static_cast<std::int16_t>(std::min(vantaux, 32767L));
     for (const Etat& e : etats)
         for (int i = 1; i <= std::min<int>(e.fiche.NbLignes, MaxLignes); ++i)
-            r.designationsFiches[e.fiche.FichierEnCours + " L" + std::to_string(i)] =
+            r.designationsFiches[e.fichierEnCours + " L" + std::to_string(i)] =
                 e.fiche.Lignes[static_cast<std::size_t>(i)].Desig;
     return r;
 }

@@ -52,9 +52,9 @@ void informations(EcrivainCsv& e, const Etat& etat)
     e.texte(f.Clients);
     e.texte(f.Essence);
     e.texte(f.DateFab);
-    e.texte(f.FichierEnCours);
-    e.entier(f.NbOuvertures);
-    e.entier(f.NbVantaux);
+    e.texte(etat.fichierEnCours);
+    e.entier(etat.fabrication.NbOuvertures);
+    e.entier(etat.fabrication.NbVantaux);
     e.texte(etat.paramFab.Entreprisew);
     e.texte(etat.paramFab.Telw);
     e.finLigne();

@@ -299,9 +299,11 @@ void Accueil::construireDecor()
 void Accueil::Menuaccueil()
 {
     const Fiche& f = nav_.etat().fiche;
+    const std::string& fichier = nav_.etat().fichierEnCours;
+    const ResultatsFabrication& fab = nav_.etat().fabrication;
     activerEdition();
-    afficherResume(f.FichierEnCours.empty() ? " AUCUN" : f.FichierEnCours, f.Essence, f.Clients,
-                   std::to_string(f.NbOuvertures), std::to_string(f.NbVantaux), f.DateFab);
+    afficherResume(fichier.empty() ? " AUCUN" : fichier, f.Essence, f.Clients,
+                   std::to_string(fab.NbOuvertures), std::to_string(fab.NbVantaux), f.DateFab);
 }
 
 void Accueil::afficherResume(const std::string& fichier, const std::string& essence, const std::string& clients,

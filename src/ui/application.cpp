@@ -171,7 +171,7 @@ void Application::Nouveau()
     fermerFenetresDeLaFiche(*this);
     document().reinitialiser();
     Menuaccueil();
-    cadraxis::Nouveau(etat().fiche);
+    cadraxis::Nouveau(etat());
     if (Accueil* a = accueil()) a->afficherResume(" AUCUN", "", "", "0", "0", "");
 }
 

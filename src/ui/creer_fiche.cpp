@@ -405,7 +405,7 @@ void CreerFiche::ouvrir()
     // typed before.
     remplirGrille();
     // An empty sheet counts as not read from a file.
-    if (document().nombre() == 0) e.fiche.FicheChargee = 0;
+    if (document().nombre() == 0) e.ficheChargee = false;
     // A sheet always reopens with today's date, which changes nothing to
     // save.
     document().fixerDate(s(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));

@@ -66,9 +66,7 @@ bool enregistrerFiche(Navigation& nav, Destination destination)
     // The sheet is now the file's: its name shows on the home window and
     // the entry window, and the next "Oui" saves to it again.
     document.marquerEnregistree(nom, chemin);
-    e.fiche.FichierEnCours = nom;
-    e.fiche.CheminFichier = chemin;
-    e.fiche.Modifiee = false;
+    e.fichierEnCours = nom;
     // Nothing left to recover.
     supprimerRecuperation(cheminRecuperation(e.dossierUtilisateur));
     Statut calcul = lireParametres(e);

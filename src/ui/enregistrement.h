@@ -39,7 +39,7 @@ enum class Destination {
 // cancelled, the sheet in memory is the one typed), empty furring boxes then
 // showing 0. The dialog proposes the sheet's own file, or a name in the
 // Fiches folder (the demonstration's name, or none). On success the file's
-// name becomes FichierEnCours, the sheet counts as saved, the fabrication
+// name becomes the state's fichierEnCours, the sheet counts as saved, the fabrication
 // calculation runs and the home window's summary is refreshed. False when a
 // box cannot be read, the dialog was cancelled or the file could not be
 // written (each said by a message, but the cancel).

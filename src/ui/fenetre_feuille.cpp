@@ -770,7 +770,7 @@ void FenetreFeuille::imprimer()
     std::string travail = (propre_ ? modelePropre(fenetrePropre_) : modele(feuille_)).titre;
     travail.erase(0, travail.find_first_not_of(' '));
     travail.erase(travail.find_last_not_of(' ') + 1);
-    if (!etat().fiche.FichierEnCours.empty()) travail += " - " + etat().fiche.FichierEnCours;
+    if (!etat().fichierEnCours.empty()) travail += " - " + etat().fichierEnCours;
     std::unique_ptr<SurfaceDessin> imprimante = nav_.dialogues().choisirImprimante(travail);
     if (imprimante) {
         // A printer that fails is told; the window closes all the same, and
@@ -802,7 +802,7 @@ FenetreEtiquettes* FenetreFeuille::ouvrirEtiquettes()
         ouverte->activateWindow();
         return ouverte;
     }
-    auto* fenetre = new FenetreEtiquettes(std::move(etiquettes), etat().fiche.FichierEnCours,
+    auto* fenetre = new FenetreEtiquettes(std::move(etiquettes), etat().fichierEnCours,
                                           repertoireFiches(nav_.etat().dossierUtilisateur).string(),
                                           nav_.dialogues(), this);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);

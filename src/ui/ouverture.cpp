@@ -26,7 +26,7 @@ bool lire(Navigation& nav, Commande commande, const std::filesystem::path& donne
 
     std::filesystem::path chemin;
     std::string nom;
-    const bool demo = donne.empty() && commande == Commande::Ouvrir && fiche.OuvrirDemo == 1;
+    const bool demo = donne.empty() && commande == Commande::Ouvrir && etat.ouvrirDemo;
     if (!donne.empty()) {
         chemin = donne;
         nom = donne.filename().string();
@@ -49,19 +49,17 @@ bool lire(Navigation& nav, Commande commande, const std::filesystem::path& donne
     }
     Fiche lue = fiche;
     if (LitFiche(chemin, lue)) {
-        lue.FicheChargee = 1;
-        lue.FichierEnCours = nom;
-        // The shipped demonstration sheet is not the user's file: saving
-        // it asks where.
-        lue.CheminFichier = demo ? std::string() : chemin.string();
-        lue.Modifiee = false;
-        // Not computed yet: the summary names the file with no count until
-        // its calculation gives them.
-        lue.NbOuvertures = 0;
-        lue.NbVantaux = 0;
         fermerFenetresDeLaFiche(nav);
         fiche = std::move(lue);
-        nav.document().charger(fiche);
+        etat.ficheChargee = true;
+        etat.fichierEnCours = nom;
+        // Not computed yet: the summary names the file with no count until
+        // its calculation gives them.
+        etat.fabrication.NbOuvertures = 0;
+        etat.fabrication.NbVantaux = 0;
+        // The shipped demonstration sheet is not the user's file: saving
+        // it asks where.
+        nav.document().charger(fiche, nom, demo ? std::string() : chemin.string());
         nav.Menuaccueil();
         return true;
     }
@@ -108,7 +106,7 @@ void ouvrirFiche(Navigation& nav)
 void ouvrirFicheDemo(Navigation& nav)
 {
     if (!confirmerAbandonFiche(nav)) return;
-    nav.etat().fiche.OuvrirDemo = 1;
+    nav.etat().ouvrirDemo = true;
     if (lire(nav, Commande::Ouvrir)) nav.afficher(Fenetre::Fabrication);
 }
 

@@ -21,13 +21,13 @@ inline constexpr const char* TitreFicheInvalide = "ERREUR OUVERTURE FICHE !";
 std::optional<std::string> fichierIllisible(const std::filesystem::path& chemin);
 
 // Reads a sheet chosen in the open dialog (or the demonstration sheet while
-// OuvrirDemo is 1) and shows the fabrication sheet. Unsaved changes are
+// the state's ouvrirDemo is set) and shows the fabrication sheet. Unsaved changes are
 // asked about first. A cancelled dialog changes nothing and says nothing; a
 // bad file shows the "Format de fiche non valide !" box and leaves the sheet
 // in memory as it was.
 void ouvrirFiche(Navigation& navigation);
 
-// Sets OuvrirDemo, then as ouvrirFiche.
+// Sets ouvrirDemo, then as ouvrirFiche.
 void ouvrirFicheDemo(Navigation& navigation);
 
 // As ouvrirFiche, with the file given instead of chosen (the command line,

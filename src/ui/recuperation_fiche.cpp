@@ -63,8 +63,7 @@ void recupererFiche(Navigation& nav, const Recuperation& r)
 {
     nav.Nouveau();
     Fiche& f = nav.etat().fiche;
-    f.FichierEnCours = r.fichierEnCours;
-    f.CheminFichier = r.cheminFichier;
+    nav.etat().fichierEnCours = r.fichierEnCours;
     f.Clients = r.clients;
     f.Essence = r.essence;
     f.DateFab = r.date;

@@ -284,7 +284,7 @@ Empreinte empreinte(const fs::path& dossier)
 }
 
 std::vector<std::string> verifierEcritures(const Empreinte& avant, const Empreinte& apres, const fs::path& dossier,
-                                           const Fiche* fiche)
+                                           const Fiche* fiche, const fs::path& cheminFiche)
 {
     std::vector<std::string> fautes;
     const auto relatif = [&](const fs::path& p) { return p.lexically_relative(dossier).generic_string(); };
@@ -302,8 +302,7 @@ std::vector<std::string> verifierEcritures(const Empreinte& avant, const Emprein
             continue;
         }
         // The sheet just saved to its own file: the file holds it.
-        if (fiche && !fiche->Modifiee && !fiche->CheminFichier.empty() &&
-            fs::path(fiche->CheminFichier).lexically_normal() == chemin.lexically_normal()) {
+        if (fiche && !cheminFiche.empty() && cheminFiche.lexically_normal() == chemin.lexically_normal()) {
             Fiche relue;
             (void)LitFicheOctets(octets, relue);
             if (const std::string d = difference(relue, *fiche); !d.empty())
@@ -537,8 +536,10 @@ Bilan Singe::executer(int nombre)
         std::vector<std::string> fautes = std::move(dialogues_.anomalies);
         dialogues_.anomalies.clear();
         Empreinte apres = empreinte(utilisateur_);
+        const DocumentFiche& document = application_->document();
+        const fs::path cheminFiche = document.modifiee() ? fs::path() : fs::path(document.cheminFichier());
         const std::vector<std::string> ecritures = verifierEcritures(
-            empreinteUtilisateur_, apres, utilisateur_, etat_ ? &etat_->fiche : nullptr);
+            empreinteUtilisateur_, apres, utilisateur_, etat_ ? &etat_->fiche : nullptr, cheminFiche);
         fautes.insert(fautes.end(), ecritures.begin(), ecritures.end());
         for (const auto& [chemin, octets] : apres) {
             const auto a = empreinteUtilisateur_.find(chemin);

@@ -38,9 +38,11 @@ Empreinte empreinte(const std::filesystem::path& dossier);
 
 // The files of `apres` new or changed since `avant` that do not read back,
 // or files a write left behind, each with its reason; `fiche`, when given,
-// is the sheet in memory, that its own file must hold once saved.
+// is the sheet in memory, that its own file `cheminFiche` must hold when it
+// is saved (an empty path: no file of its own, or changes not saved).
 std::vector<std::string> verifierEcritures(const Empreinte& avant, const Empreinte& apres,
-                                           const std::filesystem::path& dossier, const Fiche* fiche);
+                                           const std::filesystem::path& dossier, const Fiche* fiche,
+                                           const std::filesystem::path& cheminFiche);
 
 struct Bilan {
     bool reussi = true;

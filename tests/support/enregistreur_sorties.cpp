@@ -217,7 +217,7 @@ void enregistrerFiche(const Dossier& dossier, const fs::path& fiche, const fs::p
         ecrire(sortie / "lecture.txt", "ERREUR " + s.erreur().message + "\n");
         return;
     }
-    lu.fiche.FichierEnCours = fiche.filename().string();
+    lu.fichierEnCours = fiche.filename().string();
 
     // Each sheet as its window prepares and draws it.
     for (const auto& [feuille, nom] : Feuilles) {

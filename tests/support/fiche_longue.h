@@ -12,7 +12,6 @@ namespace cadraxis {
 inline void remplirFicheLongue(Fiche& fiche, int lignes)
 {
     fiche.NbLignes = lignes;
-    fiche.FicheChargee = 1;
     for (int i = 1; i <= lignes; ++i) {
         const bool pf = i % 2 == 0;
         fiche.Lignes[i] = LigneFiche{"L" + std::to_string(i), pf ? "PF2V" : "CR2V", 1,

@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     banc.application.afficher(Fenetre::Accueil);
     // Forty French doors and windows: a fabrication sheet of several pages.
     remplirFicheLongue(banc.etat.fiche, 40);
-    banc.application.document().charger(banc.etat.fiche);
+    banc.application.document().charger(banc.etat.fiche, {}, {});
     QWidget* feuille = banc.application.afficher(Fenetre::Fabrication);
     if (feuille == nullptr || !QTest::qWaitForWindowExposed(feuille)) return 1;
     QWidget* fond = feuille->findChild<QWidget*>("Shape2")->parentWidget();
