@@ -45,7 +45,8 @@
 //      bars' overload (Alvim, Ribeiro, Glover and Aloise, 2004)
 //      (plan_coupe_recherche_borne). It also runs, before exact search over
 //      groups of bars, where the generation stops short of its end or the
-//      list is too large for the programme.
+//      list is too large for the programme. Its budget grows with the
+//      list, and the blocks of one plan share a cap on it.
 // The best plan found is kept: never worse than first-fit decreasing. Every
 // search counts its work (nodes, resolutions), never the clock, so that the
 // plan is the same on every machine.
@@ -96,9 +97,11 @@ constexpr long NoeudsPreuve = 200'000;
 // (cells of one exact pricing); each is about a fifth of a second.
 constexpr double MaxMotsMoindreReste = 2e8;
 // Moves the search at the bound looks at, per piece of the list: so many
-// for each of the first pieces, fewer for the others.
-constexpr long BorneParPiece = 40'000, BorneAuDela = 4'000;
+// for each of the first pieces, fewer for the others; and at most so many
+// in a whole plan, all its blocks together (about a quarter of a second).
+constexpr long BorneParPiece = 160'000, BorneAuDela = 16'000;
 constexpr long BornePieces = 250;
+constexpr long BornePlan = 60'000'000;
 constexpr double MaxCellulesProgramme = 2e8;
 
 Etape premierAjustementSeul(const Preparation& prep)
@@ -129,7 +132,12 @@ PlanCategorie PremierAjustementDecroissant(const DonneesCategorie& d, int traitS
     return resultat(prep, premierAjustementSeul(prep), 0);
 }
 
-PlanCategorie PlanifierBloc(const DonneesCategorie& d, int traitScie, int affranchissement, int chuteMini)
+namespace {
+
+// The plan of one block; `resteBorne` is what the search at the bound may
+// still spend in the whole plan, less what this block spends.
+PlanCategorie planifierBloc(const DonneesCategorie& d, int traitScie, int affranchissement, int chuteMini,
+                            long& resteBorne)
 {
     const Preparation prep = preparer(d, traitScie, affranchissement, chuteMini);
     const Probleme& p = prep.p;
@@ -169,9 +177,9 @@ PlanCategorie PlanifierBloc(const DonneesCategorie& d, int traitScie, int affran
     long nbPieces = 0;
     for (int r : prep.depart.reste) nbPieces += r;
     auto aLaBorne = [&] {
-        const long budget =
-            BorneParPiece * std::min(nbPieces, BornePieces) + BorneAuDela * std::max(0L, nbPieces - BornePieces);
-        chercherALaBorne(p, prep.depart, plan, borne, budget, [&](Etape e) {
+        const long budget = std::min(resteBorne, BorneParPiece * std::min(nbPieces, BornePieces) +
+                                                     BorneAuDela * std::max(0L, nbPieces - BornePieces));
+        resteBorne -= chercherALaBorne(p, prep.depart, plan, borne, budget, [&](Etape e) {
             garder(std::move(e));
             return note.achete <= borne;
         });
@@ -284,6 +292,14 @@ PlanCategorie PlanifierBloc(const DonneesCategorie& d, int traitScie, int affran
     return resultat(prep, plan, borne);
 }
 
+}  // namespace
+
+PlanCategorie PlanifierBloc(const DonneesCategorie& d, int traitScie, int affranchissement, int chuteMini)
+{
+    long resteBorne = BornePlan;
+    return planifierBloc(d, traitScie, affranchissement, chuteMini, resteBorne);
+}
+
 namespace {
 
 // Gives the pieces of `cat` (bars first, in order, then those no bar holds)
@@ -317,7 +333,10 @@ std::string texteSection(SectionBarres s)
 
 }  // namespace
 
-PlanCategorie PlanifierDemande(const DemandeBloc& b, int traitScie, int affranchissement, int chuteMini)
+namespace {
+
+PlanCategorie planifierDemande(const DemandeBloc& b, int traitScie, int affranchissement, int chuteMini,
+                               long& resteBorne)
 {
     // Pieces of one length gathered, longest first, as the engine takes them.
     std::map<int, int, std::greater<>> lots;
@@ -328,7 +347,7 @@ PlanCategorie PlanifierDemande(const DemandeBloc& b, int traitScie, int affranch
     d.longueursStock = b.longueursStock;
     d.chutes = b.chutes;
 
-    PlanCategorie r = PlanifierBloc(d, traitScie, affranchissement, chuteMini);
+    PlanCategorie r = planifierBloc(d, traitScie, affranchissement, chuteMini, resteBorne);
     r.code = b.code;
     r.titre = b.titre;
     r.section = b.section;
@@ -340,6 +359,14 @@ PlanCategorie PlanifierDemande(const DemandeBloc& b, int traitScie, int affranch
         r.messages.push_back("Pièce de " + std::to_string(l) + " mm plus longue que les barres de " + barres);
     attribuerReperes(r, b.pieces);
     return r;
+}
+
+}  // namespace
+
+PlanCategorie PlanifierDemande(const DemandeBloc& b, int traitScie, int affranchissement, int chuteMini)
+{
+    long resteBorne = BornePlan;
+    return planifierDemande(b, traitScie, affranchissement, chuteMini, resteBorne);
 }
 
 std::vector<DemandeBloc> blocsDesFiches(const std::vector<FicheAPlanifier>& fiches)
@@ -414,6 +441,8 @@ PlanCoupe CalculPlanCoupe(std::vector<DemandeBloc> blocs, const ParamBarres& bar
     // The offcuts still in stock: those of its species before those of any.
     std::vector<ChuteStock> restant = barres.Chutes;
     std::stable_partition(restant.begin(), restant.end(), [](const ChuteStock& ch) { return !ch.Essence.empty(); });
+    // The blocks share the work of one plan.
+    long resteBorne = BornePlan;
     for (DemandeBloc& b : blocs) {
         const std::optional<int> c = indexCategorieBarres(b.code);
         if (c && b.section) {
@@ -427,7 +456,7 @@ PlanCoupe CalculPlanCoupe(std::vector<DemandeBloc> blocs, const ParamBarres& bar
             for (const auto& [lg, n] : chutes) b.chutes.push_back({lg, n});
         }
         PlanCategorie& p = plan.categories.emplace_back(
-            PlanifierDemande(b, barres.TraitScie, barres.Affranchissement, barres.ChuteMini));
+            planifierDemande(b, barres.TraitScie, barres.Affranchissement, barres.ChuteMini, resteBorne));
         if (!c || !b.section) continue;
         for (const BarreCoupe& barre : p.barres) {
             if (!barre.stock) continue;
