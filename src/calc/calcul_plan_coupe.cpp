@@ -28,7 +28,8 @@
 //      (plan_coupe_heuristiques, plan_coupe_bornes);
 //   2. minimum bin slack (Gupta and Ho, 1999);
 //   3. column generation (Gilmore and Gomory, 1961) with the Lagrangian
-//      bound (Farley, 1990) (plan_coupe_generation, plan_coupe_solveur_*);
+//      bound (Farley, 1990) and smoothed duals (Wentges, 1997)
+//      (plan_coupe_generation, plan_coupe_solveur_*);
 //   4. residual rounding of its solution (Wäscher and Gau, 1996);
 //   5. for few pieces, the bound on the number of bars by a second
 //      programme;
@@ -45,10 +46,14 @@
 //      bars' overload (Alvim, Ribeiro, Glover and Aloise, 2004)
 //      (plan_coupe_recherche_borne). It also runs, before exact search over
 //      groups of bars, where the generation stops short of its end or the
-//      list is too large for the programme.
+//      list is too large for the programme. Its budget grows with the
+//      list, and the blocks of one plan share a cap on it.
 // The best plan found is kept: never worse than first-fit decreasing. Every
 // search counts its work (nodes, resolutions), never the clock, so that the
-// plan is the same on every machine.
+// plan is the same on every machine. A whole plan (every block of a sheet,
+// of several sheets, or one list) has a cap on the programme's work and on
+// the search at the bound: each block takes its share by pieces of what is
+// left, so that a plan of many large blocks stays within about a second.
 #include "calc/calcul_plan_coupe.h"
 
 #include "plan_coupe_bornes.h"
@@ -65,6 +70,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace cadraxis {
@@ -96,9 +102,24 @@ constexpr long NoeudsPreuve = 200'000;
 // (cells of one exact pricing); each is about a fifth of a second.
 constexpr double MaxMotsMoindreReste = 2e8;
 // Moves the search at the bound looks at, per piece of the list: so many
-// for each of the first pieces, fewer for the others.
-constexpr long BorneParPiece = 40'000, BorneAuDela = 4'000;
+// for each of the first pieces, fewer for the others; and at most so many
+// in a whole plan, all its blocks together (about a quarter of a second).
+constexpr long BorneParPiece = 160'000, BorneAuDela = 16'000;
 constexpr long BornePieces = 250;
+constexpr long BornePlan = 60'000'000;
+// Work of the linear programme in a whole plan (its rounds, each counted
+// once per distinct length, which is about what a round costs): each block
+// takes of what is left its share by pieces.
+constexpr long ProgrammePlan = 120'000;
+
+// What a plan may still spend, shared by its blocks: moves of the search at
+// the bound, work of the programme, and the pieces of the blocks still to
+// plan, which share the latter.
+struct BudgetPlan {
+    long borne = BornePlan;
+    long programme = ProgrammePlan;
+    long pieces = 0;
+};
 constexpr double MaxCellulesProgramme = 2e8;
 
 Etape premierAjustementSeul(const Preparation& prep)
@@ -129,7 +150,12 @@ PlanCategorie PremierAjustementDecroissant(const DonneesCategorie& d, int traitS
     return resultat(prep, premierAjustementSeul(prep), 0);
 }
 
-PlanCategorie PlanifierBloc(const DonneesCategorie& d, int traitScie, int affranchissement, int chuteMini)
+namespace {
+
+// The plan of one block within what its plan may still spend, less what
+// this block spends.
+PlanCategorie planifierBloc(const DonneesCategorie& d, int traitScie, int affranchissement, int chuteMini,
+                            BudgetPlan& budget)
 {
     const Preparation prep = preparer(d, traitScie, affranchissement, chuteMini);
     const Probleme& p = prep.p;
@@ -157,6 +183,26 @@ PlanCategorie PlanifierBloc(const DonneesCategorie& d, int traitScie, int affran
         }
     };
 
+    long nbPieces = 0;
+    for (int r : prep.depart.reste) nbPieces += r;
+    // This block's share of the programme's work left to the plan, counted
+    // in rounds; what its programme does is taken from the plan's at the end.
+    const long distinctesProgramme = std::max(1, p.nbPieces());
+    const double part =
+        budget.pieces > nbPieces ? static_cast<double>(nbPieces) / static_cast<double>(budget.pieces) : 1.0;
+    const long toursPermis = static_cast<long>(static_cast<double>(budget.programme) * part) / distinctesProgramme;
+    std::optional<ProgrammeLineaire> programmeDuBloc;  // outlives the count below
+    struct Decompte {
+        BudgetPlan& budget;
+        long pieces, distinctes;
+        const std::optional<ProgrammeLineaire>& pl;
+        ~Decompte()
+        {
+            budget.pieces = std::max(0L, budget.pieces - pieces);
+            if (pl) budget.programme = std::max(0L, budget.programme - pl->travail() * distinctes);
+        }
+    } decompte{budget, nbPieces, distinctesProgramme, programmeDuBloc};
+
     // The bound from material alone: when first-fit decreasing already
     // meets it there is nothing to improve.
     double libre = 0;
@@ -166,12 +212,10 @@ PlanCategorie PlanifierBloc(const DonneesCategorie& d, int traitScie, int affran
 
     // The best plan so far taken down to the bound by local search, within
     // a budget that grows with the list.
-    long nbPieces = 0;
-    for (int r : prep.depart.reste) nbPieces += r;
     auto aLaBorne = [&] {
-        const long budget =
-            BorneParPiece * std::min(nbPieces, BornePieces) + BorneAuDela * std::max(0L, nbPieces - BornePieces);
-        chercherALaBorne(p, prep.depart, plan, borne, budget, [&](Etape e) {
+        const long coups = std::min(budget.borne, BorneParPiece * std::min(nbPieces, BornePieces) +
+                                                      BorneAuDela * std::max(0L, nbPieces - BornePieces));
+        budget.borne -= chercherALaBorne(p, prep.depart, plan, borne, coups, [&](Etape e) {
             garder(std::move(e));
             return note.achete <= borne;
         });
@@ -209,14 +253,14 @@ PlanCategorie PlanifierBloc(const DonneesCategorie& d, int traitScie, int affran
         return b >= arrondi(valeur) || b >= note.achete;
     };
 
-    ProgrammeLineaire pl(p, false);
+    ProgrammeLineaire& pl = programmeDuBloc.emplace(p, false);
     ajouterColonnesDeDepart(p, pl, plan);
     ajouterColonnesDeDepart(p, pl, mbs);
     // A Lagrangian bound holds even when the generation stops short of the
     // programme's optimum.
     const bool programme =
         pl.resoudre(prep.depart.reste, prep.depart.dispo, true, static_cast<double>(note.achete), assez,
-                    cellules > GrandeTarification ? ToursBorneGrande : ToursBorne);
+                    static_cast<int>(std::min<long>(toursPermis, cellules > GrandeTarification ? ToursBorneGrande : ToursBorne)));
     if (borneValide && std::isfinite(pl.borne())) borne = std::max(borne, arrondi(pl.borne()));
     if (note.achete <= borne) return resultat(prep, plan, borne);
     if (!programme) {
@@ -254,7 +298,7 @@ PlanCategorie PlanifierBloc(const DonneesCategorie& d, int traitScie, int affran
     // Diving from the programme's solution, aimed at the bound.
     {
         pl.fixerMinBarres(0);
-        plonger(p, pl, prep.depart, borne, BudgetPlongee, [&](Etape e) {
+        plonger(p, pl, prep.depart, borne, std::min(BudgetPlongee, std::max(0L, toursPermis - pl.travail())), [&](Etape e) {
             garder(std::move(e));
             return note.achete <= borne;
         });
@@ -282,6 +326,14 @@ PlanCategorie PlanifierBloc(const DonneesCategorie& d, int traitScie, int affran
     }
     if (note.achete > borne) aLaBorne();
     return resultat(prep, plan, borne);
+}
+
+}  // namespace
+
+PlanCategorie PlanifierBloc(const DonneesCategorie& d, int traitScie, int affranchissement, int chuteMini)
+{
+    BudgetPlan budget;
+    return planifierBloc(d, traitScie, affranchissement, chuteMini, budget);
 }
 
 namespace {
@@ -317,7 +369,10 @@ std::string texteSection(SectionBarres s)
 
 }  // namespace
 
-PlanCategorie PlanifierDemande(const DemandeBloc& b, int traitScie, int affranchissement, int chuteMini)
+namespace {
+
+PlanCategorie planifierDemande(const DemandeBloc& b, int traitScie, int affranchissement, int chuteMini,
+                               BudgetPlan& budget)
 {
     // Pieces of one length gathered, longest first, as the engine takes them.
     std::map<int, int, std::greater<>> lots;
@@ -328,7 +383,7 @@ PlanCategorie PlanifierDemande(const DemandeBloc& b, int traitScie, int affranch
     d.longueursStock = b.longueursStock;
     d.chutes = b.chutes;
 
-    PlanCategorie r = PlanifierBloc(d, traitScie, affranchissement, chuteMini);
+    PlanCategorie r = planifierBloc(d, traitScie, affranchissement, chuteMini, budget);
     r.code = b.code;
     r.titre = b.titre;
     r.section = b.section;
@@ -340,6 +395,14 @@ PlanCategorie PlanifierDemande(const DemandeBloc& b, int traitScie, int affranch
         r.messages.push_back("Pièce de " + std::to_string(l) + " mm plus longue que les barres de " + barres);
     attribuerReperes(r, b.pieces);
     return r;
+}
+
+}  // namespace
+
+PlanCategorie PlanifierDemande(const DemandeBloc& b, int traitScie, int affranchissement, int chuteMini)
+{
+    BudgetPlan budget;
+    return planifierDemande(b, traitScie, affranchissement, chuteMini, budget);
 }
 
 std::vector<DemandeBloc> blocsDesFiches(const std::vector<FicheAPlanifier>& fiches)
@@ -414,6 +477,10 @@ PlanCoupe CalculPlanCoupe(std::vector<DemandeBloc> blocs, const ParamBarres& bar
     // The offcuts still in stock: those of its species before those of any.
     std::vector<ChuteStock> restant = barres.Chutes;
     std::stable_partition(restant.begin(), restant.end(), [](const ChuteStock& ch) { return !ch.Essence.empty(); });
+    // The blocks share the work of one plan.
+    BudgetPlan budget;
+    for (const DemandeBloc& b : blocs)
+        for (const PieceListe& p : b.pieces) budget.pieces += std::max(0, p.nombre);
     for (DemandeBloc& b : blocs) {
         const std::optional<int> c = indexCategorieBarres(b.code);
         if (c && b.section) {
@@ -427,7 +494,7 @@ PlanCoupe CalculPlanCoupe(std::vector<DemandeBloc> blocs, const ParamBarres& bar
             for (const auto& [lg, n] : chutes) b.chutes.push_back({lg, n});
         }
         PlanCategorie& p = plan.categories.emplace_back(
-            PlanifierDemande(b, barres.TraitScie, barres.Affranchissement, barres.ChuteMini));
+            planifierDemande(b, barres.TraitScie, barres.Affranchissement, barres.ChuteMini, budget));
         if (!c || !b.section) continue;
         for (const BarreCoupe& barre : p.barres) {
             if (!barre.stock) continue;

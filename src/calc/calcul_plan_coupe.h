@@ -75,7 +75,9 @@ std::vector<DemandeBloc> blocsDesFiches(const std::vector<FicheAPlanifier>& fich
 // lengths of its section (or of its category) and the offcuts of its
 // category and section (an offcut of section 0 x 0 is of the category's
 // default section in `paramFab`) and of its species or of none; an offcut
-// taken by one block is no longer there for the next. Reads no file.
+// taken by one block is no longer there for the next. The blocks share the
+// searches' budget of one plan, so that a plan of many blocks takes no
+// longer than one large list. Reads no file.
 PlanCoupe CalculPlanCoupe(std::vector<DemandeBloc> blocs, const ParamBarres& barres, const ParamFab& paramFab);
 
 // The plan of the sheet in `etat` (which CalculFabrication has just filled).

@@ -1,7 +1,10 @@
 // Column generation (Gilmore and Gomory, 1961 and 1963) over cutting
 // patterns: the restricted master programme solved by the linear solver,
 // new patterns priced by the knapsack search, and the Lagrangian bound that
-// lets the generation stop before its end (Farley, 1990; Vanderbeck, 1999).
+// lets the generation stop before its end (Farley, 1990; Vanderbeck, 1999),
+// computed at every round; patterns are priced first at duals smoothed
+// toward those of the best bound so far (Wentges, 1997), which shortens the
+// tail of the generation.
 #pragma once
 
 #include "plan_coupe_probleme.h"

@@ -79,7 +79,6 @@ private:
     struct Coup {
         long delta = 0;
         int pleins = 0;  // bars of the two left exactly full
-        std::uint32_t hasard = 0;
         std::size_t a, b;
         int i1 = -1, i2 = -1;  // positions in bar a
         int j1 = -1, j2 = -1;  // positions in bar b
@@ -103,13 +102,20 @@ private:
     {
         Coup meilleur;
         meilleur.a = sacs_.size();
-        auto proposer = [&](Coup c, bool tabou) {
+        // Equal best moves seen so far: each of them is kept with the same
+        // chance (one draw per tie, none for the others).
+        std::uint32_t egaux = 0;
+        auto proposer = [&](const Coup& c, bool tabou) {
             if (tabou && total + c.delta >= record) return;
-            c.hasard = static_cast<std::uint32_t>(alea_());
-            if (meilleur.a == sacs_.size() || c.delta < meilleur.delta ||
-                (c.delta == meilleur.delta &&
-                 (c.pleins > meilleur.pleins || (c.pleins == meilleur.pleins && c.hasard > meilleur.hasard))))
-                meilleur = c;
+            if (meilleur.a != sacs_.size()) {
+                if (c.delta > meilleur.delta || (c.delta == meilleur.delta && c.pleins < meilleur.pleins)) return;
+                if (c.delta == meilleur.delta && c.pleins == meilleur.pleins) {
+                    if (alea_() % ++egaux == 0) meilleur = c;
+                    return;
+                }
+            }
+            meilleur = c;
+            egaux = 1;
         };
         for (std::size_t a = 0; a < sacs_.size(); ++a) {
             if (exces(a, 0) == 0) continue;
@@ -120,14 +126,16 @@ private:
                 const std::vector<int>& pb = sacs_[b].pieces;
                 const int nb = static_cast<int>(pb.size());
                 const long avant = exces(a, 0) + exces(b, 0);
-                travail_ += static_cast<long>(na) * (nb + 1);
+                // Every move between a and b is looked at: one or two
+                // pieces of a, into b or for one or two pieces of b.
+                travail_ += static_cast<long>(na) * (na + 1) / 2 * (static_cast<long>(nb) * (nb + 1) / 2 + 1);
                 // One or two pieces of a (i2 = na: one alone) ...
                 for (int i1 = 0; i1 < na; ++i1)
                     for (int i2 = i1 + 1; i2 <= na; ++i2) {
                         const int wa = w(pa[i1]) + (i2 < na ? w(pa[i2]) : 0);
                         const bool ta = interdit(pa[i1], b) || (i2 < na && interdit(pa[i2], b));
                         // ... into b, or for one or two pieces of b.
-                        proposer({exces(a, -wa) + exces(b, wa) - avant, pleins(a, b, -wa), 0, a, b, i1,
+                        proposer({exces(a, -wa) + exces(b, wa) - avant, pleins(a, b, -wa), a, b, i1,
                                   i2 < na ? i2 : -1, -1, -1},
                                  ta);
                         for (int j1 = 0; j1 < nb; ++j1)
@@ -135,7 +143,7 @@ private:
                                 const int wb = w(pb[j1]) + (j2 < nb ? w(pb[j2]) : 0);
                                 if (wb >= wa) continue;
                                 const bool tb = interdit(pb[j1], a) || (j2 < nb && interdit(pb[j2], a));
-                                proposer({exces(a, wb - wa) + exces(b, wa - wb) - avant, pleins(a, b, wb - wa), 0, a,
+                                proposer({exces(a, wb - wa) + exces(b, wa - wb) - avant, pleins(a, b, wb - wa), a,
                                           b, i1, i2 < na ? i2 : -1, j1, j2 < nb ? j2 : -1},
                                          ta || tb);
                             }
@@ -210,7 +218,7 @@ Etape etapeDe(const Probleme& p, const Etape& depart, const std::vector<Sac>& sa
 
 }  // namespace
 
-void chercherALaBorne(const Probleme& p, const Etape& depart, const Etape& plan, std::int64_t cible, long budget,
+long chercherALaBorne(const Probleme& p, const Etape& depart, const Etape& plan, std::int64_t cible, long budget,
                       const std::function<bool(Etape)>& garder)
 {
     // The plan's bars: those cut before it keep their pieces and offer
@@ -239,7 +247,7 @@ void chercherALaBorne(const Probleme& p, const Etape& depart, const Etape& plan,
     for (int t = 0; t < p.nbTypes(); ++t)
         for (int k = offcuts[t]; k < depart.dispo[t]; ++k) sacs.push_back({t, p.types[t].capacite, 0, {}, {}});
 
-    if (static_cast<std::size_t>(p.nbPieces()) * sacs.size() > MaxTabous) return;
+    if (static_cast<std::size_t>(p.nbPieces()) * sacs.size() > MaxTabous) return 0;
     std::mt19937 alea(static_cast<std::uint32_t>(poidsTotal));
     long travail = 0;
     std::int64_t cout = coutDe(p, sacs);
@@ -290,10 +298,11 @@ void chercherALaBorne(const Probleme& p, const Etape& depart, const Etape& plan,
             sacs = std::move(essai);
             cout = coutDe(p, sacs);
             reduit = true;
-            if (garder(etapeDe(p, depart, sacs))) return;
+            if (garder(etapeDe(p, depart, sacs))) return travail;
         }
-        if (!reduit) return;
+        if (!reduit) return travail;
     }
+    return travail;
 }
 
 }  // namespace cadraxis::coupe

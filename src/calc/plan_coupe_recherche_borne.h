@@ -24,10 +24,11 @@ namespace cadraxis::coupe {
 // From the complete plan `plan` (built on `depart`, whose bars stay as they
 // are), plans that buy less, down to `cible`: each is offered to `garder`,
 // which answers true once it meets the bound (the search then stops).
-// `budget` counts the moves looked at, in all. A search that gives up
-// proves nothing. Not run on lists with millions of pairs of a length of
-// piece and a bar (its tabu list would not fit in a few megabytes).
-void chercherALaBorne(const Probleme& p, const Etape& depart, const Etape& plan, std::int64_t cible, long budget,
+// `budget` counts the moves looked at, in all; the moves looked at are
+// returned. A search that gives up proves nothing. Not run on lists with
+// millions of pairs of a length of piece and a bar (its tabu list would not
+// fit in a few megabytes).
+long chercherALaBorne(const Probleme& p, const Etape& depart, const Etape& plan, std::int64_t cible, long budget,
                       const std::function<bool(Etape)>& garder);
 
 }  // namespace cadraxis::coupe
