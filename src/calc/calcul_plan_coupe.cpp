@@ -282,7 +282,7 @@ PlanCategorie PlanifierBloc(const DonneesCategorie& d, int traitScie, int affran
         }
     }
     if (note.achete > borne) aLaBorne();
-    if (note.achete > borne) borne = std::max(borne, finirParFlotArcs(p, prep.depart, note.achete, garder));
+    if (note.achete > borne) borne = std::max(borne, finirParFlotArcs(p, prep.depart, plan, garder));
     return resultat(prep, plan, borne);
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -18,13 +19,27 @@ namespace {
 // Beyond these the graph is too large to finish within the budget: the
 // positions of the longest bar, in units of the lengths' common divisor,
 // and the arcs of the graph before fixing.
-constexpr int MaxPositions = 6000;
-constexpr long MaxArcs = 150'000;
+constexpr int MaxPositions = 3000;
+constexpr long MaxArcs = 40'000;
+// Arcs left after fixing, at most, for the branch and cut.
+constexpr std::size_t MaxArcsEntiers = 4000;
 // Sums of stock lengths looked at (in units of their common divisor) for
 // the dearest plan that still costs less than the one known.
 constexpr std::int64_t MaxSommes = 1'000'000;
 
 constexpr double Infini = std::numeric_limits<double>::infinity();
+// Rounds of the column generation, at most, and the gain (mm) below which
+// no pattern is worth adding.
+constexpr int ToursRelaxation = 300;
+constexpr double SeuilGain = 1e-4;
+
+// The duals of the pattern programme: v_i ≥ 0 per length, σ_t ≤ 0 per
+// offcut length, and the bound they prove.
+struct Duales {
+    std::vector<double> v, sigma;
+    double borne = 0;
+};
+
 
 // An arc of the graph: a piece of length `piece` cut at position `de`, or
 // (piece < 0) the end of a bar of kind `type` at position `de`.
@@ -114,6 +129,13 @@ public:
             if (utile(t) && p_.types[t].chute) ligneChute_[t] = n++;
         ligneCout_ = n++;
         lignes_ = n;
+
+        debut_.assign(positions_ + 2, 0);
+        for (const Arc& a : arcs_) ++debut_[a.de + 1];
+        std::partial_sum(debut_.begin(), debut_.end(), debut_.begin());
+        parDepart_.resize(arcs_.size());
+        std::vector<int> place(debut_.begin(), debut_.end() - 1);
+        for (std::size_t k = 0; k < arcs_.size(); ++k) parDepart_[place[arcs_[k].de]++] = static_cast<int>(k);
         return true;
     }
 
@@ -226,6 +248,61 @@ public:
         return e.fini();
     }
 
+    // The most Σ v a path from 0 reaches at each position (−infinity where
+    // none does).
+    std::vector<double> avant(const std::vector<double>& v) const
+    {
+        std::vector<double> f(positions_ + 1, -Infini);
+        f[0] = 0;
+        for (int a = 0; a <= positions_; ++a) {
+            if (f[a] == -Infini) continue;
+            for (int k = debut_[a]; k < debut_[a + 1]; ++k) {
+                const Arc& arc = arcs_[parDepart_[k]];
+                if (arc.piece >= 0) f[arc.vers] = std::max(f[arc.vers], f[a] + v[arc.piece]);
+            }
+        }
+        return f;
+    }
+
+    // From each position to the end of a bar, the most Σ v less the bar's
+    // reduced price (c_t − σ_t); `choix` the arc taken.
+    std::vector<double> apres(const Duales& d, std::vector<int>* choix = nullptr) const
+    {
+        std::vector<double> h(positions_ + 1, -Infini);
+        if (choix) choix->assign(positions_ + 1, -1);
+        for (int a = positions_; a >= 0; --a) {
+            for (int k = debut_[a]; k < debut_[a + 1]; ++k) {
+                const Arc& arc = arcs_[parDepart_[k]];
+                const double g = arc.piece >= 0 ? d.v[arc.piece] + h[arc.vers] : d.sigma[arc.type] - cout(arc);
+                if (g > h[a]) {
+                    h[a] = g;
+                    if (choix) (*choix)[a] = parDepart_[k];
+                }
+            }
+        }
+        return h;
+    }
+
+    // The pattern of greatest Σ v − (c_t − σ_t) (its kind in `type`, its
+    // pieces in `a`) and that gain.
+    double meilleurMotif(const Duales& d, int& type, std::vector<int>& a) const
+    {
+        std::vector<int> choix;
+        const std::vector<double> h = apres(d, &choix);
+        a.assign(p_.nbPieces(), 0);
+        int pos = 0;
+        while (choix[pos] >= 0) {
+            const Arc& arc = arcs_[choix[pos]];
+            if (arc.piece < 0) {
+                type = arc.type;
+                break;
+            }
+            ++a[arc.piece];
+            pos = arc.vers;
+        }
+        return h[0];
+    }
+
 private:
     bool utile(int t) const { return !p_.types[t].chute || depart_.dispo[t] > 0; }
 
@@ -236,13 +313,80 @@ private:
     std::vector<char> atteinte_;
     std::vector<int> ligne_, lignePiece_, ligneChute_;
     int ligneCout_ = 0, lignes_ = 0;
+    std::vector<int> debut_, parDepart_;  // the arcs by their start
 };
+
+// The pattern programme (Gilmore and Gomory) solved by column generation,
+// each round's best pattern the longest path of the graph under the duals.
+// Whatever duals it ends with, the bound is valid: their value less, for
+// each piece (no plan cuts more bars), what the best pattern still gains.
+bool relaxer(const Probleme& p, const Etape& depart, const Etape& plan, const Graphe& graphe, Duales& d)
+{
+    std::unique_ptr<SolveurLineaire> s = nouveauSolveur();
+    const int n = p.nbPieces();
+    s->lignes(n + p.nbTypes());
+    long pieces = 0;
+    for (int i = 0; i < n; ++i) {
+        s->bornesLigne(i, depart.reste[i], Infini);
+        pieces += depart.reste[i];
+    }
+    for (int t = 0; t < p.nbTypes(); ++t) s->bornesLigne(n + t, -Infini, p.types[t].chute ? depart.dispo[t] : Infini);
+    auto ajouter = [&](int t, const std::vector<int>& a) {
+        std::vector<int> lignes;
+        std::vector<double> coefs;
+        for (int i = 0; i < n; ++i)
+            if (a[i] > 0) {
+                lignes.push_back(i);
+                coefs.push_back(a[i]);
+            }
+        if (p.types[t].chute) {
+            lignes.push_back(n + t);
+            coefs.push_back(1);
+        }
+        s->ajouterColonne(lignes, coefs, p.types[t].chute ? 0.0 : p.types[t].longueur);
+    };
+    int neuve = -1;
+    for (int t = 0; t < p.nbTypes(); ++t)
+        if (!p.types[t].chute && (neuve < 0 || p.types[t].capacite > p.types[neuve].capacite)) neuve = t;
+    if (neuve < 0) return false;
+    for (int i = 0; i < n; ++i) {
+        if (depart.reste[i] == 0) continue;
+        std::vector<int> a(n, 0);
+        a[i] = std::min(depart.reste[i], p.types[neuve].capacite / p.poids[i]);
+        if (a[i] > 0) ajouter(neuve, a);
+    }
+    for (const Barre& b : plan.barres) {
+        std::vector<int> a(n, 0);
+        for (int i : b.pieces) ++a[i];
+        ajouter(b.type, a);
+    }
+    d.v.assign(n, 0);
+    d.sigma.assign(p.nbTypes(), 0);
+    double gain = 0;
+    for (int tour = 0; tour < ToursRelaxation; ++tour) {
+        if (!s->resoudre()) return false;
+        const double* y = s->duales();
+        for (int i = 0; i < n; ++i) d.v[i] = depart.reste[i] > 0 ? std::max(0.0, y[i]) : 0.0;
+        for (int t = 0; t < p.nbTypes(); ++t) d.sigma[t] = p.types[t].chute ? std::min(0.0, y[n + t]) : 0.0;
+        int type = -1;
+        std::vector<int> a;
+        gain = graphe.meilleurMotif(d, type, a);
+        if (gain <= SeuilGain) break;
+        ajouter(type, a);
+    }
+    d.borne = -static_cast<double>(pieces) * std::max(0.0, gain);
+    for (int i = 0; i < n; ++i) d.borne += d.v[i] * depart.reste[i];
+    for (int t = 0; t < p.nbTypes(); ++t)
+        if (p.types[t].chute) d.borne += d.sigma[t] * depart.dispo[t];
+    return true;
+}
 
 }  // namespace
 
-std::int64_t finirParFlotArcs(const Probleme& p, const Etape& depart, std::int64_t achete,
+std::int64_t finirParFlotArcs(const Probleme& p, const Etape& depart, const Etape& plan,
                               const std::function<void(Etape)>& garder, long noeuds)
 {
+    const std::int64_t achete = evaluer(p, plan).achete;
     // Offcuts already given to pieces only they hold leave room the graph
     // does not know.
     if (!depart.barres.empty() || depart.fini()) return 0;
@@ -251,32 +395,25 @@ std::int64_t finirParFlotArcs(const Probleme& p, const Etape& depart, std::int64
     Graphe graphe(p, depart);
     if (!graphe.construire()) return 0;
 
-    // The relaxation over every arc, and its reduced costs: a flow of cost
-    // at most `plafond` passes no arc whose reduced cost exceeds the gap.
-    std::vector<int> tous(graphe.arcs().size());
-    std::iota(tous.begin(), tous.end(), 0);
-    std::unique_ptr<SolveurLineaire> relaxation = nouveauSolveur();
-    graphe.programme(*relaxation, tous, Infini);
-    if (!relaxation->resoudre()) return 0;
-    const double valeur = relaxation->valeur();
+    // The relaxation, and the reduced cost of the best path through each
+    // arc: a plan of cost at most `plafond` passes no arc whose reduced cost
+    // exceeds the gap.
+    Duales d;
+    if (!relaxer(p, depart, plan, graphe, d)) return 0;
     const double tolerance = 1e-6 * std::max<double>(1.0, static_cast<double>(achete));
-    if (valeur > static_cast<double>(plafond) + tolerance) return achete;
-    const double ecart = static_cast<double>(plafond) - valeur + tolerance;
-    const double* y = relaxation->duales();
+    if (d.borne > static_cast<double>(plafond) + tolerance) return achete;
+    const double ecart = static_cast<double>(plafond) - d.borne + tolerance;
+    std::vector<double> avant = graphe.avant(d.v);
+    std::vector<double> apres = graphe.apres(d);
     std::vector<int> garde;
-    std::vector<int> lignes;
-    std::vector<double> coefs;
-    for (int k : tous) {
+    for (std::size_t k = 0; k < graphe.arcs().size(); ++k) {
         const Arc& a = graphe.arcs()[k];
-        lignes.clear();
-        coefs.clear();
-        graphe.coefficients(a, lignes, coefs);
-        double reduit = graphe.cout(a);
-        for (std::size_t r = 0; r < lignes.size(); ++r) reduit -= y[lignes[r]] * coefs[r];
-        if (reduit <= ecart) garde.push_back(k);
+        const double reduit = a.piece >= 0 ? -(avant[a.de] + d.v[a.piece] + apres[a.vers])
+                                           : graphe.cout(a) - d.sigma[a.type] - avant[a.de];
+        if (reduit <= ecart) garde.push_back(static_cast<int>(k));
     }
-    relaxation.reset();
     garde = graphe.elaguer(garde);
+    if (garde.size() > MaxArcsEntiers) return 0;
 
     std::unique_ptr<SolveurLineaire> entiers = nouveauSolveur();
     graphe.programme(*entiers, garde, static_cast<double>(plafond));

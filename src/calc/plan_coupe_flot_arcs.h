@@ -25,15 +25,15 @@
 namespace cadraxis::coupe {
 
 // Nodes of the branch and cut's tree, at most.
-constexpr long NoeudsFlotArcs = 400;
+constexpr long NoeudsFlotArcs = 60;
 
 // For pieces left in `depart` (with nothing cut yet), looks for a plan
-// buying less than `achete` mm. A plan found is offered to `garder`. Returns
+// buying less than `plan`, a complete plan. A plan found is offered to `garder`. Returns
 // the bound it proves on the length bought: the cost of the optimum when
-// the branch and cut finishes, `achete` when it proves that no plan costs
+// the branch and cut finishes, the cost of `plan` when it proves that no plan costs
 // less, 0 when it proves nothing (the graph too large for the positions or
 // arcs it allows, `noeuds` nodes of the tree spent, or the solver failed).
-std::int64_t finirParFlotArcs(const Probleme& p, const Etape& depart, std::int64_t achete,
+std::int64_t finirParFlotArcs(const Probleme& p, const Etape& depart, const Etape& plan,
                               const std::function<void(Etape)>& garder, long noeuds = NoeudsFlotArcs);
 
 }  // namespace cadraxis::coupe

@@ -18,6 +18,9 @@ namespace cadraxis::coupe {
 
 namespace {
 
+// Simplex iterations allowed per node of the branch and cut's tree.
+constexpr long IterationsParNoeud = 150;
+
 double versClp(double v)
 {
     if (std::isinf(v)) return v > 0 ? COIN_DBL_MAX : -COIN_DBL_MAX;
@@ -104,7 +107,12 @@ public:
         cbc.setLogLevel(0);
         cbc.messageHandler()->setLogLevel(0);
         cbc.solver()->messageHandler()->setLogLevel(0);
-        cbc.setMaximumNodes(static_cast<int>(std::min<long>(noeuds, 1'000'000'000)));
+        // Both limits count work: the nodes of the tree and the simplex
+        // iterations of all their relaxations.
+        cbc.setMaximumNodes(static_cast<int>(std::min<long>(noeuds, 1'000'000)));
+        cbc.setMaximumNumberIterations(static_cast<int>(std::min<long>(noeuds * IterationsParNoeud, 1'000'000'000)));
+        // Strong branching costs more relaxations than it saves here.
+        cbc.setNumberStrong(0);
         CbcRounding arrondi(cbc);
         cbc.addHeuristic(&arrondi);
         cbc.branchAndBound();
