@@ -22,7 +22,7 @@ namespace {
 constexpr int MaxPositions = 3000;
 constexpr long MaxArcs = 40'000;
 // Arcs left after fixing, at most, for the branch and cut.
-constexpr std::size_t MaxArcsEntiers = 4000;
+constexpr std::size_t MaxArcsEntiers = 2500;
 // Sums of stock lengths looked at (in units of their common divisor) for
 // the dearest plan that still costs less than the one known.
 constexpr std::int64_t MaxSommes = 1'000'000;

@@ -19,7 +19,7 @@ namespace cadraxis::coupe {
 namespace {
 
 // Simplex iterations allowed per node of the branch and cut's tree.
-constexpr long IterationsParNoeud = 150;
+constexpr long IterationsParNoeud = 40;
 
 double versClp(double v)
 {
