@@ -229,9 +229,11 @@ TEST(PlanCoupeFlotArcs, TripletsCouvertsExactement)
         const Preparation prep = preparer(categorie(triplets(alea, n), 1000), 0, 0, 0);
         const Etape depart = unParBarre(prep.p, prep.depart);
         ASSERT_EQ(static_cast<int>(depart.barres.size()), n);
+        // A budget for the model, not the engine's (which gives up sooner).
+        constexpr long Noeuds = 5000;
         std::vector<Etape> offerts;
-        const std::int64_t borne =
-            finirParFlotArcs(prep.p, prep.depart, depart, [&](Etape e) { offerts.push_back(std::move(e)); });
+        const std::int64_t borne = finirParFlotArcs(
+            prep.p, prep.depart, depart, [&](Etape e) { offerts.push_back(std::move(e)); }, Noeuds);
         SCOPED_TRACE(::testing::Message() << n << " pièces");
         EXPECT_EQ(borne, 1000L * (n / 3));
         ASSERT_EQ(offerts.size(), 1u);
@@ -240,7 +242,8 @@ TEST(PlanCoupeFlotArcs, TripletsCouvertsExactement)
 
         SolveurDeSubstitution substitution([] { return std::make_unique<SansEntiers>(); });
         offerts.clear();
-        EXPECT_EQ(finirParFlotArcs(prep.p, prep.depart, depart, [&](Etape e) { offerts.push_back(std::move(e)); }),
+        EXPECT_EQ(finirParFlotArcs(
+                      prep.p, prep.depart, depart, [&](Etape e) { offerts.push_back(std::move(e)); }, Noeuds),
                   0);
         EXPECT_TRUE(offerts.empty());
     }
