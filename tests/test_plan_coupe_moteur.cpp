@@ -169,15 +169,20 @@ std::vector<int> triplets(std::mt19937& alea, int n)
     return l;
 }
 
-// A plan of one bar per piece: always sound, far above the bound.
-Etape unParBarre(const Probleme& p, const Etape& depart)
+// The triplets' plan a bar above the bound: each triplet a bar, but the
+// first one cut in two.
+Etape unBarreAuDessus(const Probleme& p, const Etape& depart, const std::vector<int>& l)
 {
     Etape e = depart;
-    for (int i = 0; i < p.nbPieces(); ++i) {
+    auto barre = [&](std::vector<int> longueurs) {
         std::vector<int> a(static_cast<std::size_t>(p.nbPieces()), 0);
-        a[static_cast<std::size_t>(i)] = 1;
-        couper(p, e, 0, a, e.reste[static_cast<std::size_t>(i)]);
-    }
+        for (int x : longueurs)
+            ++a[static_cast<std::size_t>(std::find(p.longueur.begin(), p.longueur.end(), x) - p.longueur.begin())];
+        couper(p, e, 0, a, 1);
+    };
+    barre({l[0], l[1]});
+    barre({l[2]});
+    for (std::size_t k = 3; k < l.size(); k += 3) barre({l[k], l[k + 1], l[k + 2]});
     return e;
 }
 
@@ -219,16 +224,18 @@ private:
 
 }  // namespace
 
-// Triplets cut one piece a bar: the arc flow finds the exact cover, n/3
+// Triplets a bar above the bound: the arc flow finds the exact cover, n/3
 // bars, proves it optimal, and offers it sound. Without the whole numbers
 // (the solver gives up), it proves nothing and offers nothing.
 TEST(PlanCoupeFlotArcs, TripletsCouvertsExactement)
 {
     std::mt19937 alea(11);
     for (int n : {30, 60}) {
-        const Preparation prep = preparer(categorie(triplets(alea, n), 1000), 0, 0, 0);
-        const Etape depart = unParBarre(prep.p, prep.depart);
-        ASSERT_EQ(static_cast<int>(depart.barres.size()), n);
+        const std::vector<int> l = triplets(alea, n);
+        const Preparation prep = preparer(categorie(l, 1000), 0, 0, 0);
+        const Etape depart = unBarreAuDessus(prep.p, prep.depart, l);
+        ASSERT_TRUE(depart.fini());
+        ASSERT_EQ(static_cast<int>(depart.barres.size()), n / 3 + 1);
         // A budget for the model, not the engine's (which gives up sooner).
         constexpr long Noeuds = 5000;
         std::vector<Etape> offerts;
