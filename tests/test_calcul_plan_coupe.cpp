@@ -684,6 +684,10 @@ public:
         clp_->ajouterColonne(lignes, coefs, cout);
     }
     bool resoudre() override { return reussites_-- > 0 && clp_->resoudre(); }
+    Entier resoudreEnEntiers(long noeuds) override
+    {
+        return reussites_-- > 0 ? clp_->resoudreEnEntiers(noeuds) : Entier::Abandon;
+    }
     double valeur() const override { return clp_->valeur(); }
     const double* x() const override { return clp_->x(); }
     const double* duales() const override { return clp_->duales(); }

@@ -1,9 +1,11 @@
 // Parts of the cutting plan's engine tested from inside: the rounding of the
 // linear programme's bound, the exact search that gives up (it proves
-// nothing), and the search at the bound on triplets, where only an exact
-// cover meets the bound.
+// nothing), the search at the bound on triplets, where only an exact
+// cover meets the bound, and the exact finish by arc flow.
 #include "plan_coupe_bornes.h"
+#include "plan_coupe_flot_arcs.h"
 #include "plan_coupe_recherche_borne.h"
+#include "plan_coupe_solveur_lineaire.h"
 
 #include <gtest/gtest.h>
 
@@ -150,5 +152,164 @@ TEST(PlanCoupeRechercheBorne, TripletsCouvertsExactement)
             return static_cast<int>(e.barres.size()) == n / 3;
         });
         EXPECT_EQ(static_cast<int>(meilleur), n / 3) << n << " pièces";
+    }
+}
+
+namespace {
+
+// Falkenauer's triplets of 1000: n/3 bars cut exactly full is the optimum.
+std::vector<int> triplets(std::mt19937& alea, int n)
+{
+    std::vector<int> l;
+    for (int k = 0; k < n / 3; ++k) {
+        const int a = 380 + static_cast<int>(alea() % 111);
+        const int b = 250 + static_cast<int>(alea() % static_cast<unsigned>((1000 - a) / 2 - 250 + 1));
+        l.insert(l.end(), {a, b, 1000 - a - b});
+    }
+    return l;
+}
+
+// The triplets' plan a bar above the bound: each triplet a bar, but the
+// first one cut in two.
+Etape unBarreAuDessus(const Probleme& p, const Etape& depart, const std::vector<int>& l)
+{
+    Etape e = depart;
+    auto barre = [&](std::vector<int> longueurs) {
+        std::vector<int> a(static_cast<std::size_t>(p.nbPieces()), 0);
+        for (int x : longueurs)
+            ++a[static_cast<std::size_t>(std::find(p.longueur.begin(), p.longueur.end(), x) - p.longueur.begin())];
+        couper(p, e, 0, a, 1);
+    };
+    barre({l[0], l[1]});
+    barre({l[2]});
+    for (std::size_t k = 3; k < l.size(); k += 3) barre({l[k], l[k + 1], l[k + 2]});
+    return e;
+}
+
+// Every bar within its capacity and every piece cut once.
+void verifierEtape(const Probleme& p, const Etape& e)
+{
+    std::vector<int> coupees(static_cast<std::size_t>(p.nbPieces()), 0);
+    for (const Barre& b : e.barres) {
+        int charge = 0;
+        for (int i : b.pieces) {
+            charge += p.poids[static_cast<std::size_t>(i)];
+            ++coupees[static_cast<std::size_t>(i)];
+        }
+        EXPECT_LE(charge, p.types[static_cast<std::size_t>(b.type)].capacite);
+    }
+    EXPECT_EQ(coupees, p.demande);
+    EXPECT_TRUE(e.fini());
+}
+
+// A solver whose linear programmes are CLP's, but whose whole numbers fail.
+class SansEntiers final : public SolveurLineaire {
+public:
+    void lignes(int n) override { clp_->lignes(n); }
+    void bornesLigne(int ligne, double bas, double haut) override { clp_->bornesLigne(ligne, bas, haut); }
+    double basLigne(int ligne) const override { return clp_->basLigne(ligne); }
+    void ajouterColonne(const std::vector<int>& lignes, const std::vector<double>& coefs, double cout) override
+    {
+        clp_->ajouterColonne(lignes, coefs, cout);
+    }
+    bool resoudre() override { return clp_->resoudre(); }
+    double valeur() const override { return clp_->valeur(); }
+    const double* x() const override { return clp_->x(); }
+    const double* duales() const override { return clp_->duales(); }
+    Entier resoudreEnEntiers(long) override { return Entier::Abandon; }
+
+private:
+    std::unique_ptr<SolveurLineaire> clp_ = solveurClp();
+};
+
+}  // namespace
+
+// Triplets a bar above the bound: the arc flow finds the exact cover, n/3
+// bars, proves it optimal, and offers it sound. Without the whole numbers
+// (the solver gives up), it proves nothing and offers nothing.
+TEST(PlanCoupeFlotArcs, TripletsCouvertsExactement)
+{
+    std::mt19937 alea(11);
+    for (int n : {30, 60}) {
+        const std::vector<int> l = triplets(alea, n);
+        const Preparation prep = preparer(categorie(l, 1000), 0, 0, 0);
+        const Etape depart = unBarreAuDessus(prep.p, prep.depart, l);
+        ASSERT_TRUE(depart.fini());
+        ASSERT_EQ(static_cast<int>(depart.barres.size()), n / 3 + 1);
+        // A budget for the model, not the engine's (which gives up sooner).
+        constexpr long Noeuds = 5000;
+        std::vector<Etape> offerts;
+        const std::int64_t borne = finirParFlotArcs(
+            prep.p, prep.depart, depart, [&](Etape e) { offerts.push_back(std::move(e)); }, Noeuds);
+        SCOPED_TRACE(::testing::Message() << n << " pièces");
+        EXPECT_EQ(borne, 1000L * (n / 3));
+        ASSERT_EQ(offerts.size(), 1u);
+        verifierEtape(prep.p, offerts[0]);
+        EXPECT_EQ(static_cast<int>(offerts[0].barres.size()), n / 3);
+
+        SolveurDeSubstitution substitution([] { return std::make_unique<SansEntiers>(); });
+        offerts.clear();
+        EXPECT_EQ(finirParFlotArcs(
+                      prep.p, prep.depart, depart, [&](Etape e) { offerts.push_back(std::move(e)); }, Noeuds),
+                  0);
+        EXPECT_TRUE(offerts.empty());
+    }
+}
+
+// Where the optimum is a bar above the bound from material, the arc flow
+// proves the plan of the optimum (nothing cheaper exists), and from a worse
+// plan finds the optimum; with the kerf and the trim, and two stock lengths
+// (the cost is then the length bought), against exhaustive counts.
+TEST(PlanCoupeFlotArcs, OptimumAuDessusDeLaBorne)
+{
+    struct Cas {
+        std::vector<int> pieces;
+        std::vector<int> stock;
+        int trait, affranchissement;
+        std::int64_t optimum;
+    };
+    const Cas cas[] = {
+        // Three pieces of 600 on 1000: 1800 mm fit in two bars by material,
+        // three bars are needed.
+        {{600, 600, 600}, {1000}, 0, 0, 3000},
+        // 4 + 4 + 2 bars' worth of 10 mm steps: with a kerf of 10 and trims
+        // of 5, a bar of 1000 holds 990 + 10, so two pieces of 500 no longer
+        // fit together (500 + 10 + 500 + 10 > 1000): five bars.
+        {{500, 500, 500, 500, 500}, {1000}, 10, 5, 5000},
+        // On 1000 and 1200, from three bars of 1200: 700 and 300 fill a bar
+        // of 1000, 800 takes another (800 + 300 on 1200 would cost 2200).
+        {{800, 700, 300}, {1000, 1200}, 0, 0, 2000},
+    };
+    for (const Cas& c : cas) {
+        std::map<int, int> lots;
+        for (int x : c.pieces) ++lots[x];
+        DonneesCategorie d;
+        for (const auto& [l, n] : lots) d.pieces.push_back({l, n});
+        d.longueursStock = c.stock;
+        const Preparation prep = preparer(d, c.trait, c.affranchissement, 0);
+        SCOPED_TRACE(::testing::Message() << c.pieces.size() << " pièces, optimum " << c.optimum);
+        // From one bar per piece on the longest stock length.
+        Etape pire = prep.depart;
+        const int longue = static_cast<int>(std::max_element(prep.p.types.begin(), prep.p.types.end(),
+                                                             [](const TypeBarre& a, const TypeBarre& b) {
+                                                                 return a.capacite < b.capacite;
+                                                             }) -
+                                            prep.p.types.begin());
+        for (int i = 0; i < prep.p.nbPieces(); ++i) {
+            std::vector<int> a(static_cast<std::size_t>(prep.p.nbPieces()), 0);
+            a[static_cast<std::size_t>(i)] = 1;
+            couper(prep.p, pire, longue, a, pire.reste[static_cast<std::size_t>(i)]);
+        }
+        std::vector<Etape> offerts;
+        auto garder = [&](Etape e) { offerts.push_back(std::move(e)); };
+        const std::int64_t borne = finirParFlotArcs(prep.p, prep.depart, pire, garder);
+        if (evaluer(prep.p, pire).achete > c.optimum) {
+            EXPECT_EQ(borne, c.optimum);
+            ASSERT_EQ(offerts.size(), 1u);
+            verifierEtape(prep.p, offerts[0]);
+            EXPECT_EQ(evaluer(prep.p, offerts[0]).achete, c.optimum);
+        } else {
+            EXPECT_EQ(borne, c.optimum);  // proof that nothing cheaper exists
+        }
     }
 }

@@ -58,6 +58,7 @@
 
 #include "plan_coupe_bornes.h"
 #include "plan_coupe_branchement.h"
+#include "plan_coupe_flot_arcs.h"
 #include "plan_coupe_generation.h"
 #include "plan_coupe_heuristiques.h"
 #include "plan_coupe_probleme.h"
@@ -325,6 +326,7 @@ PlanCategorie planifierBloc(const DonneesCategorie& d, int traitScie, int affran
         }
     }
     if (note.achete > borne) aLaBorne();
+    if (note.achete > borne) borne = std::max(borne, finirParFlotArcs(p, prep.depart, plan, garder));
     return resultat(prep, plan, borne);
 }
 

@@ -1,17 +1,25 @@
 // The linear programme of the cutting plan solved by COIN-OR CLP: the
 // primal simplex after new columns, the dual simplex after changed row
-// bounds, each from the last basis.
+// bounds, each from the last basis. In whole numbers, COIN-OR CBC's branch
+// and cut on a copy of the programme, with CLP for its relaxations.
 #include "plan_coupe_solveur_lineaire.h"
 
+#include "CbcHeuristic.hpp"
+#include "CbcModel.hpp"
 #include "ClpSimplex.hpp"
 #include "CoinFinite.hpp"
+#include "OsiClpSolverInterface.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace cadraxis::coupe {
 
 namespace {
+
+// Simplex iterations allowed per node of the branch and cut's tree.
+constexpr long IterationsParNoeud = 40;
 
 double versClp(double v)
 {
@@ -30,6 +38,7 @@ public:
 
     void lignes(int n) override
     {
+        entier_.clear();
         modele_.resize(n, 0);
         for (int i = 0; i < n; ++i) {
             modele_.setRowLower(i, 0);
@@ -40,6 +49,7 @@ public:
 
     void bornesLigne(int ligne, double bas, double haut) override
     {
+        entier_.clear();
         bas = versClp(bas);
         haut = versClp(haut);
         if (modele_.getRowLower()[ligne] == bas && modele_.getRowUpper()[ligne] == haut) return;
@@ -56,12 +66,14 @@ public:
 
     void ajouterColonne(const std::vector<int>& lignes, const std::vector<double>& coefs, double cout) override
     {
+        entier_.clear();
         modele_.addColumn(static_cast<int>(lignes.size()), lignes.data(), coefs.data(), 0.0, COIN_DBL_MAX, cout);
         aResoudre_ = true;
     }
 
     bool resoudre() override
     {
+        entier_.clear();
         if (!resolu_) modele_.initialSolve();
         else if (bornesChangees_) modele_.dual();
         else if (aResoudre_) modele_.primal();
@@ -78,12 +90,44 @@ public:
         return true;
     }
 
-    double valeur() const override { return modele_.objectiveValue(); }
-    const double* x() const override { return modele_.primalColumnSolution(); }
+    double valeur() const override { return entier_.empty() ? modele_.objectiveValue() : valeurEntiere_; }
+    const double* x() const override { return entier_.empty() ? modele_.primalColumnSolution() : entier_.data(); }
     const double* duales() const override { return modele_.dualRowSolution(); }
+
+    Entier resoudreEnEntiers(long noeuds) override
+    {
+        entier_.clear();
+        OsiClpSolverInterface osi;
+        osi.loadProblem(*modele_.matrix(), modele_.getColLower(), modele_.getColUpper(), modele_.getObjCoefficients(),
+                        modele_.getRowLower(), modele_.getRowUpper());
+        for (int j = 0; j < modele_.getNumCols(); ++j) osi.setInteger(j);
+        osi.messageHandler()->setLogLevel(0);
+        osi.getModelPtr()->scaling(0);
+        CbcModel cbc(osi);
+        cbc.setLogLevel(0);
+        cbc.messageHandler()->setLogLevel(0);
+        cbc.solver()->messageHandler()->setLogLevel(0);
+        // Both limits count work: the nodes of the tree and the simplex
+        // iterations of all their relaxations.
+        cbc.setMaximumNodes(static_cast<int>(std::min<long>(noeuds, 1'000'000)));
+        cbc.setMaximumNumberIterations(static_cast<int>(std::min<long>(noeuds * IterationsParNoeud, 1'000'000'000)));
+        // Strong branching costs more relaxations than it saves here.
+        cbc.setNumberStrong(0);
+        CbcRounding arrondi(cbc);
+        cbc.addHeuristic(&arrondi);
+        cbc.branchAndBound();
+        const double* meilleure = cbc.bestSolution();
+        if (cbc.isProvenInfeasible() || (cbc.isProvenOptimal() && !meilleure)) return Entier::Impossible;
+        if (!meilleure) return Entier::Abandon;
+        entier_.assign(meilleure, meilleure + modele_.getNumCols());
+        valeurEntiere_ = cbc.getObjValue();
+        return cbc.isProvenOptimal() ? Entier::Optimal : Entier::Realisable;
+    }
 
 private:
     ClpSimplex modele_;
+    std::vector<double> entier_;  // the whole solution, after resoudreEnEntiers
+    double valeurEntiere_ = 0;
     bool resolu_ = false, aResoudre_ = true, bornesChangees_ = false;
 };
 

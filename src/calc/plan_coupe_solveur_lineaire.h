@@ -1,8 +1,9 @@
 // The linear programme as the cutting plan needs it, behind a small
 // interface: rows with bounds, columns added one at a time, reoptimisation
-// from the last basis, and the primal and dual solutions. COIN-OR CLP is its
-// one implementation (plan_coupe_solveur_clp.cpp), the only file that sees
-// the solver's headers.
+// from the last basis, the primal and dual solutions, and the same programme
+// solved in whole numbers. COIN-OR CLP (and CBC, its branch-and-cut, for the
+// whole numbers) is its one implementation (plan_coupe_solveur_clp.cpp), the
+// only file that sees the solvers' headers.
 #pragma once
 
 #include <functional>
@@ -32,6 +33,15 @@ public:
     virtual double valeur() const = 0;
     virtual const double* x() const = 0;       // one value per column
     virtual const double* duales() const = 0;  // one value per row
+
+    // The programme as it stands with every column a whole number, by
+    // branch and cut within `noeuds` nodes of its tree (a count, so that
+    // every machine stops at the same point). Optimal and Realisable come
+    // with the solution in x() and its value in valeur(); Impossible is a
+    // proof that no whole solution exists; Abandon when the budget ran out
+    // first or the solver failed (nothing is known).
+    enum class Entier { Optimal, Realisable, Impossible, Abandon };
+    virtual Entier resoudreEnEntiers(long noeuds) = 0;
 };
 
 // The implementation by COIN-OR CLP's simplex.
