@@ -22,7 +22,7 @@ namespace {
 constexpr int MaxPositions = 3000;
 constexpr long MaxArcs = 40'000;
 // Arcs left after fixing, at most, for the branch and cut.
-constexpr std::size_t MaxArcsEntiers = 2500;
+constexpr std::size_t MaxArcsEntiers = 1500;
 // Sums of stock lengths looked at (in units of their common divisor) for
 // the dearest plan that still costs less than the one known.
 constexpr std::int64_t MaxSommes = 1'000'000;
@@ -30,7 +30,7 @@ constexpr std::int64_t MaxSommes = 1'000'000;
 constexpr double Infini = std::numeric_limits<double>::infinity();
 // Rounds of the column generation, at most, and the gain (mm) below which
 // no pattern is worth adding.
-constexpr int ToursRelaxation = 300;
+constexpr int ToursRelaxation = 150;
 constexpr double SeuilGain = 1e-4;
 
 // The duals of the pattern programme: v_i ≥ 0 per length, σ_t ≤ 0 per
