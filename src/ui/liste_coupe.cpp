@@ -25,6 +25,20 @@ namespace cadraxis {
 
 namespace {
 
+// A new list, with the kerf, trim and shortest reusable offcut of the stock
+// bars file when it reads (none otherwise).
+ListePieces listeNouvelle(const Etat& etat)
+{
+    ListePieces nouvelle;
+    nouvelle.nom = NomListeSansNom;
+    if (const Resultat<ParamBarres> barres = lireBarres(etat)) {
+        nouvelle.traitScie = barres.valeur().TraitScie;
+        nouvelle.affranchissement = barres.valeur().Affranchissement;
+        nouvelle.chuteMini = barres.valeur().ChuteMini;
+    }
+    return nouvelle;
+}
+
 QString texte(const std::string& s) { return QString::fromStdString(s); }
 
 // A whole number within [mini, maxi], blanks around it allowed.
@@ -160,15 +174,7 @@ FenetreListe::FenetreListe(Navigation& navigation, QWidget* parent)
     }
 
     colorerFond(*centralWidget());
-    // A new list: the widths of the stock bars file.
-    ListePieces nouvelle;
-    nouvelle.nom = NomListeSansNom;
-    ParamBarres barres;
-    if (LitParamBarres(cheminParamBarres(navigation_.etat().dossierUtilisateur), barres)) {
-        nouvelle.traitScie = barres.TraitScie;
-        nouvelle.affranchissement = barres.Affranchissement;
-        nouvelle.chuteMini = barres.ChuteMini;
-    }
+    const ListePieces nouvelle = listeNouvelle(navigation_.etat());
     afficherListe(nouvelle, std::nullopt);
     ajusterFenetre(*this, metriquesAjustees(navigation_.metriques(), GenreFenetre::Parametres), GenreFenetre::Parametres);
 }
@@ -305,14 +311,7 @@ bool FenetreListe::enregistrerSous()
 void FenetreListe::nouvelleListe()
 {
     if (!confirmerAbandon()) return;
-    ListePieces nouvelle;
-    nouvelle.nom = NomListeSansNom;
-    ParamBarres barres;
-    if (LitParamBarres(cheminParamBarres(navigation_.etat().dossierUtilisateur), barres)) {
-        nouvelle.traitScie = barres.TraitScie;
-        nouvelle.affranchissement = barres.Affranchissement;
-        nouvelle.chuteMini = barres.ChuteMini;
-    }
+    const ListePieces nouvelle = listeNouvelle(navigation_.etat());
     navigation_.fermer(Fenetre::PlanListe);
     afficherListe(nouvelle, std::nullopt);
 }
